@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Replaces a user's file in one step (temporary file, then rename), so a failed write leaves
+// the old file as it was. On failure returns false and says why in *error.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error);

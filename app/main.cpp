@@ -1,0 +1,49 @@
+#include <QApplication>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include <clocale>
+
+#include "app/main_window.h"
+#include "app/message_box_dialogs.h"
+#include "app/program_directory.h"
+#include "app/twips.h"
+#include "playback/mpv_player.h"
+#include "web_tools/system_desktop_shell.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("movrepet");
+    // libmpv refuses to start unless numbers are formatted the C way.
+    std::setlocale(LC_NUMERIC, "C");
+
+    const QString programDir = resolveProgramDirectory(
+        QApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+
+    // A second instance ends at once and silently; a lock left by a crash is taken over.
+    QLockFile instanceLock(programDir + "/movrepet.lock");
+    instanceLock.setStaleLockTime(0);
+    if (!instanceLock.tryLock(0)) return 0;
+
+    MpvPlayer player(false);
+    if (!player.isValid()) {
+        QMessageBox::critical(nullptr, "系统提示 ...",
+                              "系统提示：无法启动 mpv 媒体播放器组件，程序无法运行。");
+        return 1;
+    }
+    MessageBoxDialogs dialogs;
+    SystemDesktopShell shell;
+    Form1 window(player, dialogs, shell, programDir);
+    dialogs.setOwner(&window);
+
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    const int screenWidth = pixelsToTwips(QApplication::primaryScreen()->geometry().width());
+    window.startUp(arguments.join(' '), screenWidth);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,160 @@
+#include "app/main_window.h"
+
+#include <QFont>
+#include <QPixmap>
+#include <QStatusBar>
+
+#include "app/click_label.h"
+#include "app/twips.h"
+#include "playback/media_player.h"
+
+namespace {
+
+const QColor kWindowGrey(64, 64, 64);
+const QColor kDarkGreen(0, 128, 0);
+const QColor kBrightGreen(0, 255, 0);
+
+// The client area below the menu bar, status bar included, in twips.
+constexpr int kClientWidth = 11670;
+constexpr int kClientHeight = 9660;
+constexpr int kStatusBarHeight = 300;
+
+void placeTwips(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                        twipsToPixels(height));
+}
+
+ClickLabel* columnLabel(QWidget* parent, const QString& caption, const QColor& fore, int top,
+                        int width, int height)
+{
+    auto* label = new ClickLabel(parent);
+    label->setText(caption);
+    label->setBackColor(Qt::black);
+    label->setForeColor(fore);
+    label->setFont(QFont("宋体", 9));
+    placeTwips(label, 8820, top, width, height);
+    return label;
+}
+
+} // namespace
+
+Form1::Form1(MediaPlayer& player, UserDialogs& dialogs, DesktopShell& shell,
+             const QString& programDir, QWidget* parent)
+    : QMainWindow(parent), player(player), dialogs(dialogs), shell(shell), programDir(programDir)
+{
+    setWindowTitle("值在FORMLOAD设置");
+    setWindowIcon(QIcon(":/resources/movrepet.png"));
+    buildControls();
+    buildMenus();
+    buildTimers();
+    buildStatusBar();
+    connectPictures();
+    // Until the layout pass arrives the window keeps its designed size.
+    client->setFixedSize(twipsToPixels(kClientWidth),
+                         twipsToPixels(kClientHeight - kStatusBarHeight));
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls()
+{
+    client = new QWidget(this);
+    client->setAutoFillBackground(true);
+    QPalette background = client->palette();
+    background.setColor(QPalette::Window, kWindowGrey);
+    client->setPalette(background);
+    setCentralWidget(client);
+
+    const QPixmap banner(":/resources/banner.png");
+    const int bannerLefts[4] = {45, 11715, 23280, 34920};
+    const int bannerTops[4] = {45, 45, 40, 40};
+    QLabel** banners[4] = {&Image1, &Image2, &Image3, &Image4};
+    for (int i = 0; i < 4; ++i) {
+        auto* image = new ClickLabel(client);
+        image->setPixmap(banner);
+        image->setScaledContents(true);
+        placeTwips(image, bannerLefts[i], bannerTops[i], 11640, 1950);
+        *banners[i] = image;
+    }
+
+    WindowsMediaPlayer1 = player.videoWidget();
+    WindowsMediaPlayer1->setParent(client);
+    placeTwips(WindowsMediaPlayer1, 40, 2060, 8715, 6536);
+
+    Pic1 = new ClickLabel(client);
+    Pic1->setPixmap(QPixmap(":/resources/logo.png"));
+    Pic1->setScaledContents(true);
+    placeTwips(Pic1, 2760, 3960, 3015, 2535);
+
+    Label3 = columnLabel(client, "↑", kDarkGreen, 2070, 2830, 195);
+    for (int i = 0; i < 27; ++i) {
+        leftlist[i] = columnLabel(client, i < 2 ? QString() : QString(" "), kDarkGreen,
+                                  2295 + 225 * i, 2830, 195);
+    }
+    Label4 = columnLabel(client, QString(), kBrightGreen, 8370, 2835, 210);
+    Label2 = columnLabel(client, "↓", kDarkGreen, 8370, 2835, 210);
+
+    Label5 = new ClickLabel(client);
+    Label5->setText("1000");
+    Label5->setBackColor(QColor(192, 0, 192));
+    Label5->setForeColor(QColor(255, 192, 255));
+    Label5->setFont(QFont("Impact", 36));
+    Label5->setAlignment(Qt::AlignCenter);
+    placeTwips(Label5, 8820, 990, 2830, 960);
+    Label5->hide();
+
+    Label1 = new ClickLabel(client);
+    Label1->setText("您好，运动前先热身防止受伤！");
+    Label1->setBackColor(kWindowGrey);
+    Label1->setForeColor(Qt::white);
+    Label1->setFont(QFont("宋体", 10.5));
+    placeTwips(Label1, 5130, 8640, 6495, 465);
+
+    // In each position the alternate is made first, so the primary lies above it.
+    P12 = addPicture("P12", 50, 8640, 815);
+    P1 = addPicture("P1", 50, 9000, 815);
+    P22 = addPicture("P22", 860, 8640, 650);
+    P2 = addPicture("P2", 860, 9000, 650);
+    P32 = addPicture("P32", 1505, 8640, 650);
+    P3 = addPicture("P3", 1505, 9000, 650);
+    P42 = addPicture("P42", 2085, 8640, 650);
+    P4 = addPicture("P4", 2085, 9000, 650);
+    P52 = addPicture("P52", 2730, 8640, 800);
+    P5 = addPicture("P5", 2730, 9000, 800);
+    P62 = addPicture("P62", 3530, 8640, 650);
+    P622 = addPicture("P622", 3530, 8640, 650);
+    P622->hide();
+    P6 = addPicture("P6", 3530, 9000, 650);
+    P72 = addPicture("P72", 4175, 8640, 810);
+    P7 = addPicture("P7", 4175, 9000, 810);
+}
+
+ClickLabel* Form1::addPicture(const QString& name, int left, int top, int width)
+{
+    auto* picture = new ClickLabel(client);
+    picture->setObjectName(name);
+    picture->setPixmap(QPixmap(":/resources/" + name + ".png"));
+    picture->setScaledContents(true);
+    placeTwips(picture, left, top, width, 540);
+    return picture;
+}
+
+void Form1::buildTimers()
+{
+    auto makeTimer = [this](int interval, bool singleShot, void (Form1::*tick)()) {
+        auto* timer = new QTimer(this);
+        timer->setInterval(interval);
+        timer->setSingleShot(singleShot);
+        timer->setTimerType(Qt::PreciseTimer);
+        if (tick) connect(timer, &QTimer::timeout, this, tick);
+        return timer;
+    };
+    Timer1 = makeTimer(100, false, nullptr);
+    Timer2 = makeTimer(5000, false, &Form1::Timer2_Timer);
+    Timer3 = makeTimer(100, false, nullptr);
+    Timer4 = makeTimer(10000, true, &Form1::Timer4_Timer);
+    Timer5 = makeTimer(3000, true, nullptr);
+    Timer6 = makeTimer(1000, false, nullptr);
+    Timer2->start();
+}

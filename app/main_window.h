@@ -1,0 +1,198 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTime>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "segments/annotation_codec.h"
+
+class ClickLabel;
+class DesktopShell;
+class MediaPlayer;
+class QAction;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class UserDialogs;
+struct SettingsState;
+
+// The main window: it owns the program's shared state, its controls and every command.
+// The command bodies live in the folder of their subsystem.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    Form1(MediaPlayer& player, UserDialogs& dialogs, DesktopShell& shell,
+          const QString& programDir, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Start-up after the single-instance check: everything up to the first show.
+    void startUp(const QString& commandLineText, int screenWidthTwips);
+
+    const QString& programDirectory() const { return programDir; }
+    QString panelText(const QString& key) const;
+
+    // Shared variables.
+    QString SoftVer1;
+    bool replaymode = false;
+    int replaynumber = 0;
+    int replayok = 0;
+    QString keyorder;
+    QString keyorderlist;
+    int guangaoCount = 0;
+    QString guangaoWord;
+    QString nowPlayfile2;
+    QString CanOpenExt;
+    bool OpenFullScr = false;
+    int allnowline = 0;
+    int allcline = 0;
+    int nowPage1InAll = 0;
+    QString nowPlayNow;
+    bool userRM = false;
+    int volum = 0;
+    int timer1number = 0;
+    bool isplaying = false;
+    QString allfilelist;
+    QString openfoldpath;
+    QString nowplayfile;
+    QString nowtxt;
+    bool pressctrl = false;
+    double NowLine1 = 0;
+    double NowLine2 = 0;
+    double SongLen = 0;
+    double SongDo = 0;
+    QString sl2;
+    QString sd2;
+    int PartPage = 0;
+    int NowLine = 0;
+    double playspeed = 0;
+    bool ismv = false;
+
+    // How the open tutorial's annotation file is encoded, and whether it may be rewritten.
+    AnnotationEncoding nowtxtEncoding = AnnotationEncoding::Gbk;
+    bool nowtxtWritable = false;
+
+    // Controls.
+    QWidget* client = nullptr;
+    QLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
+    QWidget* WindowsMediaPlayer1 = nullptr;
+    ClickLabel* Pic1 = nullptr;
+    ClickLabel* Label5 = nullptr;
+    ClickLabel* Label3 = nullptr;
+    std::array<ClickLabel*, 27> leftlist{};
+    ClickLabel* Label2 = nullptr;
+    ClickLabel* Label4 = nullptr;
+    ClickLabel* Label1 = nullptr;
+    ClickLabel *P1 = nullptr, *P12 = nullptr, *P2 = nullptr, *P22 = nullptr, *P3 = nullptr,
+               *P32 = nullptr, *P4 = nullptr, *P42 = nullptr, *P5 = nullptr, *P52 = nullptr,
+               *P6 = nullptr, *P62 = nullptr, *P622 = nullptr, *P7 = nullptr, *P72 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    QTimer* Timer3 = nullptr;
+    QTimer* Timer4 = nullptr;
+    QTimer* Timer5 = nullptr;
+    QTimer* Timer6 = nullptr;
+
+    // Menus and their items.
+    QMenu *filem = nullptr, *controln = nullptr, *asgdfgsd = nullptr, *fhsdfsd = nullptr,
+          *addtools = nullptr, *helpm = nullptr, *setval100 = nullptr, *speednum = nullptr,
+          *replaysetnum = nullptr;
+    QAction *alllist = nullptr, *dghdffsadsf = nullptr, *sgdgdfsasdf = nullptr,
+            *sdsafsdf = nullptr, *openfile1 = nullptr, *openfold = nullptr,
+            *gsdgosdfadg = nullptr, *exitm = nullptr;
+    QAction *playnum = nullptr, *pausenum = nullptr, *stopnum = nullptr, *beforemov = nullptr,
+            *nextmov = nullptr, *backsong = nullptr, *nextsong = nullptr,
+            *partreplay = nullptr, *keyboardused = nullptr, *fullscr = nullptr,
+            *fgsdfaf = nullptr;
+    QAction *valadd = nullptr, *valjjj = nullptr, *val100 = nullptr, *val000 = nullptr;
+    QAction *addspeednum = nullptr, *lownum = nullptr, *lowspeed40 = nullptr,
+            *goodspeed = nullptr;
+    QAction *re2 = nullptr, *re3 = nullptr, *re4 = nullptr, *re5 = nullptr, *re6 = nullptr,
+            *re7 = nullptr, *re8 = nullptr, *re9 = nullptr, *re10 = nullptr, *re20 = nullptr,
+            *re30 = nullptr, *re50 = nullptr, *re100 = nullptr, *re500 = nullptr,
+            *re1000 = nullptr, *re10w = nullptr;
+    QAction *addpart = nullptr, *editpart = nullptr, *delpart = nullptr,
+            *fhfdhghjhfds = nullptr, *alldelpart = nullptr, *fjdfsaf = nullptr,
+            *whatispart = nullptr;
+    QAction *win111 = nullptr, *win222 = nullptr, *win333 = nullptr, *sfdasgf = nullptr,
+            *dgsdgkk = nullptr, *fdgdfsdasa = nullptr, *jjmode = nullptr;
+    QAction *sdfasdffs = nullptr, *sxsdfsd = nullptr, *efgdssd = nullptr,
+            *sdfsdfsf = nullptr;
+    QAction *qreadme = nullptr, *readmetxt = nullptr, *forsoftn = nullptr,
+            *forzorvat = nullptr, *checknew = nullptr, *dghdffsadsf2 = nullptr,
+            *hfdgasdf = nullptr;
+
+    // The clock the tip rotation reads; tests set their own.
+    std::function<QTime()> currentTime = [] { return QTime::currentTime(); };
+
+    // Play, pause and stop.
+    void playnum_Click();
+    void pausenum_Click();
+    void P3_Click();
+    void P3_2();
+    void stopnum_Click();
+
+    // Window placement.
+    void win111_Click();
+    void win222_Click();
+    void win333_Click();
+
+    void exitm_Click();
+
+    // Picture buttons.
+    void P32_Click();
+    void Timer1_Timer();
+
+    // Segment list.
+    void FlashRL();
+    void clearRL();
+
+    // Status bar and tips.
+    void showMessage(const QString& text);
+    void setMessageText(const QString& text);
+    void setPositionText(const QString& text);
+    void Timer2_Timer();
+    void Timer4_Timer();
+
+    // Settings file.
+    QString settingsPath() const;
+    void applySettings(const QString& text);
+    bool writeSettings();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void buildTimers();
+    void buildStatusBar();
+    void connectPictures();
+    void setStacking(QAction* chosen, Qt::WindowFlags hint);
+    ClickLabel* addPicture(const QString& name, int left, int top, int width);
+
+    void checkPlayerVersion();
+    void restoreFolderList();
+    void checkRepeatCountItem();
+    std::vector<std::pair<int, QAction*>> repeatCountItems() const;
+    void playCommandLine(const QString& commandLineText);
+    void showStartupStoppedScreen();
+    void loadAnnotation();
+    void refuseAnnotation(const QString& why);
+
+    SettingsState settingsState() const;
+    void adoptSettings(const SettingsState& state);
+
+    MediaPlayer& player;
+    UserDialogs& dialogs;
+    DesktopShell& shell;
+    QString programDir;
+    QLabel* sbr1Msg1 = nullptr;
+    QLabel* sbr1Msg2 = nullptr;
+};

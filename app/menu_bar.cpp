@@ -1,0 +1,184 @@
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/main_window.h"
+
+namespace {
+
+enum ItemKind { Command, Checkable, Separator, Submenu };
+
+struct MenuItem {
+    const char* name;
+    const char* caption;
+    ItemKind kind;
+    QAction* Form1::*action;  // null for separators and submenus
+    void (Form1::*command)(); // null until the item's command is part of the program
+    const char* shortcut = "";
+    QMenu* Form1::*submenu = nullptr;
+};
+
+struct Menu {
+    const char* name;
+    const char* caption;
+    QMenu* Form1::*menu;
+    std::vector<MenuItem> items;
+};
+
+MenuItem command(const char* name, const char* caption, QAction* Form1::*action,
+                 void (Form1::*run)() = nullptr, const char* shortcut = "")
+{
+    return {name, caption, Command, action, run, shortcut};
+}
+
+MenuItem checkable(const char* name, const char* caption, QAction* Form1::*action,
+                   void (Form1::*run)() = nullptr, const char* shortcut = "")
+{
+    return {name, caption, Checkable, action, run, shortcut};
+}
+
+MenuItem separator(const char* name, const char* caption)
+{
+    return {name, caption, Separator, nullptr, nullptr};
+}
+
+MenuItem submenu(const char* name, const char* caption, QMenu* Form1::*menu)
+{
+    return {name, caption, Submenu, nullptr, nullptr, "", menu};
+}
+
+std::vector<Menu> menuTable()
+{
+    using F = Form1;
+    return {
+        {"filem", "文件", &F::filem,
+         {command("alllist", "★教程列表★★               Ctrl+F", &F::alllist),
+          command("dghdffsadsf", "★检查新教程★", &F::dghdffsadsf, nullptr, "Ctrl+M"),
+          command("sgdgdfsasdf", "如何自制教程", &F::sgdgdfsasdf),
+          command("sdsafsdf", "打开教程文件夹", &F::sdsafsdf),
+          separator("jhgfgdf", "--------"),
+          command("openfile1", "打开媒体                     Ctrl+O", &F::openfile1),
+          command("openfold", "打开文件夹　　↓→→→→", &F::openfold),
+          command("gsdgosdfadg", "播放媒体列表　↓→→→", &F::gsdgosdfadg),
+          separator("vnmcvxz", "--------"),
+          command("exitm", "退出程序                     Ctrl+Q", &F::exitm, &F::exitm_Click)}},
+        {"controln", "播放控制", &F::controln,
+         {command("playnum", "播放　　(空格/回车)", &F::playnum, &F::playnum_Click),
+          command("pausenum", "暂停　　(空格/回车)", &F::pausenum, &F::pausenum_Click),
+          command("stopnum", "停止    ←←←", &F::stopnum, &F::stopnum_Click),
+          command("beforemov", "上一段   ↑↑", &F::beforemov),
+          command("nextmov", "下一段   ↓↓", &F::nextmov),
+          separator("hfsdf", "--------"),
+          command("backsong", "上一曲   ↑↑↑", &F::backsong),
+          command("nextsong", "下一曲   ↓↓↓", &F::nextsong),
+          separator("fhjhdsf", "--------"),
+          submenu("setval100", "音量设置", &F::setval100),
+          submenu("speednum", "播放速度", &F::speednum),
+          checkable("partreplay", "段落复读", &F::partreplay, nullptr, "F4"),
+          submenu("replaysetnum", "复读次数", &F::replaysetnum),
+          separator("fdsfdghf", "--------"),
+          checkable("keyboardused", "键盘控制", &F::keyboardused),
+          command("fullscr", "全屏播放", &F::fullscr, nullptr, "F11"),
+          command("fgsdfaf", "光驱弹出/关闭", &F::fgsdfaf, nullptr, "Ctrl+J")}},
+        {"setval100", "音量设置", &F::setval100,
+         {command("valadd", "音量提高5%  Ctrl+1", &F::valadd),
+          command("valjjj", "音量降低5%  Ctrl+2", &F::valjjj),
+          checkable("val100", "最大音量　　→→", &F::val100),
+          checkable("val000", "最小音量　　←←", &F::val000)}},
+        {"speednum", "播放速度", &F::speednum,
+         {command("addspeednum", "加速 3%", &F::addspeednum, nullptr, "F1"),
+          command("lownum", "减速 3%", &F::lownum, nullptr, "F2"),
+          checkable("lowspeed40", "慢速 50%", &F::lowspeed40, nullptr, "F3"),
+          checkable("goodspeed", "正常速度", &F::goodspeed)}},
+        {"replaysetnum", "复读次数", &F::replaysetnum,
+         {checkable("re2", "每段重复2次", &F::re2), checkable("re3", "每段重复3次", &F::re3),
+          checkable("re4", "每段重复4次", &F::re4), checkable("re5", "每段重复5次", &F::re5),
+          checkable("re6", "每段重复6次", &F::re6), checkable("re7", "每段重复7次", &F::re7),
+          checkable("re8", "每段重复8次", &F::re8), checkable("re9", "每段重复9次", &F::re9),
+          checkable("re10", "每段重复10次", &F::re10),
+          checkable("re20", "每段重复20次", &F::re20),
+          checkable("re30", "每段重复30次", &F::re30),
+          checkable("re50", "每段重复50次", &F::re50),
+          checkable("re100", "每段重复100次", &F::re100),
+          checkable("re500", "每段重复500次", &F::re500),
+          checkable("re1000", "每段重复1000次", &F::re1000),
+          checkable("re10w", "每段重复无限次", &F::re10w)}},
+        {"asgdfgsd", "列表", &F::asgdfgsd,
+         {command("addpart", "插入新的段落", &F::addpart, nullptr, "Shift+Ins"),
+          command("editpart", "编辑选中段落", &F::editpart),
+          command("delpart", "删除选中项目", &F::delpart, nullptr, "Shift+Del"),
+          command("fhfdhghjhfds", "取消选中状态", &F::fhfdhghjhfds, nullptr, "Ctrl+D"),
+          command("alldelpart", "删除全部项目", &F::alldelpart),
+          command("fjdfsaf", "刷新段落列表", &F::fjdfsaf),
+          command("whatispart", "段落是什么？#", &F::whatispart)}},
+        {"fhsdfsd", "窗口状态", &F::fhsdfsd,
+         {checkable("win111", "窗口前置", &F::win111, &F::win111_Click),
+          checkable("win222", "窗口正常", &F::win222, &F::win222_Click),
+          checkable("win333", "窗口置后", &F::win333, &F::win333_Click),
+          command("sfdasgf", "窗口最小化", &F::sfdasgf),
+          command("dgsdgkk", "窗口最大化　　←→", &F::dgsdgkk),
+          command("fdgdfsdasa", "窗口恢复　　←", &F::fdgdfsdasa),
+          checkable("jjmode", "去掉顶图　　↓", &F::jjmode)}},
+        {"addtools", "附加功能", &F::addtools,
+         {separator("dsfhg", "----------------"),
+          command("sdfasdffs", "高效整理电脑内存", &F::sdfasdffs, nullptr, "F12"),
+          separator("jfdgs", "----------------"),
+          command("sxsdfsd", "清理电脑系统垃圾　　　　　↑↑↓↓", &F::sxsdfsd),
+          separator("hldsdf", "----------------"),
+          command("efgdssd", "极速重启您的电脑　　　　　↓↓↓↑", &F::efgdssd),
+          separator("tgjdsfasfd", "----------------"),
+          command("sdfsdfsf", "极速关闭您的电脑　　　　　↓↓↓↓", &F::sdfsdfsf),
+          separator("hsdsdfs", "----------------")}},
+        {"helpm", "帮助", &F::helpm,
+         {command("qreadme", "快捷键说明   　↑", &F::qreadme),
+          command("readmetxt", "使用说明", &F::readmetxt),
+          command("forsoftn", "关于本软件", &F::forsoftn),
+          command("forzorvat", "关于作者", &F::forzorvat),
+          separator("sfsfsldslds", "---------"),
+          command("checknew", "检查新版本", &F::checknew),
+          command("dghdffsadsf2", "检查新教程", &F::dghdffsadsf2),
+          command("hfdgasdf", "意见或建议", &F::hfdgasdf)}},
+    };
+}
+
+} // namespace
+
+void Form1::buildMenus()
+{
+    const auto table = menuTable();
+    // Submenus are made first so their parents can hold them; the six top menus go on the bar.
+    for (const Menu& menu : table) {
+        QMenu* made = new QMenu(QString::fromUtf8(menu.caption), this);
+        made->setObjectName(menu.name);
+        this->*(menu.menu) = made;
+    }
+    const QStringList topMenus{"filem", "controln", "asgdfgsd", "fhsdfsd", "addtools", "helpm"};
+    for (const Menu& menu : table) {
+        QMenu* owner = this->*(menu.menu);
+        if (topMenus.contains(menu.name)) menuBar()->addMenu(owner);
+        for (const MenuItem& item : menu.items) {
+            if (item.kind == Submenu) {
+                owner->addMenu(this->*(item.submenu));
+                continue;
+            }
+            QAction* action = owner->addAction(QString::fromUtf8(item.caption));
+            action->setObjectName(item.name);
+            if (item.kind == Separator) {
+                action->setEnabled(false);
+                continue;
+            }
+            this->*(item.action) = action;
+            action->setCheckable(item.kind == Checkable);
+            if (*item.shortcut) action->setShortcut(QKeySequence(item.shortcut));
+            if (!item.command) continue;
+            const auto run = item.command;
+            connect(action, &QAction::triggered, this, [this, action, run] {
+                // Check marks belong to the commands, so undo the toolkit's own toggle first.
+                if (action->isCheckable()) action->setChecked(!action->isChecked());
+                (this->*run)();
+            });
+        }
+    }
+    partreplay->setChecked(true);
+    val100->setChecked(true);
+}

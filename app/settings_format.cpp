@@ -1,0 +1,120 @@
+#include "app/settings_format.h"
+
+#include "app/value_conversion.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QStringDecoder>
+
+namespace {
+
+const QString lineEnd = QStringLiteral("\r\n");
+
+// The text between the line's first and second separator, or to the end of the line.
+QString valueAfter(QStringView line, QChar separator)
+{
+    const qsizetype start = line.indexOf(separator);
+    if (start < 0) return {};
+    const qsizetype end = line.indexOf(separator, start + 1);
+    return (end < 0 ? line.mid(start + 1) : line.mid(start + 1, end - start - 1)).toString();
+}
+
+void applyVolume(const QString& value, SettingsState& s)
+{
+    if (const auto v = toInteger16(value)) s.volum = *v;
+    s.volum = qBound(0, s.volum, 100);
+    s.val100 = s.volum == 100;
+    s.val000 = s.volum == 0;
+    s.playerVolume = s.volum;
+}
+
+void applySpeed(const QString& value, SettingsState& s)
+{
+    if (const auto v = toDouble(value)) s.playspeed = *v;
+    const bool normalOrFaster = s.playspeed >= 1.0;
+    s.lowspeed40 = !normalOrFaster;
+    s.goodspeed = normalOrFaster;
+    s.P5Visible = normalOrFaster;
+    if (s.playspeed <= 0.0) s.playspeed = 1.0;
+    s.playerRate = s.playspeed;
+}
+
+void applyRepeatMode(const QString& value, SettingsState& s)
+{
+    if (const auto v = toBoolean(value)) s.partreplay = *v;
+    if (s.partreplay) s.P6Visible = false;
+    s.userRM = s.partreplay;
+}
+
+void applyLine(QStringView line, SettingsState& s)
+{
+    if (line.contains(u"vol:")) applyVolume(valueAfter(line, u':'), s);
+    if (line.contains(u"playspeed:")) applySpeed(valueAfter(line, u':'), s);
+    if (line.contains(u"guangaoWord:")) {
+        s.guangaoWord = valueAfter(line, u':');
+        if (s.guangaoWord == u"empty") s.guangaoWord.clear();
+    }
+    if (line.contains(u"openfoldpath=")) s.openfoldpath = valueAfter(line, u'=');
+    if (line.contains(u"allfilelist:")) s.allfilelist = valueAfter(line, u':');
+    if (line.contains(u"replaymode:")) applyRepeatMode(valueAfter(line, u':'), s);
+    if (line.contains(u"repnumber")) {
+        if (const auto v = toInteger16(valueAfter(line, u':'))) s.replaynumber = *v;
+    }
+    if (line.contains(u"keycontrol:")) {
+        if (const auto v = toBoolean(valueAfter(line, u':'))) s.keyboardused = *v;
+    }
+}
+
+QString trueFalse(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// Shortest decimal text that reads back as the same double, never with an exponent: values
+// that came from the file (at most 15 digits) keep their digits.
+QString speedText(double speed)
+{
+    return QString::number(speed, 'f', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+void applySettingsText(const QString& text, SettingsState& state)
+{
+    for (QStringView line : QStringView(text).split(lineEnd))
+        applyLine(line, state);
+}
+
+QByteArray settingsFileText(const SettingsState& s)
+{
+    const QString text = QStringLiteral("vol:") + QString::number(s.volum) + lineEnd
+        + QStringLiteral("playspeed:") + speedText(s.playspeed) + lineEnd
+        + QStringLiteral("replaymode:") + trueFalse(s.partreplay) + lineEnd
+        + QStringLiteral("repnumber:") + QString::number(s.replaynumber) + lineEnd
+        + QStringLiteral("keycontrol:") + trueFalse(s.keyboardused) + lineEnd
+        + QStringLiteral("guangaoWord:") + s.guangaoWord + lineEnd
+        + QStringLiteral("openfoldpath=") + s.openfoldpath + lineEnd
+        + QStringLiteral("allfilelist:") + s.allfilelist + lineEnd;
+    return text.toUtf8();
+}
+
+QString readSettingsText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringDecoder decode(QStringDecoder::Utf8);
+    const QString content = decode(file.readAll());
+
+    QString text;
+    text.reserve(content.size() + 2);
+    qsizetype i = 0;
+    while (i < content.size()) {
+        qsizetype end = i;
+        while (end < content.size() && content[end] != u'\r' && content[end] != u'\n') ++end;
+        text += QStringView(content).mid(i, end - i);
+        text += lineEnd;
+        const bool crLf = end + 1 < content.size() && content[end] == u'\r' && content[end + 1] == u'\n';
+        i = end + (crLf ? 2 : 1);
+    }
+    return text;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// What the settings file system.txt holds and what applying it touches: the program's
+// variables and the check marks and button visibilities that follow from them. The defaults
+// are the program's state at start-up before the file is applied.
+struct SettingsState {
+    int volum = 100;
+    double playspeed = 1.0;
+    QString guangaoWord;
+    QString openfoldpath;
+    QString allfilelist;
+    int replaynumber = 0;
+    bool userRM = false;
+    bool partreplay = true;    // repeat-mode menu check mark
+    bool keyboardused = false; // keyboard-control menu check mark
+    bool val100 = true;        // maximum-volume check mark
+    bool val000 = false;       // minimum-volume check mark
+    bool lowspeed40 = false;   // slow-speed check mark
+    bool goodspeed = false;    // normal-speed check mark
+    bool P5Visible = true;     // slow-motion button (hidden shows P52)
+    bool P6Visible = true;     // repeat button (hidden shows P62)
+    // What applying told the player, if anything; the last value wins.
+    std::optional<int> playerVolume;
+    std::optional<double> playerRate;
+};
+
+// Applies every recognised line of the file's text, in file order, onto state. Keys are
+// case-sensitive substrings; a line may match several keys; a value that does not convert
+// leaves its variable unchanged.
+void applySettingsText(const QString& text, SettingsState& state);
+
+// The file's eight lines, each ending CR LF, UTF-8 encoded. guangaoWord is written as it is;
+// callers store an empty one as "empty".
+QByteArray settingsFileText(const SettingsState& state);
+
+// The file at path as text, every line followed by CR LF whatever its line ends were.
+// A missing or unreadable file gives "".
+QString readSettingsText(const QString& path);

@@ -1,0 +1,169 @@
+#include <QCloseEvent>
+#include <QFileInfo>
+
+#include "app/click_label.h"
+#include "app/main_window.h"
+#include "playback/media_player.h"
+#include "playback/player_version.h"
+#include "web_tools/desktop_shell.h"
+#include "web_tools/site_address.h"
+#include "app/user_dialogs.h"
+#include "app/settings_format.h"
+
+namespace {
+
+const QColor kDarkGreen(0, 128, 0);
+const QColor kBrightGreen(0, 255, 0);
+const QColor kGrey(128, 128, 128);
+
+const char* const kCanOpenExt =
+    "*.mp3;*.ogg;*.rmvb;*.rm;*.ra;*.asf;*.mpg;*.mpeg;*.wmv;*.avi;*.wma;*.wav;*.mid;*.mkv;"
+    "*.mka;*.dvr-ms;*.rmi;*.midi;*.ogm;*.tta;*.wm;*.wmd;*.snd;*.au;*.aif;*.aifc;*.aiff;*.m1v;"
+    "*.mp2;*.mpa;*.mpe;*.ifo;*.vob;*.cda;*.dat;*.flv;*.swf;*.asf";
+
+} // namespace
+
+void Form1::startUp(const QString& commandLineText, int screenWidthTwips)
+{
+    SoftVer1 = QString("%1.%2").arg(MOVREPET_VERSION_MAJOR).arg(MOVREPET_VERSION_MINOR);
+    checkPlayerVersion();
+    keyorder.clear();
+
+    ismv = false;
+    PartPage = 1;
+    CanOpenExt = kCanOpenExt;
+
+    OpenFullScr = false;
+    timer1number = 0;
+    Timer2->start();
+
+    for (QAction* item : {gsdgosdfadg, backsong, nextsong}) item->setEnabled(false);
+
+    isplaying = false;
+    SongLen = 0;
+    SongDo = 0;
+    PartPage = 1;
+    NowLine = -1;
+
+    for (QAction* item : {addpart, editpart, delpart, alldelpart, fjdfsaf, fhfdhghjhfds, fullscr})
+        item->setEnabled(false);
+
+    pressctrl = false;
+    setWindowTitle("KestrumMovrepet v" + SoftVer1 + " - Power By Zorvat");
+
+    for (ClickLabel* primary : {P1, P2, P3, P4, P5, P6, P7}) primary->move(primary->x(), P12->y());
+
+    for (ClickLabel* arrow : {Label2, Label3}) {
+        arrow->setForeColor(kGrey);
+        arrow->setEnabled(false);
+    }
+
+    NowLine1 = 0;
+    NowLine2 = 0;
+
+    // Unread volume and speed take the player's own values, so a first run does not save
+    // a muted, stopped-still state.
+    volum = 100;
+    playspeed = 1.0;
+    const QString settings = readSettingsText(settingsPath());
+    if (settings.contains(':')) {
+        applySettings(settings);
+        restoreFolderList();
+        checkRepeatCountItem();
+    }
+
+    if (!commandLineText.isEmpty())
+        playCommandLine(commandLineText);
+    else
+        showStartupStoppedScreen();
+
+    Q_UNUSED(screenWidthTwips);
+}
+
+void Form1::checkPlayerVersion()
+{
+    const QString version = player.versionInfo();
+    if (!playerVersionTooOld(version)) return;
+    dialogs.inform("系统提示 ...",
+                   "注意：当前 [ mpv 媒体播放器 ] 的版本号：" + version +
+                       "\n本程序需要 mpv 0.35 或更新的版本才能正常工作，确认后将打开网页。");
+    shell.openAddress(versionCheckAddress(SoftVer1));
+}
+
+void Form1::restoreFolderList()
+{
+    if (openfoldpath.isEmpty() || allfilelist.isEmpty()) return;
+    gsdgosdfadg->setEnabled(true);
+    int row = 0;
+    for (const QString& name : allfilelist.split('|')) {
+        if (name.isEmpty() || row > 26) continue;
+        ClickLabel* label = leftlist[row];
+        label->setEnabled(true);
+        label->setForeColor(kDarkGreen);
+        label->setText(name);
+        ++row;
+        if (row == 1) {
+            leftlist[0]->setForeColor(kBrightGreen);
+            nowplayfile = openfoldpath + name;
+        }
+        if (row == 27) {
+            Label2->setForeColor(kDarkGreen);
+            Label2->setEnabled(true);
+            Label2->setToolTip("2");
+            break;
+        }
+    }
+    backsong->setEnabled(true);
+    nextsong->setEnabled(true);
+    ismv = false;
+    PartPage = 1;
+    addpart->setEnabled(false);
+    editpart->setEnabled(false);
+    delpart->setEnabled(true);
+    alldelpart->setEnabled(true);
+    fjdfsaf->setEnabled(true);
+    fhfdhghjhfds->setEnabled(false);
+}
+
+std::vector<std::pair<int, QAction*>> Form1::repeatCountItems() const
+{
+    return {{2, re2},     {3, re3},     {4, re4},       {5, re5},     {6, re6},   {7, re7},
+            {8, re8},     {9, re9},     {10, re10},     {20, re20},   {30, re30}, {50, re50},
+            {100, re100}, {500, re500}, {1000, re1000}, {5001, re10w}};
+}
+
+void Form1::checkRepeatCountItem()
+{
+    if (replaynumber <= 0) replaynumber = 5;
+    for (const auto& [count, item] : repeatCountItems())
+        if (count == replaynumber) item->setChecked(true);
+}
+
+void Form1::playCommandLine(const QString& commandLineText)
+{
+    nowplayfile = QString(commandLineText).remove('"');
+    const QFileInfo file(nowplayfile);
+    if (file.isRelative() && file.exists()) nowplayfile = file.absoluteFilePath();
+    ismv = nowplayfile.contains(programDir + "/MV/");
+    playnum_Click();
+}
+
+void Form1::showStartupStoppedScreen()
+{
+    guangaoWord.clear();
+    player.setEnabled(true);
+    player.setUrl(stoppedScreenAddress(guangaoCount, SoftVer1, guangaoWord));
+    player.play();
+    guangaoCount = 1;
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    writeSettings();
+    event->accept();
+}
+
+void Form1::exitm_Click()
+{
+    close();
+}

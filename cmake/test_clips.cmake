@@ -1,0 +1,39 @@
+# Clips for the libmpv adapter tests, made with ffmpeg at build time: a good video with
+# audio, an audio-only clip, and three broken files the player must survive.
+find_program(FFMPEG_EXECUTABLE ffmpeg REQUIRED)
+set(TEST_CLIP_DIR ${CMAKE_BINARY_DIR}/test_clips)
+set(ffmpeg ${FFMPEG_EXECUTABLE} -nostdin -loglevel error -y)
+
+add_custom_command(
+  OUTPUT ${TEST_CLIP_DIR}/video.wmv
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TEST_CLIP_DIR}
+  COMMAND ${ffmpeg}
+    -f lavfi -i testsrc=size=160x120:rate=25:duration=3
+    -f lavfi -i sine=frequency=440:duration=3
+    -c:v wmv2 -c:a wmav2 -shortest ${TEST_CLIP_DIR}/video.wmv
+  VERBATIM)
+
+add_custom_command(
+  OUTPUT ${TEST_CLIP_DIR}/audio.wma
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TEST_CLIP_DIR}
+  COMMAND ${ffmpeg} -f lavfi -i sine=frequency=660:duration=2 -c:a wmav2 ${TEST_CLIP_DIR}/audio.wma
+  VERBATIM)
+
+# The first 40 % of the good video: a valid header followed by data that stops mid-stream.
+add_custom_command(
+  OUTPUT ${TEST_CLIP_DIR}/truncated.wmv
+  COMMAND sh -c "head -c $(( $(stat -c %s \"$0\") * 2 / 5 )) \"$0\" > \"$1\""
+    ${TEST_CLIP_DIR}/video.wmv ${TEST_CLIP_DIR}/truncated.wmv
+  DEPENDS ${TEST_CLIP_DIR}/video.wmv
+  VERBATIM)
+
+add_custom_command(
+  OUTPUT ${TEST_CLIP_DIR}/empty.wmv ${TEST_CLIP_DIR}/text.wmv
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TEST_CLIP_DIR}
+  COMMAND sh -c ": > \"$0\"; printf 'This is plain text, not a video.\\n' > \"$1\""
+    ${TEST_CLIP_DIR}/empty.wmv ${TEST_CLIP_DIR}/text.wmv
+  VERBATIM)
+
+add_custom_target(test_clips DEPENDS
+  ${TEST_CLIP_DIR}/video.wmv ${TEST_CLIP_DIR}/audio.wma ${TEST_CLIP_DIR}/truncated.wmv
+  ${TEST_CLIP_DIR}/empty.wmv ${TEST_CLIP_DIR}/text.wmv)

@@ -1,0 +1,59 @@
+#include <QLabel>
+#include <QStatusBar>
+
+#include "app/click_label.h"
+#include "app/main_window.h"
+#include "app/twips.h"
+#include "messages/tips.h"
+#include "web_tools/site_address.h"
+
+void Form1::buildStatusBar()
+{
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setFixedHeight(twipsToPixels(300));
+    sbr1Msg1 = new QLabel("Kestrum SOFT");
+    sbr1Msg1->setMinimumWidth(twipsToPixels(2800));
+    sbr1Msg2 = new QLabel(siteIdleText());
+    StatusBar1->addPermanentWidget(sbr1Msg1);
+    StatusBar1->addPermanentWidget(sbr1Msg2, 1);
+    setStatusBar(StatusBar1);
+}
+
+QString Form1::panelText(const QString& key) const
+{
+    if (key == "sbr1Msg1") return sbr1Msg1->text();
+    if (key == "sbr1Msg2") return sbr1Msg2->text();
+    return {};
+}
+
+void Form1::showMessage(const QString& text)
+{
+    sbr1Msg2->setText(text);
+    // A full ten seconds run from the latest message.
+    Timer4->stop();
+    Timer4->start();
+}
+
+void Form1::setMessageText(const QString& text)
+{
+    sbr1Msg2->setText(text);
+}
+
+void Form1::setPositionText(const QString& text)
+{
+    sbr1Msg1->setText(text);
+}
+
+void Form1::Timer4_Timer()
+{
+    sbr1Msg2->setText(" " + siteIdleText());
+    Timer4->stop();
+}
+
+void Form1::Timer2_Timer()
+{
+    const int second = currentTime().second();
+    Label1->setText(tipForSecond(second));
+    Timer2->setInterval(nextTipInterval(second, Timer2->interval()));
+}

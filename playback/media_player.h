@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+// What the main window asks of the embedded media player. The real one sits on libmpv; the
+// tests drive the window against a fake. Play state 8 is "the current item played to its end".
+class MediaPlayer : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int MediaEnded = 8;
+
+    using QObject::QObject;
+    ~MediaPlayer() override = default;
+
+    // Setting the address makes it the whole play list and, with auto-start, starts it; "" unloads.
+    virtual void setUrl(const QString& address) = 0;
+    virtual QString url() const = 0;
+    virtual void appendItem(const QString& path) = 0;
+    virtual void clearPlaylist() = 0;
+
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    // Leaves the item at position 0; a later play() starts it again.
+    virtual void stop() = 0;
+
+    virtual double currentPosition() const = 0;
+    virtual void setCurrentPosition(double seconds) = 0;
+    virtual double duration() const = 0;
+
+    virtual void setRate(double rate) = 0;
+    virtual int volume() const = 0;
+    // Clamped to 0..100; read volume() back for the effective value.
+    virtual void setVolume(int volume) = 0;
+    virtual void setPlayCount(int count) = 0;
+    virtual void setAutoStart(bool on) = 0;
+    virtual void setEnabled(bool on) = 0;
+
+    virtual bool isFullScreen() const = 0;
+    virtual void setFullScreen(bool on) = 0;
+
+    virtual QString versionInfo() const = 0;
+
+    // The widget that shows the video, placed by the main window.
+    virtual QWidget* videoWidget() = 0;
+
+signals:
+    void playStateChange(int newState);
+    void clicked();
+    void doubleClicked();
+    void fullScreenChanged(bool on);
+};

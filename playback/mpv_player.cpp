@@ -1,0 +1,389 @@
+#include "playback/mpv_player.h"
+
+#include "playback/mpv_video_widget.h"
+
+#include <QFileInfo>
+#include <QUrl>
+#include <mpv/client.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace {
+
+mpv_handle* createMpv(bool headless)
+{
+    // libmpv refuses to start under a locale whose decimal point is not ".".
+    std::setlocale(LC_NUMERIC, "C");
+    mpv_handle* mpv = mpv_create();
+    if (!mpv)
+        return nullptr;
+    const char* const options[][2] = {
+        {"vo", headless ? "null" : "libmpv"},
+        {"ao", headless ? "null" : "auto"},
+        // No downloader, script, user configuration or profile of mpv's own ever runs.
+        {"ytdl", "no"},
+        {"load-scripts", "no"},
+        {"config", "no"},
+        {"osc", "no"},
+        {"load-stats-overlay", "no"},
+        {"load-osd-console", "no"},
+        {"load-auto-profiles", "no"},
+        // A media file never makes mpv open other files: no playlists, folders or references.
+        {"access-references", "no"},
+        // Every key belongs to the program.
+        {"input-default-bindings", "no"},
+        {"input-builtin-bindings", "no"},
+        {"input-vo-keyboard", "no"},
+        {"input-media-keys", "no"},
+        // The end of an item stays open and shows as eof-reached; the program decides what next.
+        {"keep-open", "always"},
+        {"idle", "yes"},
+        {"hr-seek", "yes"},
+        {"network-timeout", "5"},
+        {"terminal", "no"},
+    };
+    for (const auto& [name, value] : options)
+        mpv_set_option_string(mpv, name, value);
+    if (mpv_initialize(mpv) < 0) {
+        mpv_terminate_destroy(mpv);
+        return nullptr;
+    }
+    return mpv;
+}
+
+// Web addresses go to mpv as they are; everything else is a local file and goes as an absolute
+// path, so that no name can pass for stdin ("-"), an option or another of mpv's protocols.
+QString mpvTarget(const QString& address)
+{
+    const QString scheme = QUrl(address).scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return address;
+    return QFileInfo(address).absoluteFilePath();
+}
+
+int64_t entryIdOf(const mpv_node& result)
+{
+    if (result.format != MPV_FORMAT_NODE_MAP)
+        return 0;
+    const mpv_node_list* map = result.u.list;
+    for (int i = 0; i < map->num; ++i) {
+        if (std::strcmp(map->keys[i], "playlist_entry_id") == 0
+            && map->values[i].format == MPV_FORMAT_INT64)
+            return map->values[i].u.int64;
+    }
+    return 0;
+}
+
+} // namespace
+
+MpvPlayer::MpvPlayer(bool headless, QObject* parent)
+    : MediaPlayer(parent), mpv_(createMpv(headless)), headless_(headless)
+{
+    if (!mpv_)
+        return;
+    mpv_observe_property(mpv_, 0, "eof-reached", MPV_FORMAT_FLAG);
+    mpv_set_wakeup_callback(mpv_, &MpvPlayer::onWakeup, this);
+}
+
+MpvPlayer::~MpvPlayer()
+{
+    if (mpv_)
+        mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
+    if (widget_) {
+        widget_->detachPlayer();
+        if (!widget_->parent())
+            delete widget_.data();
+    }
+    if (mpv_)
+        mpv_terminate_destroy(mpv_);
+}
+
+// Called on one of mpv's threads: only post one drain to the GUI thread.
+void MpvPlayer::onWakeup(void* player)
+{
+    auto* self = static_cast<MpvPlayer*>(player);
+    if (!self->drainQueued_.exchange(true))
+        QMetaObject::invokeMethod(self, [self] { self->drainEvents(); }, Qt::QueuedConnection);
+}
+
+void MpvPlayer::drainEvents()
+{
+    drainQueued_ = false;
+    while (mpv_) {
+        const mpv_event* event = mpv_wait_event(mpv_, 0);
+        if (event->event_id == MPV_EVENT_NONE)
+            break;
+        handleEvent(*event);
+    }
+}
+
+void MpvPlayer::handleEvent(const mpv_event& event)
+{
+    switch (event.event_id) {
+    case MPV_EVENT_START_FILE:
+        startedId_ = static_cast<const mpv_event_start_file*>(event.data)->playlist_entry_id;
+        break;
+    case MPV_EVENT_FILE_LOADED:
+        if (load_ == Load::Loading && startedId_ == entryId_) {
+            load_ = Load::Loaded;
+            if (pendingSeek_)
+                seekTo(*std::exchange(pendingSeek_, std::nullopt));
+        }
+        break;
+    case MPV_EVENT_END_FILE:
+        // Unloaded, or it never opened: a load error is not the end of the media.
+        if (static_cast<const mpv_event_end_file*>(event.data)->playlist_entry_id == entryId_) {
+            load_ = Load::None;
+            pendingSeek_.reset();
+            seekTarget_.reset();
+        }
+        break;
+    case MPV_EVENT_PLAYBACK_RESTART:
+        seekTarget_.reset();
+        break;
+    case MPV_EVENT_PROPERTY_CHANGE: {
+        const auto* property = static_cast<const mpv_event_property*>(event.data);
+        if (std::strcmp(property->name, "eof-reached") == 0)
+            onEofReached(property->format == MPV_FORMAT_FLAG
+                         && *static_cast<const int*>(property->data) != 0);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MpvPlayer::onEofReached(bool reached)
+{
+    eofReached_ = reached;
+    if (!reached) {
+        endReported_ = false;
+        return;
+    }
+    // Only a file that really opened can play to its end; a stale flag of a replaced one cannot.
+    if (load_ == Load::Loaded && !endReported_) {
+        endReported_ = true;
+        emit playStateChange(MediaEnded);
+    }
+}
+
+void MpvPlayer::setUrl(const QString& address)
+{
+    if (address.isEmpty()) {
+        clearPlaylist();
+        return;
+    }
+    playlist_ = QStringList{address};
+    loadItem(0, autoStart_);
+}
+
+QString MpvPlayer::url() const
+{
+    return current_ >= 0 ? playlist_.at(current_) : QString();
+}
+
+void MpvPlayer::appendItem(const QString& path)
+{
+    if (!path.isEmpty())
+        playlist_.append(path);
+}
+
+void MpvPlayer::clearPlaylist()
+{
+    playlist_.clear();
+    current_ = -1;
+    unload();
+}
+
+void MpvPlayer::play()
+{
+    if (load_ == Load::None) {
+        if (!playlist_.isEmpty())
+            loadItem(std::max(current_, 0), true);
+        return;
+    }
+    if (load_ == Load::Loaded && eofReached_)
+        seekTo(0);
+    setFlag("pause", false);
+}
+
+void MpvPlayer::pause()
+{
+    setFlag("pause", true);
+}
+
+void MpvPlayer::stop()
+{
+    setFlag("pause", true);
+    if (load_ == Load::Loaded)
+        seekTo(0);
+    pendingSeek_.reset();
+}
+
+double MpvPlayer::currentPosition() const
+{
+    switch (load_) {
+    case Load::None:
+        return 0;
+    case Load::Loading:
+        return pendingSeek_.value_or(0);
+    case Load::Loaded:
+        break;
+    }
+    return seekTarget_ ? *seekTarget_ : getDouble("time-pos");
+}
+
+void MpvPlayer::setCurrentPosition(double seconds)
+{
+    if (!std::isfinite(seconds))
+        return;
+    seconds = std::max(seconds, 0.0);
+    if (load_ == Load::Loading)
+        pendingSeek_ = seconds;
+    else if (load_ == Load::Loaded)
+        seekTo(seconds);
+}
+
+double MpvPlayer::duration() const
+{
+    return load_ == Load::Loaded ? getDouble("duration") : 0;
+}
+
+void MpvPlayer::setRate(double rate)
+{
+    if (std::isfinite(rate))
+        setDouble("speed", std::clamp(rate, 0.01, 100.0));
+}
+
+double MpvPlayer::rate() const
+{
+    return getDouble("speed");
+}
+
+int MpvPlayer::volume() const
+{
+    return qRound(getDouble("volume"));
+}
+
+void MpvPlayer::setVolume(int volume)
+{
+    setDouble("volume", std::clamp(volume, 0, 100));
+}
+
+void MpvPlayer::setPlayCount(int count)
+{
+    playCount_ = count;
+}
+
+void MpvPlayer::setAutoStart(bool on)
+{
+    autoStart_ = on;
+}
+
+void MpvPlayer::setEnabled(bool on)
+{
+    enabled_ = on;
+}
+
+void MpvPlayer::setFullScreen(bool on)
+{
+    if (on == fullScreen_)
+        return;
+    fullScreen_ = on;
+    emit fullScreenChanged(on);
+}
+
+QString MpvPlayer::versionInfo() const
+{
+    if (!mpv_)
+        return {};
+    char* text = mpv_get_property_string(mpv_, "mpv-version");
+    const QString version = QString::fromUtf8(text);
+    mpv_free(text);
+    return version;
+}
+
+QWidget* MpvPlayer::videoWidget()
+{
+    if (!widget_) {
+        widget_ = new MpvVideoWidget(headless_ ? nullptr : mpv_);
+        connect(widget_, &MpvVideoWidget::clicked, this, &MediaPlayer::clicked);
+        connect(widget_, &MpvVideoWidget::doubleClicked, this, &MediaPlayer::doubleClicked);
+    }
+    return widget_;
+}
+
+void MpvPlayer::loadItem(int index, bool start)
+{
+    current_ = index;
+    pendingSeek_.reset();
+    seekTarget_.reset();
+    eofReached_ = false;
+    endReported_ = false;
+    setFlag("pause", !start);
+    load_ = command({QStringLiteral("loadfile"), mpvTarget(playlist_.at(index))}, &entryId_)
+                ? Load::Loading
+                : Load::None;
+}
+
+void MpvPlayer::unload()
+{
+    command({QStringLiteral("stop")});
+    load_ = Load::None;
+    pendingSeek_.reset();
+    seekTarget_.reset();
+    eofReached_ = false;
+}
+
+void MpvPlayer::seekTo(double seconds)
+{
+    if (command({QStringLiteral("seek"), QString::number(seconds, 'f', 6),
+                 QStringLiteral("absolute+exact")}))
+        seekTarget_ = seconds;
+}
+
+bool MpvPlayer::command(const QStringList& args, int64_t* entryId)
+{
+    if (!mpv_)
+        return false;
+    QByteArrayList utf8;
+    for (const QString& arg : args)
+        utf8.append(arg.toUtf8());
+    std::vector<const char*> argv;
+    for (const QByteArray& arg : utf8)
+        argv.push_back(arg.constData());
+    argv.push_back(nullptr);
+    mpv_node result{};
+    if (mpv_command_ret(mpv_, argv.data(), &result) < 0)
+        return false;
+    if (entryId)
+        *entryId = entryIdOf(result);
+    mpv_free_node_contents(&result);
+    return true;
+}
+
+void MpvPlayer::setFlag(const char* name, bool value)
+{
+    int flag = value ? 1 : 0;
+    if (mpv_)
+        mpv_set_property(mpv_, name, MPV_FORMAT_FLAG, &flag);
+}
+
+void MpvPlayer::setDouble(const char* name, double value)
+{
+    if (mpv_)
+        mpv_set_property(mpv_, name, MPV_FORMAT_DOUBLE, &value);
+}
+
+double MpvPlayer::getDouble(const char* name) const
+{
+    double value = 0;
+    if (!mpv_ || mpv_get_property(mpv_, name, MPV_FORMAT_DOUBLE, &value) < 0 || !std::isfinite(value))
+        return 0;
+    return value;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "playback/media_player.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+
+struct mpv_event;
+struct mpv_handle;
+class MpvVideoWidget;
+
+// The media player on libmpv. It keeps the play list itself and hands mpv one item at a time;
+// mpv keeps each item open at its end, so "ended" is seen as eof-reached, and a load error is
+// never taken for an end. Everything runs on the GUI thread: mpv's callbacks only post to it.
+class MpvPlayer : public MediaPlayer {
+    Q_OBJECT
+public:
+    // Headless: no video or audio output and no render context (tests, machines without a
+    // display). Otherwise the video is drawn into videoWidget().
+    explicit MpvPlayer(bool headless, QObject* parent = nullptr);
+    ~MpvPlayer() override;
+
+    // False when libmpv could not be created or initialised; the player then does nothing.
+    bool isValid() const { return mpv_ != nullptr; }
+
+    void setUrl(const QString& address) override;
+    QString url() const override;
+    void appendItem(const QString& path) override;
+    void clearPlaylist() override;
+
+    void play() override;
+    void pause() override;
+    void stop() override;
+
+    double currentPosition() const override;
+    void setCurrentPosition(double seconds) override;
+    double duration() const override;
+
+    void setRate(double rate) override;
+    // mpv's speed factor now in effect.
+    double rate() const;
+    int volume() const override;
+    void setVolume(int volume) override;
+    void setPlayCount(int count) override;
+    void setAutoStart(bool on) override;
+    void setEnabled(bool on) override;
+
+    bool isFullScreen() const override { return fullScreen_; }
+    void setFullScreen(bool on) override;
+
+    QString versionInfo() const override;
+
+    // Made on first use in headless mode, so tests without widgets never need one.
+    QWidget* videoWidget() override;
+
+private:
+    enum class Load { None, Loading, Loaded };
+
+    static void onWakeup(void* player);
+    void drainEvents();
+    void handleEvent(const mpv_event& event);
+    void onEofReached(bool reached);
+    void loadItem(int index, bool start);
+    void unload();
+    void seekTo(double seconds);
+    bool command(const QStringList& args, int64_t* entryId = nullptr);
+    void setFlag(const char* name, bool value);
+    void setDouble(const char* name, double value);
+    double getDouble(const char* name) const;
+
+    mpv_handle* mpv_ = nullptr;
+    bool headless_;
+    QPointer<MpvVideoWidget> widget_;
+    std::atomic<bool> drainQueued_{false};
+
+    QStringList playlist_;
+    int current_ = -1;           // item handed to mpv last, -1 for none
+    int64_t entryId_ = 0;        // mpv's id for that item; events of older ids are stale
+    int64_t startedId_ = 0;      // id of the last file mpv began to open
+    Load load_ = Load::None;
+    std::optional<double> pendingSeek_;  // asked for while the file was still opening
+    std::optional<double> seekTarget_;   // reported as the position until the seek completes
+    bool eofReached_ = false;
+    bool endReported_ = false;
+
+    bool autoStart_ = true;
+    bool enabled_ = true;
+    int playCount_ = 1;
+    bool fullScreen_ = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QOpenGLWidget>
+
+struct mpv_handle;
+struct mpv_render_context;
+
+// Draws the player's video through mpv's OpenGL render API; black while there is no picture.
+// Without a player handle (headless use) it only paints black and still reports clicks.
+class MpvVideoWidget : public QOpenGLWidget {
+    Q_OBJECT
+public:
+    explicit MpvVideoWidget(mpv_handle* mpv, QWidget* parent = nullptr);
+    ~MpvVideoWidget() override;
+
+    // Frees the render context and forgets the handle; the player calls this before it destroys
+    // the handle, because the widget may outlive it inside the main window.
+    void detachPlayer();
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void releaseRenderContext();
+
+    mpv_handle* mpv_;
+    mpv_render_context* render_ = nullptr;
+};

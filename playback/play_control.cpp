@@ -1,0 +1,227 @@
+#include <QFileInfo>
+
+#include "app/click_label.h"
+#include "app/main_window.h"
+#include "playback/media_player.h"
+#include "web_tools/site_address.h"
+
+namespace {
+
+const QColor kDarkGreen(0, 128, 0);
+const QColor kGrey(128, 128, 128);
+
+QString fileNameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+} // namespace
+
+void Form1::playnum_Click()
+{
+    P2->hide();
+
+    if (!nowplayfile.isEmpty() && !nowplayfile.contains(".asp") && isplaying) {
+        player.play();
+        showMessage("播放继续");
+        if (!addpart->isEnabled()) addpart->setEnabled(true);
+        if (playspeed == 1.0) SongDo = player.currentPosition();
+        if (ismv) {
+            SongDo = 0;
+            SongLen = 0;
+            sl2 = "---";
+            Timer3->start();
+            Timer6->stop();
+        } else {
+            Timer3->stop();
+            Timer6->start();
+        }
+        isplaying = true;
+        return;
+    }
+
+    allnowline = 0;
+    if (isplaying) {
+        player.stop();
+        player.clearPlaylist();
+    }
+    // A file that vanished falls back to the last media Stop remembered. Folders and missing
+    // paths never reach the player.
+    if (!QFileInfo(nowplayfile).isFile()) {
+        nowplayfile = QFileInfo(nowPlayfile2).isFile() ? nowPlayfile2 : QString();
+        if (nowplayfile.isEmpty()) nowPlayfile2.clear();
+    }
+    player.setUrl(nowplayfile);
+
+    if (nowplayfile.isEmpty() && nowPlayfile2.isEmpty()) {
+        P2->show();
+        P2->setEnabled(true);
+        showMessage("播放失败，请先从“文件”=》“视频列表”里选择曲目！");
+        if (alllist->isEnabled()) alllist->trigger();
+        return;
+    }
+    if (nowplayfile.contains(".asp") && !nowPlayfile2.isEmpty()) nowplayfile = nowPlayfile2;
+    if (nowplayfile.contains(".asp")) {
+        nowplayfile.clear();
+        return;
+    }
+
+    const QString name = fileNameOf(nowplayfile);
+    setWindowTitle(name);
+    showMessage("开始播放:" + name);
+    nowtxt.clear();
+    nowtxtWritable = false;
+
+    if (!nowplayfile.contains(programDir + "/MV/")) {
+        for (QAction* item : {addpart, editpart, delpart, alldelpart, fjdfsaf, fhfdhghjhfds})
+            item->setEnabled(false);
+        fullscr->setEnabled(true);
+        if (!leftlist[0]->text().isEmpty()) {
+            addpart->setEnabled(false);
+            delpart->setEnabled(false);
+            alldelpart->setEnabled(true);
+        }
+        ismv = false;
+        backsong->setEnabled(true);
+        nextsong->setEnabled(true);
+        if (replaymode) {
+            replaymode = false;
+            P6->show();
+            P62->hide();
+            P622->hide();
+            userRM = true;
+        }
+    } else {
+        loadAnnotation();
+        addpart->setEnabled(true);
+        alldelpart->setEnabled(true);
+        fjdfsaf->setEnabled(true);
+        fullscr->setEnabled(true);
+        editpart->setEnabled(false);
+        delpart->setEnabled(false);
+        fhfdhghjhfds->setEnabled(false);
+        if (!ismv) {
+            for (QAction* item : {addpart, editpart, delpart, alldelpart, fjdfsaf, fhfdhghjhfds})
+                item->setEnabled(false);
+            if (replaymode) {
+                replaymode = false;
+                P6->show();
+                P62->hide();
+                P622->hide();
+            }
+        }
+        if (replaymode) replayok = 1;
+    }
+
+    NowLine1 = 0;
+    NowLine = 0;
+    PartPage = 1;
+    nowPage1InAll = 0;
+
+    if (!nowtxt.contains(':') || !nowtxt.contains("\r\n")) {
+        if (allfilelist.isEmpty() && openfoldpath.isEmpty() && !ismv) clearRL();
+    } else {
+        if (replaymode && allcline > 0) {
+            Label5->setText(QString::number(replayok));
+            Label5->show();
+            Timer5->start();
+        }
+        allnowline = 0;
+        FlashRL();
+    }
+
+    player.appendItem(nowplayfile);
+    player.setPlayCount(1);
+    player.setAutoStart(true);
+    player.setRate(playspeed);
+    player.play();
+
+    if (ismv) {
+        setPositionText("Loading ..");
+        Timer3->start();
+        Timer6->stop();
+        Pic1->show();
+    } else {
+        Timer3->stop();
+        Timer6->start();
+        Pic1->hide();
+    }
+    isplaying = true;
+    P2->hide();
+    P2->setEnabled(false);
+}
+
+void Form1::pausenum_Click()
+{
+    player.pause();
+    P2->show();
+    P2->setEnabled(true);
+    showMessage("播放暂停");
+    win222_Click();
+    Timer3->stop();
+    Timer6->stop();
+}
+
+void Form1::P3_2()
+{
+    Pic1->show();
+    for (QAction* item : {editpart, delpart, addpart, alldelpart, fjdfsaf, fhfdhghjhfds, fullscr})
+        item->setEnabled(false);
+
+    isplaying = false;
+    player.stop();
+
+    timer1number = 0;
+    Timer1->start();
+    P3->hide();
+
+    for (ClickLabel* row : leftlist) {
+        row->setBackColor(Qt::black);
+        if (ismv) {
+            row->setForeColor(kDarkGreen);
+            row->setText(QString());
+        }
+    }
+    if (ismv) {
+        for (ClickLabel* arrow : {Label2, Label3}) {
+            arrow->setForeColor(kGrey);
+            arrow->setEnabled(false);
+            arrow->setToolTip(QString());
+        }
+    }
+
+    setWindowTitle("Movrepet v" + SoftVer1 + " - Power By Zorvat");
+    showMessage("播放已结束或者停止");
+    setPositionText("Kestrum SOFT");
+
+    P2->show();
+    P2->setEnabled(true);
+    Timer3->stop();
+    Timer6->stop();
+
+    NowLine1 = NowLine2 = 0;
+    NowLine = 0;
+    SongLen = SongDo = 0;
+    PartPage = 0;
+    allnowline = 0;
+    sl2 = "0";
+    sd2 = "0";
+    allcline = -1;
+}
+
+void Form1::P3_Click()
+{
+    P3_2();
+    win222_Click();
+    const QString loaded = player.url();
+    if (!loaded.contains(".asp")) nowPlayfile2 = loaded;
+    player.clearPlaylist();
+    player.setUrl(stoppedScreenAddress(guangaoCount, SoftVer1, guangaoWord));
+    player.play();
+    guangaoCount = guangaoCount < 32767 ? guangaoCount + 1 : 0;
+}
+
+void Form1::stopnum_Click()
+{
+    P3_Click();
+}

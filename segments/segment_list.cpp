@@ -1,0 +1,85 @@
+#include "app/click_label.h"
+#include "app/main_window.h"
+
+namespace {
+
+const QColor kDarkGreen(0, 128, 0);
+const QColor kBrightGreen(0, 255, 0);
+const QColor kGrey(128, 128, 128);
+
+// The text after the first "/" up to a second "/".
+QString secondsField(const QString& record)
+{
+    const int slash = record.indexOf('/');
+    if (slash < 0) return {};
+    return record.mid(slash + 1).section('/', 0, 0);
+}
+
+QString runningNumber(int number)
+{
+    if (number < 10) return "00" + QString::number(number);
+    if (number < 100) return "0" + QString::number(number);
+    return QString::number(number);
+}
+
+void offerPage(ClickLabel* arrow, int page)
+{
+    arrow->setForeColor(kDarkGreen);
+    arrow->setEnabled(true);
+    arrow->setToolTip(QString::number(page));
+}
+
+} // namespace
+
+void Form1::clearRL()
+{
+    for (ClickLabel* arrow : {Label2, Label3}) {
+        arrow->setForeColor(kGrey);
+        arrow->setEnabled(false);
+        arrow->setToolTip(QString());
+    }
+    for (ClickLabel* row : leftlist) {
+        row->setBackColor(Qt::black);
+        row->setForeColor(kDarkGreen);
+        row->setText(QString());
+        row->setToolTip(QString());
+    }
+}
+
+void Form1::FlashRL()
+{
+    clearRL();
+    int row = -1;
+    if (ismv) {
+        const QStringList records = nowtxt.split("\r\n");
+        if (nowPage1InAll < 0) nowPage1InAll = 0;
+        const QString current = secondsField(nowPlayNow);
+        for (int index = nowPage1InAll; index < records.size() && row < 26; ++index) {
+            const QString& record = records[index];
+            if (!record.contains(':')) continue;
+            ClickLabel* label = leftlist[++row];
+            QString caption = record;
+            if (secondsField(record).contains(current, Qt::CaseInsensitive))
+                label->setForeColor(kBrightGreen);
+            label->setToolTip(record.mid(record.indexOf('/') + 1));
+            if (record.contains("Part:", Qt::CaseInsensitive))
+                caption.replace("Part:", "Part:" + runningNumber(index + 1));
+            label->setText(caption);
+        }
+        if (PartPage > 1) offerPage(Label3, PartPage - 1);
+        if ((allcline + 1) / 27.0 > PartPage) offerPage(Label2, PartPage + 1);
+        return;
+    }
+
+    const QStringList entries = allfilelist.split('|');
+    for (int index = (PartPage - 1) * 27; index < entries.size() && row < 26; ++index) {
+        if (index < 0 || entries[index].isEmpty()) continue;
+        ClickLabel* label = leftlist[++row];
+        label->setText(entries[index]);
+        if (nowplayfile.contains(entries[index], Qt::CaseInsensitive))
+            label->setForeColor(kBrightGreen);
+        label->setToolTip(entries[index]);
+    }
+    if (PartPage > 1) offerPage(Label3, PartPage - 1);
+    if (PartPage * 27 < entries.size()) offerPage(Label2, PartPage + 1);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "playback/media_player.h"
+
+// A player that decodes nothing: it keeps the play list, position and settings the way the
+// real adapter promises, and records the commands it was given.
+class FakePlayer : public MediaPlayer {
+public:
+    QStringList playlist;
+    QStringList commands;
+    bool playing = false;
+    double position = 0;
+    double length = 0;
+    double rate = 1.0;
+    int volumeLevel = 100;
+    bool fullScreen = false;
+    QString version = "mpv 0.35.1";
+    // Owned by whichever window adopts it, like the real player's video widget.
+    QPointer<QWidget> video = new QWidget;
+
+    ~FakePlayer() override { delete video.data(); }
+
+    void setUrl(const QString& address) override
+    {
+        commands << "url:" + address;
+        playlist = address.isEmpty() ? QStringList() : QStringList{address};
+        position = 0;
+        playing = !address.isEmpty();
+    }
+    QString url() const override { return playlist.value(0); }
+    void appendItem(const QString& path) override
+    {
+        commands << "append:" + path;
+        playlist << path;
+    }
+    void clearPlaylist() override
+    {
+        commands << "clear";
+        playlist.clear();
+        playing = false;
+    }
+    void play() override
+    {
+        commands << "play";
+        playing = !playlist.isEmpty();
+    }
+    void pause() override
+    {
+        commands << "pause";
+        playing = false;
+    }
+    void stop() override
+    {
+        commands << "stop";
+        playing = false;
+        position = 0;
+    }
+    double currentPosition() const override { return position; }
+    void setCurrentPosition(double seconds) override { position = seconds; }
+    double duration() const override { return length; }
+    void setRate(double r) override { rate = r; }
+    int volume() const override { return volumeLevel; }
+    void setVolume(int v) override { volumeLevel = std::clamp(v, 0, 100); }
+    void setPlayCount(int) override {}
+    void setAutoStart(bool) override {}
+    void setEnabled(bool) override {}
+    bool isFullScreen() const override { return fullScreen; }
+    void setFullScreen(bool on) override
+    {
+        fullScreen = on;
+        emit fullScreenChanged(on);
+    }
+    QString versionInfo() const override { return version; }
+    QWidget* videoWidget() override { return video; }
+};

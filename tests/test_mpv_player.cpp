@@ -1,0 +1,337 @@
+// The libmpv adapter against real clips, without video or audio output.
+#include "playback/mpv_player.h"
+#include "playback/player_version.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <mpv/client.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+bool waitUntil(const std::function<bool()>& condition, int milliseconds = 10000)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// Lets the player's events arrive, for checks that something stays as it is.
+void settle(int milliseconds = 400)
+{
+    waitUntil([] { return false; }, milliseconds);
+}
+
+QString clip(const char* name)
+{
+    return QDir(qEnvironmentVariable("MOVREPET_TEST_CLIPS")).filePath(QString::fromLatin1(name));
+}
+
+// The application is made before the first test and deleted after the last one: left to the
+// exit handlers, its destruction crashes in Qt's own already-destroyed globals.
+class QtApplicationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { app_ = new QApplication(argc_, argv_); }
+    void TearDown() override { delete app_; }
+
+private:
+    int argc_ = 1;
+    char name_[16] = "test_mpv_player";
+    char* argv_[2] = {name_, nullptr};
+    QApplication* app_ = nullptr;
+};
+
+const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+
+class MpvPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(player.isValid());
+        ASSERT_TRUE(QFile::exists(clip("video.wmv"))) << "MOVREPET_TEST_CLIPS not set up";
+        QObject::connect(&player, &MediaPlayer::playStateChange, [this](int state) {
+            if (state == MediaPlayer::MediaEnded)
+                ++ended;
+        });
+    }
+
+    bool playing() { return waitUntil([this] { return player.currentPosition() > 0.2; }); }
+
+    // The adapter stays usable: a good clip plays to its end and reports that once.
+    void expectGoodClipPlaysToEnd()
+    {
+        const int before = ended;
+        player.setUrl(clip("video.wmv"));
+        player.setCurrentPosition(2.5);
+        EXPECT_TRUE(waitUntil([&] { return ended == before + 1; }));
+        settle();
+        EXPECT_EQ(ended, before + 1);
+    }
+
+    MpvPlayer player{true};
+    int ended = 0;
+};
+
+TEST_F(MpvPlayerTest, PlaysPausesAndSeeks)
+{
+    player.setUrl(clip("video.wmv"));
+    EXPECT_EQ(player.url(), clip("video.wmv"));
+    ASSERT_TRUE(playing());
+    EXPECT_NEAR(player.duration(), 3.0, 0.2);
+
+    player.pause();
+    settle();
+    const double held = player.currentPosition();
+    settle();
+    EXPECT_DOUBLE_EQ(player.currentPosition(), held);
+
+    player.setCurrentPosition(2.0);
+    EXPECT_DOUBLE_EQ(player.currentPosition(), 2.0);
+    settle();
+    EXPECT_NEAR(player.currentPosition(), 2.0, 0.05);
+    player.play();
+    EXPECT_TRUE(waitUntil([this] { return player.currentPosition() > 2.2; }));
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(MpvPlayerTest, EndIsReportedOnceAndPlayStartsAgainFromZero)
+{
+    player.setUrl(clip("video.wmv"));
+    player.setCurrentPosition(2.5);  // still opening: applied once the file is loaded
+    ASSERT_TRUE(waitUntil([this] { return ended == 1; }));
+    settle();
+    EXPECT_EQ(ended, 1);
+
+    player.play();
+    ASSERT_TRUE(playing());
+    EXPECT_LT(player.currentPosition(), 2.0);
+
+    player.stop();
+    EXPECT_EQ(player.currentPosition(), 0.0);
+    settle();
+    EXPECT_LT(player.currentPosition(), 0.05);
+    EXPECT_EQ(player.url(), clip("video.wmv"));
+
+    player.setCurrentPosition(2.5);
+    player.play();
+    EXPECT_TRUE(waitUntil([this] { return ended == 2; }));
+}
+
+TEST_F(MpvPlayerTest, ReplacingAnOpeningItemReportsOnlyTheNewOne)
+{
+    player.setUrl(clip("video.wmv"));
+    player.setUrl(clip("audio.wma"));
+    EXPECT_EQ(player.url(), clip("audio.wma"));
+    ASSERT_TRUE(waitUntil([this] { return player.duration() > 0; }));
+    EXPECT_NEAR(player.duration(), 2.0, 0.2);
+    player.setCurrentPosition(1.5);
+    EXPECT_TRUE(waitUntil([this] { return ended == 1; }));
+    settle();
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(MpvPlayerTest, PlayableClipsEndOnce)
+{
+    player.setRate(4);
+    for (const char* name : {"video.wmv", "audio.wma", "truncated.wmv"}) {
+        SCOPED_TRACE(name);
+        const int before = ended;
+        player.setUrl(clip(name));
+        EXPECT_TRUE(playing());
+        EXPECT_TRUE(waitUntil([&] { return ended == before + 1; }));
+        settle();
+        EXPECT_EQ(ended, before + 1);
+    }
+}
+
+TEST_F(MpvPlayerTest, EmptyAddressUnloadsAndAppendedItemPlaysOnPlay)
+{
+    player.setUrl(clip("video.wmv"));
+    ASSERT_TRUE(playing());
+    player.setUrl(QString());
+    EXPECT_EQ(player.url(), QString());
+    EXPECT_EQ(player.currentPosition(), 0.0);
+    EXPECT_EQ(player.duration(), 0.0);
+    player.play();
+    player.stop();
+    settle();
+    EXPECT_EQ(player.url(), QString());
+    EXPECT_EQ(player.duration(), 0.0);
+
+    player.appendItem(clip("audio.wma"));
+    player.play();
+    EXPECT_EQ(player.url(), clip("audio.wma"));
+    EXPECT_TRUE(playing());
+
+    player.clearPlaylist();
+    EXPECT_EQ(player.url(), QString());
+    player.appendItem(clip("video.wmv"));
+    player.play();
+    EXPECT_TRUE(playing());
+    EXPECT_EQ(player.url(), clip("video.wmv"));
+}
+
+TEST_F(MpvPlayerTest, WithoutAutoStartTheItemWaitsForPlay)
+{
+    player.setAutoStart(false);
+    player.setUrl(clip("video.wmv"));
+    ASSERT_TRUE(waitUntil([this] { return player.duration() > 0; }));
+    settle();
+    const double first = player.currentPosition();  // the first frame, a few ms in
+    EXPECT_LT(first, 0.1);
+    settle();
+    EXPECT_EQ(player.currentPosition(), first);
+    player.play();
+    EXPECT_TRUE(playing());
+}
+
+TEST_F(MpvPlayerTest, UnloadableFilesAreNotEndsAndLeaveThePlayerUsable)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Media files never lead mpv on to other files.
+    const QString playlist = dir.filePath("list.wmv");
+    QFile file(playlist);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#EXTM3U\n" + clip("video.wmv").toUtf8() + "\n");
+    file.close();
+    const QString folder = dir.filePath("folder");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(clip("video.wmv"), folder + "/video.wmv"));
+
+    const QString cases[] = {dir.filePath("missing.wmv"), clip("empty.wmv"), clip("text.wmv"),
+                             playlist, folder, QStringLiteral("ftp://127.0.0.1/clip.wmv")};
+    for (const QString& address : cases) {
+        SCOPED_TRACE(address.toStdString());
+        player.setUrl(address);
+        EXPECT_FALSE(waitUntil([this] { return ended > 0 || player.currentPosition() > 0; }, 1000));
+        EXPECT_EQ(player.duration(), 0.0);
+        EXPECT_EQ(player.url(), address);
+        player.play();
+        player.setCurrentPosition(1);
+        settle(200);
+        EXPECT_EQ(ended, 0);
+        expectGoodClipPlaysToEnd();
+        ended = 0;
+    }
+}
+
+TEST_F(MpvPlayerTest, LocalNamesReachMpvAsFiles)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath("av:"));
+    const QString names[] = {QStringLiteral("舞蹈 'one' \"two\" 三.wmv"),
+                             QStringLiteral("-starts-with-dash.wmv"), QStringLiteral("-"),
+                             QStringLiteral("av://lavfi:sine")};
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(QFile::copy(clip("video.wmv"), dir.filePath(name)));
+        for (const QString& address : {name, dir.filePath(name)}) {
+            const int before = ended;
+            player.setUrl(address);
+            EXPECT_TRUE(waitUntil([this] { return player.duration() > 0; }));
+            EXPECT_NEAR(player.duration(), 3.0, 0.2);  // our clip, not stdin or a generator
+            EXPECT_EQ(player.url(), address);
+            player.setCurrentPosition(2.5);
+            EXPECT_TRUE(waitUntil([&] { return ended == before + 1; }));
+        }
+    }
+    QDir::setCurrent(previous);
+}
+
+TEST_F(MpvPlayerTest, RateAndVolumeAreClampedToWhatMpvAllows)
+{
+    const struct {
+        double asked;
+        double effective;
+    } rates[] = {{2.0, 2.0}, {0.4, 0.4}, {1000, 100}, {0, 0.01}, {-3, 0.01},
+                 {std::numeric_limits<double>::quiet_NaN(), 0.01},
+                 {std::numeric_limits<double>::infinity(), 0.01}};
+    for (const auto& [asked, effective] : rates) {
+        player.setRate(asked);
+        EXPECT_DOUBLE_EQ(player.rate(), effective) << asked;
+    }
+
+    const struct {
+        int asked;
+        int effective;
+    } volumes[] = {{150, 100}, {-5, 0}, {37, 37}, {100, 100}, {0, 0}};
+    for (const auto& [asked, effective] : volumes) {
+        player.setVolume(asked);
+        EXPECT_EQ(player.volume(), effective) << asked;
+    }
+}
+
+TEST_F(MpvPlayerTest, VideoWidgetReportsLeftClicksAndFullScreenChangesAreSignalled)
+{
+    int clicks = 0;
+    int doubleClicks = 0;
+    QObject::connect(&player, &MediaPlayer::clicked, [&] { ++clicks; });
+    QObject::connect(&player, &MediaPlayer::doubleClicked, [&] { ++doubleClicks; });
+    QWidget* video = player.videoWidget();
+    ASSERT_NE(video, nullptr);
+    const QPointF at(5, 5);
+    QMouseEvent rightUp(QEvent::MouseButtonRelease, at, at, Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QMouseEvent leftUp(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QMouseEvent leftDouble(QEvent::MouseButtonDblClick, at, at, Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+    QApplication::sendEvent(video, &rightUp);
+    QApplication::sendEvent(video, &leftUp);
+    QApplication::sendEvent(video, &leftDouble);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(doubleClicks, 1);
+
+    QList<bool> changes;
+    QObject::connect(&player, &MediaPlayer::fullScreenChanged, [&](bool on) { changes << on; });
+    player.setFullScreen(true);
+    player.setFullScreen(true);
+    EXPECT_TRUE(player.isFullScreen());
+    player.setFullScreen(false);
+    EXPECT_EQ(changes, (QList<bool>{true, false}));
+}
+
+TEST_F(MpvPlayerTest, ReportsASupportedVersion)
+{
+    EXPECT_TRUE(player.versionInfo().startsWith(QLatin1String("mpv ")));
+    EXPECT_FALSE(playerVersionTooOld(player.versionInfo()));
+    EXPECT_FALSE(clientApiTooOld(mpv_client_api_version()));
+}
+
+TEST(PlayerVersion, ComparesWithMpv035)
+{
+    const struct {
+        const char* text;
+        bool tooOld;
+    } cases[] = {{"mpv 0.34.1", true},      {"mpv v0.33.0-dev", true}, {"mpv 0.35.0", false},
+                 {"mpv 0.35.1", false},     {"mpv v0.36.0-dev", false}, {"mpv 1.0", false},
+                 {"mpv 0.9.2", true},       {"0.34", true},            {"mpv git-abcdef", false},
+                 {"", false},               {"mpv 99999999999999999999.1", false}};
+    for (const auto& [text, tooOld] : cases)
+        EXPECT_EQ(playerVersionTooOld(QString::fromUtf8(text)), tooOld) << text;
+
+    EXPECT_TRUE(clientApiTooOld(MPV_MAKE_VERSION(1, 109)));
+    EXPECT_FALSE(clientApiTooOld(MPV_MAKE_VERSION(2, 0)));
+    EXPECT_FALSE(clientApiTooOld(MPV_MAKE_VERSION(2, 1)));
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#include "web_tools/site_address.h"
+
+namespace {
+
+QString stoppedScreen(int guangaoCount, const QString& SoftVer1, const QString& action,
+                      const QString& guangaoWord)
+{
+    return siteBase() + QStringLiteral("/dss/DLcome.asp?gc=") + QString::number(guangaoCount)
+        + QStringLiteral("&ver=") + SoftVer1 + action + guangaoWord;
+}
+
+} // namespace
+
+QString siteIdleText()
+{
+    return QStringLiteral(MOVREPET_SITE_HOST);
+}
+
+QString siteBase()
+{
+    return QStringLiteral("http://") + siteIdleText();
+}
+
+QString stoppedScreenAddress(int guangaoCount, const QString& SoftVer1, const QString& guangaoWord)
+{
+    return stoppedScreen(guangaoCount, SoftVer1, QStringLiteral("&a=123"), guangaoWord);
+}
+
+QString stoppedScreenClickAddress(int guangaoCount, const QString& SoftVer1, const QString& guangaoWord)
+{
+    return stoppedScreen(guangaoCount, SoftVer1, QStringLiteral("&dowhat=click"), guangaoWord);
+}
+
+QString versionCheckAddress(const QString& SoftVer1)
+{
+    return siteBase() + QStringLiteral("/showpluspic.asp?id=46&softver=") + SoftVer1;
+}
+
+QString newTutorialsAddress(const QString& SoftVer1)
+{
+    return siteBase() + QStringLiteral("/diy/ShowForum.asp?forumid=32&softver=") + SoftVer1;
+}
+
+QString feedbackAddress(const QString& SoftVer1)
+{
+    return siteBase() + QStringLiteral("/first02.asp?content=程序名称为：KestrumMovrepetv") + SoftVer1
+        + QStringLiteral("………………我的意见或建议(要回复留邮箱)：&m=#3");
+}
+
+QString readmeAddress()
+{
+    return siteBase() + QStringLiteral("/dss/Readme.asp");
+}
