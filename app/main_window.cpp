@@ -50,7 +50,13 @@ Form1::Form1(MediaPlayer& player, UserDialogs& dialogs, DesktopShell& shell,
     buildTimers();
     buildStatusBar();
     connectPictures();
-    // Until the layout pass arrives the window keeps its designed size.
+    connect(&player, &MediaPlayer::fullScreenChanged, this, &Form1::showPlayerFullScreen);
+    applyDesignedClientSize();
+}
+
+// Until the layout pass arrives the window keeps its designed size.
+void Form1::applyDesignedClientSize()
+{
     client->setFixedSize(twipsToPixels(kClientWidth),
                          twipsToPixels(kClientHeight - kStatusBarHeight));
 }
@@ -150,11 +156,11 @@ void Form1::buildTimers()
         if (tick) connect(timer, &QTimer::timeout, this, tick);
         return timer;
     };
-    Timer1 = makeTimer(100, false, nullptr);
+    Timer1 = makeTimer(100, false, &Form1::Timer1_Timer);
     Timer2 = makeTimer(5000, false, &Form1::Timer2_Timer);
-    Timer3 = makeTimer(100, false, nullptr);
+    Timer3 = makeTimer(100, false, &Form1::Timer3_Timer);
     Timer4 = makeTimer(10000, true, &Form1::Timer4_Timer);
-    Timer5 = makeTimer(3000, true, nullptr);
+    Timer5 = makeTimer(3000, true, &Form1::Timer5_Timer);
     Timer6 = makeTimer(1000, false, nullptr);
     Timer2->start();
 }

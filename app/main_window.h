@@ -147,11 +147,26 @@ public:
 
     // Picture buttons.
     void P32_Click();
+    void P7_Click();
     void Timer1_Timer();
 
     // Segment list.
     void FlashRL();
     void clearRL();
+    void Label2_Click();
+    void Label3_Click();
+
+    // Repeat engine.
+    void Timer3_Timer();
+    void P6_Click();
+    void P62_Click();
+    void partreplay_Click();
+    // The sixteen repeat-count items re2 ... re10w share this body.
+    void re_Click(int count);
+    void Timer5_Timer();
+
+    // Full screen.
+    void fullscr_Click();
 
     // Status bar and tips.
     void showMessage(const QString& text);
@@ -167,6 +182,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildControls();
@@ -174,6 +190,10 @@ private:
     void buildTimers();
     void buildStatusBar();
     void connectPictures();
+    void connectCommand(QAction* action, std::function<void()> run);
+    void showRepeatCounter(const QString& count);
+    void pressedLook(ClickLabel* primary);
+    void showPlayerFullScreen(bool on);
     void setStacking(QAction* chosen, Qt::WindowFlags hint);
     ClickLabel* addPicture(const QString& name, int left, int top, int width);
 
@@ -193,6 +213,9 @@ private:
     UserDialogs& dialogs;
     DesktopShell& shell;
     QString programDir;
+    void applyDesignedClientSize();
+    QRect windowedPlayerGeometry;
+    QList<QWidget*> windowedVisible;
     QLabel* sbr1Msg1 = nullptr;
     QLabel* sbr1Msg2 = nullptr;
 };

@@ -74,11 +74,11 @@ std::vector<Menu> menuTable()
           separator("fhjhdsf", "--------"),
           submenu("setval100", "音量设置", &F::setval100),
           submenu("speednum", "播放速度", &F::speednum),
-          checkable("partreplay", "段落复读", &F::partreplay, nullptr, "F4"),
+          checkable("partreplay", "段落复读", &F::partreplay, &F::partreplay_Click, "F4"),
           submenu("replaysetnum", "复读次数", &F::replaysetnum),
           separator("fdsfdghf", "--------"),
           checkable("keyboardused", "键盘控制", &F::keyboardused),
-          command("fullscr", "全屏播放", &F::fullscr, nullptr, "F11"),
+          command("fullscr", "全屏播放", &F::fullscr, &F::fullscr_Click, "F11"),
           command("fgsdfaf", "光驱弹出/关闭", &F::fgsdfaf, nullptr, "Ctrl+J")}},
         {"setval100", "音量设置", &F::setval100,
          {command("valadd", "音量提高5%  Ctrl+1", &F::valadd),
@@ -143,6 +143,15 @@ std::vector<Menu> menuTable()
 
 } // namespace
 
+void Form1::connectCommand(QAction* action, std::function<void()> run)
+{
+    connect(action, &QAction::triggered, this, [action, run = std::move(run)] {
+        // Check marks belong to the commands, so undo the toolkit's own toggle first.
+        if (action->isCheckable()) action->setChecked(!action->isChecked());
+        run();
+    });
+}
+
 void Form1::buildMenus()
 {
     const auto table = menuTable();
@@ -170,15 +179,11 @@ void Form1::buildMenus()
             this->*(item.action) = action;
             action->setCheckable(item.kind == Checkable);
             if (*item.shortcut) action->setShortcut(QKeySequence(item.shortcut));
-            if (!item.command) continue;
-            const auto run = item.command;
-            connect(action, &QAction::triggered, this, [this, action, run] {
-                // Check marks belong to the commands, so undo the toolkit's own toggle first.
-                if (action->isCheckable()) action->setChecked(!action->isChecked());
-                (this->*run)();
-            });
+            if (item.command) connectCommand(action, [this, run = item.command] { (this->*run)(); });
         }
     }
+    for (const auto& [count, item] : repeatCountItems())
+        connectCommand(item, [this, count = count] { re_Click(count); });
     partreplay->setChecked(true);
     val100->setChecked(true);
 }

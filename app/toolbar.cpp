@@ -7,12 +7,33 @@ void Form1::connectPictures()
     connect(P22, &ClickLabel::clicked, this, &Form1::pausenum_Click);
     connect(P3, &ClickLabel::clicked, this, &Form1::P3_Click);
     connect(P32, &ClickLabel::clicked, this, &Form1::P32_Click);
-    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    connect(P6, &ClickLabel::clicked, this, &Form1::P6_Click);
+    connect(P62, &ClickLabel::clicked, this, &Form1::P62_Click);
+    connect(P622, &ClickLabel::clicked, this, &Form1::P62_Click);
+    connect(P7, &ClickLabel::clicked, this, &Form1::P7_Click);
+    connect(Label2, &ClickLabel::clicked, this, &Form1::Label2_Click);
+    connect(Label3, &ClickLabel::clicked, this, &Form1::Label3_Click);
+    connect(Label4, &ClickLabel::clicked, this, &Form1::Label2_Click);
+    connect(Label5, &ClickLabel::clicked, Label5, &QWidget::hide);
+    connect(Label5, &ClickLabel::doubleClicked, Label5, &QWidget::hide);
 }
 
 void Form1::P32_Click()
 {
     P3->show();
+}
+
+void Form1::pressedLook(ClickLabel* primary)
+{
+    timer1number = 0;
+    Timer1->start();
+    primary->hide();
+}
+
+void Form1::P7_Click()
+{
+    pressedLook(P7);
+    fullscr_Click();
 }
 
 void Form1::Timer1_Timer()

@@ -314,6 +314,10 @@ QWidget* MpvPlayer::videoWidget()
         widget_ = new MpvVideoWidget(headless_ ? nullptr : mpv_);
         connect(widget_, &MpvVideoWidget::clicked, this, &MediaPlayer::clicked);
         connect(widget_, &MpvVideoWidget::doubleClicked, this, &MediaPlayer::doubleClicked);
+        connect(widget_, &MpvVideoWidget::renderContextReady, this, [this] {
+            if (std::exchange(waitingForRenderer_, false))
+                openCurrentItem();
+        });
     }
     return widget_;
 }
@@ -326,15 +330,32 @@ void MpvPlayer::loadItem(int index, bool start)
     eofReached_ = false;
     endReported_ = false;
     setFlag("pause", !start);
-    load_ = command({QStringLiteral("loadfile"), mpvTarget(playlist_.at(index))}, &entryId_)
-                ? Load::Loading
-                : Load::None;
+    load_ = Load::Loading;
+    waitingForRenderer_ = rendererMissing();
+    if (!waitingForRenderer_) {
+        openCurrentItem();
+        return;
+    }
+    command({QStringLiteral("stop")});
+    entryId_ = 0;  // no event of the item stopped here may count for the one waiting
+}
+
+void MpvPlayer::openCurrentItem()
+{
+    if (!command({QStringLiteral("loadfile"), mpvTarget(playlist_.at(current_))}, &entryId_))
+        load_ = Load::None;
+}
+
+bool MpvPlayer::rendererMissing() const
+{
+    return !headless_ && !(widget_ && widget_->hasRenderContext());
 }
 
 void MpvPlayer::unload()
 {
     command({QStringLiteral("stop")});
     load_ = Load::None;
+    waitingForRenderer_ = false;
     pendingSeek_.reset();
     seekTarget_.reset();
     eofReached_ = false;

@@ -65,6 +65,8 @@ private:
     void handleEvent(const mpv_event& event);
     void onEofReached(bool reached);
     void loadItem(int index, bool start);
+    void openCurrentItem();
+    bool rendererMissing() const;
     void unload();
     void seekTo(double seconds);
     bool command(const QStringList& args, int64_t* entryId = nullptr);
@@ -82,6 +84,7 @@ private:
     int64_t entryId_ = 0;        // mpv's id for that item; events of older ids are stale
     int64_t startedId_ = 0;      // id of the last file mpv began to open
     Load load_ = Load::None;
+    bool waitingForRenderer_ = false;  // the item opens once the video widget can show it
     std::optional<double> pendingSeek_;  // asked for while the file was still opening
     std::optional<double> seekTarget_;   // reported as the position until the seek completes
     bool eofReached_ = false;

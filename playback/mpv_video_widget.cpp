@@ -60,6 +60,7 @@ void MpvVideoWidget::initializeGL()
         return;
     }
     mpv_render_context_set_update_callback(render_, onRenderUpdate, this);
+    emit renderContextReady();
 }
 
 void MpvVideoWidget::paintGL()

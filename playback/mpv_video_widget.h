@@ -17,9 +17,14 @@ public:
     // the handle, because the widget may outlive it inside the main window.
     void detachPlayer();
 
+    // mpv can open video only while a render context exists, that is, once the widget has been
+    // shown; the player holds back loading until then.
+    bool hasRenderContext() const { return render_ != nullptr; }
+
 signals:
     void clicked();
     void doubleClicked();
+    void renderContextReady();
 
 protected:
     void initializeGL() override;

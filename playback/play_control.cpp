@@ -171,9 +171,7 @@ void Form1::P3_2()
     isplaying = false;
     player.stop();
 
-    timer1number = 0;
-    Timer1->start();
-    P3->hide();
+    pressedLook(P3);
 
     for (ClickLabel* row : leftlist) {
         row->setBackColor(Qt::black);

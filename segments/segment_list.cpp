@@ -83,3 +83,54 @@ void Form1::FlashRL()
     if (PartPage > 1) offerPage(Label3, PartPage - 1);
     if (PartPage * 27 < entries.size()) offerPage(Label2, PartPage + 1);
 }
+
+namespace {
+
+void withdrawPage(ClickLabel* arrow)
+{
+    arrow->setForeColor(kGrey);
+    arrow->setToolTip(QString());
+    arrow->setEnabled(false);
+}
+
+} // namespace
+
+void Form1::Label2_Click()
+{
+    if (!ismv) {
+        ++PartPage;
+        FlashRL();
+        return;
+    }
+    nowPage1InAll += 27;
+    PartPage = nowPage1InAll / 27 + 1;
+    FlashRL();
+    offerPage(Label3, PartPage - 1);
+    if (nowPage1InAll + 27 > allcline)
+        withdrawPage(Label2);
+    else
+        offerPage(Label2, PartPage + 1);
+}
+
+void Form1::Label3_Click()
+{
+    if (!ismv) {
+        --PartPage;
+        FlashRL();
+        return;
+    }
+    if (Label3->toolTip().isEmpty()) {
+        nowPage1InAll = 0;
+        PartPage = 1;
+        FlashRL();
+        return;
+    }
+    nowPage1InAll -= 27;
+    PartPage = nowPage1InAll / 27 + 1;
+    FlashRL();
+    offerPage(Label2, PartPage + 1);
+    if (nowPage1InAll > 0)
+        offerPage(Label3, PartPage - 1);
+    else
+        withdrawPage(Label3);
+}

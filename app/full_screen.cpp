@@ -1,0 +1,50 @@
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "app/main_window.h"
+#include "playback/media_player.h"
+
+void Form1::fullscr_Click()
+{
+    OpenFullScr = true;
+    if (isplaying) {
+        player.setFullScreen(!player.isFullScreen());
+        return;
+    }
+    showMessage(" ■系统提示：全屏失败，请播放时再全屏！(快捷键F11，双击视频也可).....");
+}
+
+// Full screen shows nothing but the video; leaving puts every control back as it was.
+void Form1::showPlayerFullScreen(bool on)
+{
+    if (on == isFullScreen()) return;
+    if (on) {
+        windowedPlayerGeometry = WindowsMediaPlayer1->geometry();
+        windowedVisible.clear();
+        for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child == WindowsMediaPlayer1 || child->isHidden()) continue;
+            windowedVisible << child;
+            child->hide();
+        }
+        menuBar()->hide();
+        StatusBar1->hide();
+        client->setMinimumSize(0, 0);
+        client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+        WindowsMediaPlayer1->setGeometry(client->rect());
+        return;
+    }
+    showNormal();
+    menuBar()->show();
+    StatusBar1->show();
+    for (QWidget* child : windowedVisible) child->show();
+    windowedVisible.clear();
+    applyDesignedClientSize();
+    WindowsMediaPlayer1->setGeometry(windowedPlayerGeometry);
+}
+
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (isFullScreen()) WindowsMediaPlayer1->setGeometry(client->rect());
+}

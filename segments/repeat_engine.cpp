@@ -1,0 +1,127 @@
+#include "app/click_label.h"
+#include "app/main_window.h"
+#include "playback/media_player.h"
+#include "playback/time_text.h"
+#include "segments/annotation_format.h"
+#include "segments/tutorial_position.h"
+
+namespace {
+
+// The player holds the last frame a little before the length, so the last segment's end is
+// compared this much earlier; otherwise the media ends before its repetitions.
+constexpr double kEndMargin = 0.3;
+
+} // namespace
+
+void Form1::Timer3_Timer()
+{
+    if (!Pic1->isHidden()) Pic1->hide();
+    if (SongLen == 0) SongDo += 0.1;
+    if (SongDo >= 4 && SongLen == 0) {
+        SongLen = player.duration();
+        sl2 = timeText(SongLen);
+        if (!player.isFullScreen() && OpenFullScr) fullscr_Click();
+    } else if (SongLen > 0 && !player.isFullScreen()) {
+        OpenFullScr = false;
+    }
+    if (SongLen > 0) {
+        const bool counted = SongDo > 0;
+        SongDo = player.currentPosition();
+        if (counted) {
+            sd2 = tutorialPositionText(SongDo, SongLen);
+            setPositionText(sd2 + " / " + sl2);
+        }
+    }
+    if (!P2->isHidden()) P2->hide();
+    if (!ismv) return;
+
+    if (replaymode && allcline <= 0) partreplay_Click();
+
+    const double segmentEnd =
+        SongLen > 0 && NowLine2 >= SongLen ? SongLen - kEndMargin : NowLine2;
+    if (SongDo < segmentEnd || SongDo < NowLine1) return;
+
+    if (replaymode && replayok < replaynumber && allcline > 0) {
+        ++replayok;
+        if (replaynumber == 5001 && replayok > 4800) replayok = 0;
+        showRepeatCounter(QString::number(replayok));
+        player.setCurrentPosition(NowLine1);
+        return;
+    }
+    if (replaymode && replayok < replaynumber) return;
+
+    ++allnowline;
+    if (replaymode && allcline > 0) {
+        replayok = 1;
+        showRepeatCounter("1");
+    }
+    NowLine1 = NowLine2;
+    if (allnowline > allcline || NowLine >= allcline)
+        NowLine2 = SongLen;
+    else
+        NowLine2 = recordValueAt(nowtxt, allnowline);
+    ++NowLine;
+    nowPlayNow = "/" + numberText(NowLine2);
+    if (NowLine > 26 && NowLine2 < SongLen) {
+        NowLine = 0;
+        Label2_Click();
+    }
+    FlashRL();
+}
+
+void Form1::showRepeatCounter(const QString& count)
+{
+    P622->show();
+    Label5->setText(count);
+    Label5->show();
+    Timer5->start();
+}
+
+void Form1::P6_Click()
+{
+    replaymode = true;
+    P6->hide();
+    P62->show();
+    partreplay->setChecked(true);
+    if (!ismv) return;
+    replayok = 1;
+    if (allcline <= 0) return;
+    if (allnowline > allcline) allnowline = allcline;
+    NowLine1 = allnowline == 0 ? 0 : recordValueAt(nowtxt, allnowline - 1);
+    NowLine2 = recordValueAt(nowtxt, allnowline);
+    nowPlayNow = "/" + numberText(NowLine2);
+    showRepeatCounter(QString::number(replayok));
+}
+
+void Form1::P62_Click()
+{
+    partreplay->setChecked(false);
+    replaymode = false;
+    P6->show();
+    P622->hide();
+    P62->hide();
+}
+
+void Form1::partreplay_Click()
+{
+    if (partreplay->isChecked()) {
+        P62_Click();
+        userRM = false;
+    } else {
+        P6_Click();
+        userRM = true;
+    }
+}
+
+void Form1::re_Click(int count)
+{
+    replaynumber = count;
+    for (const auto& [itemCount, item] : repeatCountItems()) item->setChecked(itemCount == count);
+}
+
+void Form1::Timer5_Timer()
+{
+    P622->hide();
+    Label5->hide();
+    Timer5->stop();
+}

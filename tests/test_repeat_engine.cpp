@@ -1,0 +1,188 @@
+#include "form1_fixture.h"
+
+#include "app/click_label.h"
+
+namespace {
+
+QByteArray recordsAt(std::initializer_list<const char*> seconds)
+{
+    QByteArray text;
+    for (const char* s : seconds) text += gbkRecord("Part:", (QByteArray("0:") + s + "/" + s).constData());
+    return text + "\r\n";
+}
+
+class RepeatEngineTest : public Form1Test {
+protected:
+    // Starts a tutorial of the given length with repeat mode as chosen, and lets the tick
+    // count the first four seconds until the length is read.
+    Form1& startTutorial(const QByteArray& records, bool repeat, int count, double length = 30)
+    {
+        writeFile("system.txt", QByteArray("replaymode:") + (repeat ? "True" : "False") +
+                                    "\r\nrepnumber:" + QByteArray::number(count) + "\r\n");
+        player.length = length;
+        Form1& w = start(makeTutorial("lesson", records));
+        while (w.SongLen == 0) w.Timer3_Timer();
+        return w;
+    }
+
+    void tickAt(double position)
+    {
+        player.position = position;
+        form->Timer3_Timer();
+    }
+};
+
+TEST_F(RepeatEngineTest, EachSegmentPlaysItsCountThenTheNextRowLights)
+{
+    Form1& w = startTutorial(recordsAt({"10", "20"}), true, 2);
+    EXPECT_TRUE(w.replaymode);
+    EXPECT_TRUE(w.Pic1->isHidden());
+
+    tickAt(9.9);
+    EXPECT_EQ(w.replayok, 1);
+    tickAt(10.0);  // first end of 0-10: back to its start, second play
+    EXPECT_EQ(w.replayok, 2);
+    EXPECT_EQ(w.Label5->text(), "2");
+    EXPECT_FALSE(w.Label5->isHidden());
+    EXPECT_FALSE(w.P622->isHidden());
+    EXPECT_EQ(player.position, 0);
+
+    tickAt(10.05);  // second end: move on to 10-20 without seeking
+    EXPECT_EQ(player.position, 10.05);
+    EXPECT_EQ(w.replayok, 1);
+    EXPECT_EQ(w.Label5->text(), "1");
+    EXPECT_EQ(w.NowLine1, 10);
+    EXPECT_EQ(w.NowLine2, 20);
+    EXPECT_EQ(w.leftlist[1]->foreColor(), QColor(0, 255, 0));
+    EXPECT_EQ(w.leftlist[0]->foreColor(), QColor(0, 128, 0));
+
+    tickAt(20.0);
+    EXPECT_EQ(player.position, 10);
+    EXPECT_EQ(w.replayok, 2);
+    tickAt(20.1);
+    EXPECT_EQ(w.NowLine2, 30);  // the last segment runs to the end of the media
+
+    // The last segment gets its repetitions before the media ends.
+    tickAt(29.8);
+    EXPECT_EQ(player.position, 20);
+    EXPECT_EQ(w.replayok, 2);
+
+    w.Timer5_Timer();
+    EXPECT_TRUE(w.Label5->isHidden());
+    EXPECT_TRUE(w.P622->isHidden());
+}
+
+TEST_F(RepeatEngineTest, EndlessCountWrapsAfter4800)
+{
+    Form1& w = startTutorial(recordsAt({"10", "20"}), true, 5001);
+    EXPECT_TRUE(w.re10w->isChecked());
+    w.replayok = 4799;
+    tickAt(10);
+    EXPECT_EQ(w.Label5->text(), "4800");
+    tickAt(10);
+    EXPECT_EQ(w.replayok, 0);
+    EXPECT_EQ(w.Label5->text(), "0");
+    tickAt(10);
+    EXPECT_EQ(w.replayok, 1);
+    EXPECT_EQ(w.NowLine2, 10);
+}
+
+TEST_F(RepeatEngineTest, WithRepeatOffThePointMovesOneRecordPerTick)
+{
+    Form1& w = startTutorial(recordsAt({"10", "20", "25"}), false, 5);
+    EXPECT_FALSE(w.replaymode);
+    const double ends[] = {20, 25, 30, 30};
+    for (double end : ends) {
+        tickAt(27);
+        EXPECT_EQ(w.NowLine2, end);
+        EXPECT_EQ(player.position, 27);
+    }
+}
+
+TEST_F(RepeatEngineTest, ALoweredCountEndsTheRunningRepetitions)
+{
+    Form1& w = startTutorial(recordsAt({"10", "20"}), true, 5);
+    tickAt(10);
+    tickAt(10);
+    tickAt(10);
+    EXPECT_EQ(w.replayok, 4);
+    w.re2->trigger();
+    EXPECT_EQ(w.replaynumber, 2);
+    EXPECT_TRUE(w.re2->isChecked());
+    EXPECT_FALSE(w.re5->isChecked());
+    tickAt(10);
+    EXPECT_EQ(w.NowLine2, 20);
+    EXPECT_EQ(w.replayok, 1);
+}
+
+TEST_F(RepeatEngineTest, RepeatOnDuringTheLastSegmentRepeatsThePreviousOne)
+{
+    Form1& w = startTutorial(recordsAt({"10", "20"}), false, 3);
+    tickAt(15);
+    tickAt(25);
+    EXPECT_EQ(w.allnowline, 2);
+    w.partreplay->trigger();
+    EXPECT_TRUE(w.replaymode);
+    EXPECT_TRUE(w.userRM);
+    EXPECT_TRUE(w.partreplay->isChecked());
+    EXPECT_EQ(w.allnowline, 1);
+    EXPECT_EQ(w.NowLine1, 10);
+    EXPECT_EQ(w.NowLine2, 20);
+    EXPECT_EQ(w.replayok, 1);
+    tickAt(25);
+    EXPECT_EQ(player.position, 10);
+
+    w.partreplay->trigger();
+    EXPECT_FALSE(w.replaymode);
+    EXPECT_FALSE(w.userRM);
+    EXPECT_FALSE(w.P6->isHidden());
+    EXPECT_TRUE(w.P62->isHidden());
+}
+
+TEST_F(RepeatEngineTest, EarlyRecordEndsTheFirstSegmentByTheCountedPosition)
+{
+    writeFile("system.txt", "replaymode:False\r\n");
+    player.length = 30;
+    Form1& w = start(makeTutorial("lesson", recordsAt({"2.5", "20"})));
+    for (int tick = 0; tick < 24; ++tick) w.Timer3_Timer();
+    EXPECT_EQ(w.NowLine2, 2.5);
+    w.Timer3_Timer();
+    EXPECT_EQ(w.SongLen, 0);
+    EXPECT_EQ(w.NowLine2, 20);
+    EXPECT_EQ(w.nowPlayNow, "/20");
+}
+
+TEST_F(RepeatEngineTest, OneRecordSwitchesRepeatOff)
+{
+    Form1& w = startTutorial(recordsAt({"10"}), true, 3);
+    EXPECT_FALSE(w.replaymode);
+    EXPECT_FALSE(w.userRM);
+    EXPECT_FALSE(w.partreplay->isChecked());
+}
+
+TEST_F(RepeatEngineTest, PositionPanelShowsTheTutorialPosition)
+{
+    Form1& w = startTutorial(recordsAt({"10", "20"}), false, 3, 40);
+    tickAt(12.3);  // the first reading of a position shows nothing yet
+    tickAt(12.3);
+    EXPECT_EQ(w.panelText("sbr1Msg1"), "0:12.30000 / 0:40");
+}
+
+TEST_F(RepeatEngineTest, PassingThe28thRecordTurnsThePage)
+{
+    QByteArray records;
+    for (int i = 1; i <= 30; ++i) {
+        const QByteArray s = QByteArray::number(i);
+        records += gbkRecord("Part:", ("0:" + s + "/" + s).constData());
+    }
+    Form1& w = startTutorial(records + "\r\n", false, 3, 40);
+    for (int i = 1; i <= 27; ++i) tickAt(i);
+    EXPECT_EQ(w.PartPage, 2);
+    EXPECT_EQ(w.nowPage1InAll, 27);
+    EXPECT_EQ(w.leftlist[0]->text(), "Part:028┇0:28/28");
+    EXPECT_EQ(w.leftlist[0]->foreColor(), QColor(0, 255, 0));
+    EXPECT_TRUE(w.Label3->isEnabled());
+    EXPECT_EQ(w.Label3->toolTip(), "1");
+}
+
+} // namespace
