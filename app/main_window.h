@@ -155,6 +155,16 @@ public:
     void clearRL();
     void Label2_Click();
     void Label3_Click();
+    void leftlist_Click(int row);
+    void fhfdhghjhfds_Click();
+    void fjdfsaf_Click();
+
+    // Segment navigation.
+    void P1_Click();
+    void P4_Click();
+    void beforemov_Click() { P1_Click(); }
+    void nextmov_Click() { P4_Click(); }
+    void leftlist_DblClick(int row);
 
     // Repeat engine.
     void Timer3_Timer();

@@ -11,7 +11,18 @@ void Form1::connectPictures()
     connect(P62, &ClickLabel::clicked, this, &Form1::P62_Click);
     connect(P622, &ClickLabel::clicked, this, &Form1::P62_Click);
     connect(P7, &ClickLabel::clicked, this, &Form1::P7_Click);
+    connect(P1, &ClickLabel::clicked, this, &Form1::P1_Click);
+    connect(P4, &ClickLabel::clicked, this, &Form1::P4_Click);
     connect(Label2, &ClickLabel::clicked, this, &Form1::Label2_Click);
+    // The down arrow lights white while the button is held on it.
+    connect(Label2, &ClickLabel::pressed, this, [this] { Label2->setForeColor(Qt::white); });
+    connect(Label2, &ClickLabel::released, this,
+            [this] { Label2->setForeColor(QColor(0, 128, 0)); });
+    for (int row = 0; row < 27; ++row) {
+        connect(leftlist[row], &ClickLabel::clicked, this, [this, row] { leftlist_Click(row); });
+        connect(leftlist[row], &ClickLabel::doubleClicked, this,
+                [this, row] { leftlist_DblClick(row); });
+    }
     connect(Label3, &ClickLabel::clicked, this, &Form1::Label3_Click);
     connect(Label4, &ClickLabel::clicked, this, &Form1::Label2_Click);
     connect(Label5, &ClickLabel::clicked, Label5, &QWidget::hide);

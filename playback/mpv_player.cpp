@@ -160,7 +160,6 @@ void MpvPlayer::handleEvent(const mpv_event& event)
 
 void MpvPlayer::onEofReached(bool reached)
 {
-    eofReached_ = reached;
     if (!reached) {
         endReported_ = false;
         return;
@@ -207,7 +206,8 @@ void MpvPlayer::play()
             loadItem(std::max(current_, 0), true);
         return;
     }
-    if (load_ == Load::Loaded && eofReached_)
+    // At the end it starts again, unless a seek asked for just now is still on its way.
+    if (load_ == Load::Loaded && !seekTarget_ && atEnd())
         seekTo(0);
     setFlag("pause", false);
 }
@@ -327,7 +327,6 @@ void MpvPlayer::loadItem(int index, bool start)
     current_ = index;
     pendingSeek_.reset();
     seekTarget_.reset();
-    eofReached_ = false;
     endReported_ = false;
     setFlag("pause", !start);
     load_ = Load::Loading;
@@ -358,7 +357,6 @@ void MpvPlayer::unload()
     waitingForRenderer_ = false;
     pendingSeek_.reset();
     seekTarget_.reset();
-    eofReached_ = false;
 }
 
 void MpvPlayer::seekTo(double seconds)
@@ -399,6 +397,12 @@ void MpvPlayer::setDouble(const char* name, double value)
 {
     if (mpv_)
         mpv_set_property(mpv_, name, MPV_FORMAT_DOUBLE, &value);
+}
+
+bool MpvPlayer::atEnd() const
+{
+    int flag = 0;
+    return mpv_ && mpv_get_property(mpv_, "eof-reached", MPV_FORMAT_FLAG, &flag) >= 0 && flag;
 }
 
 double MpvPlayer::getDouble(const char* name) const

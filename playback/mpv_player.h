@@ -54,7 +54,8 @@ public:
 
     QString versionInfo() const override;
 
-    // Made on first use in headless mode, so tests without widgets never need one.
+    // Made on first use, so tests without widgets never need one. Unless headless, it draws the
+    // video, and items open only once it has been shown (mpv needs its render context first).
     QWidget* videoWidget() override;
 
 private:
@@ -72,6 +73,7 @@ private:
     bool command(const QStringList& args, int64_t* entryId = nullptr);
     void setFlag(const char* name, bool value);
     void setDouble(const char* name, double value);
+    bool atEnd() const;
     double getDouble(const char* name) const;
 
     mpv_handle* mpv_ = nullptr;
@@ -87,7 +89,6 @@ private:
     bool waitingForRenderer_ = false;  // the item opens once the video widget can show it
     std::optional<double> pendingSeek_;  // asked for while the file was still opening
     std::optional<double> seekTarget_;   // reported as the position until the seek completes
-    bool eofReached_ = false;
     bool endReported_ = false;
 
     bool autoStart_ = true;

@@ -6,6 +6,7 @@ namespace {
 const QColor kDarkGreen(0, 128, 0);
 const QColor kBrightGreen(0, 255, 0);
 const QColor kGrey(128, 128, 128);
+const QColor kSelected(64, 64, 64);
 
 // The text after the first "/" up to a second "/".
 QString secondsField(const QString& record)
@@ -133,4 +134,38 @@ void Form1::Label3_Click()
         offerPage(Label3, PartPage - 1);
     else
         withdrawPage(Label3);
+}
+
+void Form1::leftlist_Click(int row)
+{
+    ClickLabel* label = leftlist[row];
+    if (label->text().isEmpty()) return;
+    if (!pressctrl) {
+        for (ClickLabel* other : leftlist) other->setBackColor(Qt::black);
+        editpart->setEnabled(true);
+    } else {
+        editpart->setEnabled(false);
+    }
+    if (ismv) addpart->setEnabled(true);
+    delpart->setEnabled(true);
+    fjdfsaf->setEnabled(true);
+    label->setBackColor(kSelected);
+    fhfdhghjhfds->setEnabled(true);
+}
+
+void Form1::fhfdhghjhfds_Click()
+{
+    for (ClickLabel* row : leftlist) row->setBackColor(Qt::black);
+    addpart->setEnabled(true);
+    editpart->setEnabled(false);
+    delpart->setEnabled(false);
+    alldelpart->setEnabled(true);
+    fjdfsaf->setEnabled(true);
+    fhfdhghjhfds->setEnabled(false);
+}
+
+void Form1::fjdfsaf_Click()
+{
+    FlashRL();
+    showMessage("已刷新列表");
 }

@@ -129,7 +129,12 @@ TEST_F(MpvPlayerTest, EndIsReportedOnceAndPlayStartsAgainFromZero)
 
     player.setCurrentPosition(2.5);
     player.play();
-    EXPECT_TRUE(waitUntil([this] { return ended == 2; }));
+    ASSERT_TRUE(waitUntil([this] { return ended == 2; }));
+
+    player.setCurrentPosition(1.0);  // a seek from the end is kept, not replaced by a restart
+    player.play();
+    settle();
+    EXPECT_GE(player.currentPosition(), 1.0);
 }
 
 TEST_F(MpvPlayerTest, ReplacingAnOpeningItemReportsOnlyTheNewOne)

@@ -1,0 +1,119 @@
+#include "app/click_label.h"
+#include "app/main_window.h"
+#include "playback/media_player.h"
+#include "segments/annotation_format.h"
+
+namespace {
+
+const QColor kDarkGreen(0, 128, 0);
+const QColor kBrightGreen(0, 255, 0);
+
+} // namespace
+
+void Form1::P1_Click()
+{
+    pressedLook(P1);
+    showMessage("上一段落");
+    if (NowLine1 > 0 && ismv && allcline > 1) {
+        --allnowline;
+        NowLine2 = NowLine1;
+        NowLine1 = allnowline == 0 ? 0 : recordValueAt(nowtxt, allnowline - 1);
+        player.setCurrentPosition(NowLine1);
+        if (replaymode && allcline > 0) {
+            replayok = 1;
+            showRepeatCounter("1");
+        }
+        NowLine = std::max(NowLine - 1, 0);
+        nowPlayNow = "/" + numberText(NowLine2);
+        if (nowPage1InAll == allnowline + 1) {
+            NowLine = 26;
+            Label3_Click();
+        }
+        FlashRL();
+        return;
+    }
+    if (SongLen > 0) SongDo = player.currentPosition();
+    if (SongDo >= 5 && SongLen > 0) {
+        SongDo -= 5;
+        setMessageText("已跳前5秒");
+        player.setCurrentPosition(SongDo);
+    }
+}
+
+void Form1::P4_Click()
+{
+    pressedLook(P4);
+    showMessage("下一段落");
+    if (NowLine2 > 0 && ismv && allcline > 0 && NowLine2 < SongLen) {
+        player.setCurrentPosition(NowLine2);
+        ++allnowline;
+        if (replaymode && allcline > 0) {
+            replayok = 1;
+            showRepeatCounter("1");
+        }
+        NowLine1 = NowLine2;
+        NowLine2 = allnowline > allcline ? SongLen : recordValueAt(nowtxt, allnowline);
+        ++NowLine;
+        nowPlayNow = "/" + numberText(NowLine2);
+        if (NowLine > 26 && NowLine2 < SongLen) {
+            NowLine = 0;
+            Label2_Click();
+        }
+        FlashRL();
+        return;
+    }
+    if (SongLen > 0) SongDo = player.currentPosition();
+    if (SongDo > 0 && SongLen > 5 && SongDo + 5 < SongLen) {
+        SongDo += 5;
+        setMessageText("已跳后5秒");
+        player.setCurrentPosition(SongDo);
+    }
+}
+
+void Form1::leftlist_DblClick(int row)
+{
+    const QString caption = leftlist[row]->text();
+    if (ismv && caption.contains(':')) {
+        nowPlayNow = caption;
+        // Segment rows carry their running number; a rhythm row has none, so its index
+        // comes from its place on the page.
+        bool numbered = false;
+        const int number =
+            caption.section(QChar(kRecordSeparator), 0, 0).remove("Part:").toInt(&numbered);
+        allnowline = caption.startsWith("Part:") && numbered ? number - 1 : nowPage1InAll + row;
+        replayok = 1;
+        NowLine = row;
+        NowLine1 = allnowline < 1 ? 0 : recordValueAt(nowtxt, allnowline - 1);
+        NowLine2 = recordSeconds(caption).value_or(0);
+        player.pause();
+        player.setCurrentPosition(NowLine1);
+        player.play();
+        Timer3->start();
+        Timer6->stop();
+        if (!isplaying) isplaying = true;
+        if (!P2->isHidden()) P2->hide();
+        FlashRL();
+        return;
+    }
+    if (ismv || openfoldpath.isEmpty() || caption.isEmpty()) return;
+
+    for (ClickLabel* label : leftlist) label->setForeColor(kDarkGreen);
+    leftlist[row]->setForeColor(kBrightGreen);
+    nowplayfile = openfoldpath + caption;
+    Timer3->stop();
+    Timer6->stop();
+    Pic1->show();
+    isplaying = false;
+    setWindowTitle(nowplayfile);
+    ismv = false;
+    player.clearPlaylist();
+    player.stop();
+    player.appendItem(nowplayfile);
+    player.setPlayCount(1);
+    player.setAutoStart(true);
+    player.play();
+    SongLen = 0;
+    SongDo = 0;
+    sl2 = "---";
+    playnum_Click();
+}
