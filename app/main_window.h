@@ -202,6 +202,7 @@ private:
     void connectPictures();
     void connectCommand(QAction* action, std::function<void()> run);
     void showRepeatCounter(const QString& count);
+    void lightNextSegmentEnd();
     void pressedLook(ClickLabel* primary);
     void showPlayerFullScreen(bool on);
     void setStacking(QAction* chosen, Qt::WindowFlags hint);

@@ -53,13 +53,7 @@ void Form1::P4_Click()
         }
         NowLine1 = NowLine2;
         NowLine2 = allnowline > allcline ? SongLen : recordValueAt(nowtxt, allnowline);
-        ++NowLine;
-        nowPlayNow = "/" + numberText(NowLine2);
-        if (NowLine > 26 && NowLine2 < SongLen) {
-            NowLine = 0;
-            Label2_Click();
-        }
-        FlashRL();
+        lightNextSegmentEnd();
         return;
     }
     if (SongLen > 0) SongDo = player.currentPosition();

@@ -60,6 +60,13 @@ void Form1::Timer3_Timer()
         NowLine2 = SongLen;
     else
         NowLine2 = recordValueAt(nowtxt, allnowline);
+    lightNextSegmentEnd();
+}
+
+// The current segment's end has moved one record on: light its row, turning the page when it
+// leaves row 26.
+void Form1::lightNextSegmentEnd()
+{
     ++NowLine;
     nowPlayNow = "/" + numberText(NowLine2);
     if (NowLine > 26 && NowLine2 < SongLen) {
