@@ -1,6 +1,7 @@
 #include "playback/mpv_player.h"
 
 #include "playback/mpv_video_widget.h"
+#include "playback/player_version.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -19,6 +20,9 @@ mpv_handle* createMpv(bool headless)
 {
     // libmpv refuses to start under a locale whose decimal point is not ".".
     std::setlocale(LC_NUMERIC, "C");
+    // The adapter speaks client API 2.0; an older library cannot serve it.
+    if (clientApiTooOld(mpv_client_api_version()))
+        return nullptr;
     mpv_handle* mpv = mpv_create();
     if (!mpv)
         return nullptr;

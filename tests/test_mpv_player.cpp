@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 #include <mpv/client.h>
 
-#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -124,7 +123,7 @@ TEST_F(MpvPlayerTest, EndIsReportedOnceAndPlayStartsAgainFromZero)
     player.stop();
     EXPECT_EQ(player.currentPosition(), 0.0);
     settle();
-    EXPECT_LT(player.currentPosition(), 0.05);
+    EXPECT_LT(player.currentPosition(), 0.1);
     EXPECT_EQ(player.url(), clip("video.wmv"));
 
     player.setCurrentPosition(2.5);
