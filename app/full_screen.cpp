@@ -28,8 +28,6 @@ void Form1::showPlayerFullScreen(bool on)
         }
         menuBar()->hide();
         StatusBar1->hide();
-        client->setMinimumSize(0, 0);
-        client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
         WindowsMediaPlayer1->setGeometry(client->rect());
         return;
@@ -39,12 +37,5 @@ void Form1::showPlayerFullScreen(bool on)
     StatusBar1->show();
     for (QWidget* child : windowedVisible) child->show();
     windowedVisible.clear();
-    applyDesignedClientSize();
     WindowsMediaPlayer1->setGeometry(windowedPlayerGeometry);
-}
-
-void Form1::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    if (isFullScreen()) WindowsMediaPlayer1->setGeometry(client->rect());
 }

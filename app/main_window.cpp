@@ -6,6 +6,7 @@
 
 #include "app/click_label.h"
 #include "app/twips.h"
+#include "app/window_layout.h"
 #include "playback/media_player.h"
 
 namespace {
@@ -14,10 +15,6 @@ const QColor kWindowGrey(64, 64, 64);
 const QColor kDarkGreen(0, 128, 0);
 const QColor kBrightGreen(0, 255, 0);
 
-// The client area below the menu bar, status bar included, in twips.
-constexpr int kClientWidth = 11670;
-constexpr int kClientHeight = 9660;
-constexpr int kStatusBarHeight = 300;
 
 void placeTwips(QWidget* widget, int left, int top, int width, int height)
 {
@@ -51,14 +48,8 @@ Form1::Form1(MediaPlayer& player, UserDialogs& dialogs, DesktopShell& shell,
     buildStatusBar();
     connectPictures();
     connect(&player, &MediaPlayer::fullScreenChanged, this, &Form1::showPlayerFullScreen);
-    applyDesignedClientSize();
-}
-
-// Until the layout pass arrives the window keeps its designed size.
-void Form1::applyDesignedClientSize()
-{
-    client->setFixedSize(twipsToPixels(kClientWidth),
-                         twipsToPixels(kClientHeight - kStatusBarHeight));
+    keepMinimumSize();
+    setOuterSizeTwips(kMinimumWindowWidth, bannerFigures(false).minimumHeight);
 }
 
 Form1::~Form1() = default;

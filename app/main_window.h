@@ -19,7 +19,9 @@ class QLabel;
 class QMenu;
 class QStatusBar;
 class UserDialogs;
+struct LayoutPass;
 struct SettingsState;
+enum class WindowState;
 
 // The main window: it owns the program's shared state, its controls and every command.
 // The command bodies live in the folder of their subsystem.
@@ -150,6 +152,12 @@ public:
     void P7_Click();
     void Timer1_Timer();
 
+    // Annotation file of the open tutorial. Writers return false, with the learner told
+    // why, when the file could not be replaced; the file is then as it was.
+    bool Savenowtxt();
+    bool writeAnnotation(const QString& records);
+    void AddPart2txt(double& Ptime);
+
     // Segment list.
     void FlashRL();
     void clearRL();
@@ -177,6 +185,12 @@ public:
 
     // Full screen.
     void fullscr_Click();
+
+    // Layout and window state.
+    void jjmode_Click();
+    void fdgdfsdasa_Click();
+    void dgsdgkk_Click();
+    void sfdasgf_Click();
 
     // Status bar and tips.
     void showMessage(const QString& text);
@@ -224,7 +238,15 @@ private:
     UserDialogs& dialogs;
     DesktopShell& shell;
     QString programDir;
-    void applyDesignedClientSize();
+    WindowState layoutState() const;
+    double outerWidthTwips() const;
+    double outerHeightTwips() const;
+    void setOuterSizeTwips(double W, double H);
+    void keepMinimumSize();
+    void runLayoutPass(double W, double H);
+    void applyLayout(const LayoutPass& pass);
+    std::vector<ClickLabel*> columnLabels() const;
+    int screenWidthTwips = 0;
     QRect windowedPlayerGeometry;
     QList<QWidget*> windowedVisible;
     QLabel* sbr1Msg1 = nullptr;

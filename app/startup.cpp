@@ -9,6 +9,7 @@
 #include "web_tools/site_address.h"
 #include "app/user_dialogs.h"
 #include "app/settings_format.h"
+#include "app/window_layout.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ void Form1::startUp(const QString& commandLineText, int screenWidthTwips)
     else
         showStartupStoppedScreen();
 
-    Q_UNUSED(screenWidthTwips);
+    this->screenWidthTwips = screenWidthTwips;
+    if (narrowScreen(screenWidthTwips)) jjmode_Click();
 }
 
 void Form1::checkPlayerVersion()

@@ -1,8 +1,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/atomic_file.h"
 #include "app/click_label.h"
 #include "app/main_window.h"
+#include "app/user_dialogs.h"
 #include "segments/annotation_codec.h"
 #include "segments/annotation_format.h"
 
@@ -61,4 +63,50 @@ void Form1::refuseAnnotation(const QString& why)
     allcline = -1;
     nowtxtWritable = false;
     showMessage(why);
+}
+
+bool Form1::writeAnnotation(const QString& records)
+{
+    const QString path = annotationPathFor(nowplayfile);
+    if (!nowtxtWritable) {
+        dialogs.inform("系统提示 ...", "系统提示：这个段落文件没有被读入，为了不破坏它，本次不保存：" + path);
+        return false;
+    }
+    const std::optional<QByteArray> bytes = encodeAnnotation(nowtxtFileText(records), nowtxtEncoding);
+    if (!bytes) {
+        dialogs.inform("系统提示 ...",
+                       "系统提示：段落里有 GBK 编码无法保存的字符，本次没有保存，文件保持原样：" + path);
+        return false;
+    }
+    QString error;
+    if (!writeFileAtomically(path, *bytes, &error)) {
+        dialogs.inform("系统提示 ...", "系统提示：段落文件保存失败，文件保持原样：" + path + "\n" + error);
+        return false;
+    }
+    return true;
+}
+
+bool Form1::Savenowtxt()
+{
+    return writeAnnotation(nowtxt);
+}
+
+void Form1::AddPart2txt(double& Ptime)
+{
+    if (Ptime <= 0) return;
+    if (allcline + 1 >= kMaxRecords) {
+        dialogs.inform("系统提示 ...", "系统提示：段落已达到 32768 个的上限，不能再插入。");
+        return;
+    }
+    const InsertResult inserted = insertSegmentRecord(nowtxt, SongDo, SongLen);
+    // Memory changes only once the file holds the new point.
+    if (!writeAnnotation(inserted.nowtxt)) return;
+    nowtxt = inserted.nowtxt;
+    PartPage = inserted.hadRecords ? inserted.recordIndex / 27 + 1 : 1;
+    nowPage1InAll = (PartPage - 1) * 27;
+    if (inserted.hadRecords) allnowline = nowPage1InAll - 1;
+    NowLine2 = SongDo;
+    replayok = 1;
+    allcline += 1;
+    nowPlayNow = "/" + numberText(SongDo);
 }
