@@ -34,11 +34,6 @@ double Form1::outerWidthTwips() const
     return pixelsToTwips(client->width()) + kFrameWidth;
 }
 
-double Form1::outerHeightTwips() const
-{
-    return pixelsToTwips(client->height() + StatusBar1->height()) + kFrameHeight;
-}
-
 void Form1::setOuterSizeTwips(double W, double H)
 {
     const int clientHeight = twipsToPixels(H - kFrameHeight);

@@ -240,7 +240,6 @@ private:
     QString programDir;
     WindowState layoutState() const;
     double outerWidthTwips() const;
-    double outerHeightTwips() const;
     void setOuterSizeTwips(double W, double H);
     void keepMinimumSize();
     void runLayoutPass(double W, double H);

@@ -1,0 +1,104 @@
+#include "tutorial_fixture.h"
+
+#include <QDir>
+
+#include "app/click_label.h"
+
+namespace {
+
+using AnnotationFileTest = TutorialTest;
+
+TEST_F(AnnotationFileTest, InsertsLandInTimeOrderAndTheFileMatchesByteForByte)
+{
+    Form1& w = startTutorial(gbkRecord("Jazz:002", "0:50.20/50.2") + "\r\n", false, 3, 245);
+    for (double at : {12.5, 95.75, 0.5, 30.25}) {
+        w.SongDo = at;
+        double gate = at;
+        w.AddPart2txt(gate);
+    }
+    const QByteArray expected = gbkRecord("Part:", "0:0.5/0.5") + gbkRecord("Part:", "0:12.5/12.5") +
+                                gbkRecord("Part:", "0:30.25/30.25") +
+                                gbkRecord("Jazz:002", "0:50.20/50.2") +
+                                gbkRecord("Part:", "1:36.75/95.75") + "\r\n";
+    EXPECT_EQ(readFile("MV/lesson.txt"), expected);
+    EXPECT_EQ(w.allcline, 4);
+    EXPECT_EQ(w.NowLine2, 30.25);
+    EXPECT_EQ(w.nowPlayNow, "/30.25");
+
+    // Loaded again, the first point is current.
+    w.P3_Click();
+    w.playnum_Click();
+    EXPECT_EQ(w.allcline, 4);
+    EXPECT_EQ(w.NowLine2, 0.5);
+    EXPECT_EQ(w.nowPlayNow, "Part:001┇0:0.5/0.5");
+}
+
+TEST_F(AnnotationFileTest, TheInsertGateAndTheFirstRecordOfAnEmptyFile)
+{
+    Form1& w = startTutorial("\r\n", false, 3, 245);
+    double zero = 0;
+    w.SongDo = 5;
+    w.AddPart2txt(zero);
+    EXPECT_EQ(readFile("MV/lesson.txt"), "\r\n");
+
+    double gate = 1;
+    w.SongDo = 1;
+    w.AddPart2txt(gate);
+    EXPECT_EQ(readFile("MV/lesson.txt"), gbkRecord("Part:", "0:10/01") + "\r\n");
+    EXPECT_EQ(w.PartPage, 1);
+    EXPECT_EQ(w.allcline, 0);
+}
+
+TEST_F(AnnotationFileTest, AFailedWriteLosesNothing)
+{
+    const QByteArray original = recordsAt({"10", "20"});
+    Form1& w = startTutorial(original, false, 3, 40);
+    const QString before = w.nowtxt;
+    // Something that cannot be replaced by a file stands where the file was.
+    const QString path = home.path() + "/MV/lesson.txt";
+    QFile::remove(path);
+    QDir().mkpath(path);
+
+    w.SongDo = 15;
+    double gate = 15;
+    w.AddPart2txt(gate);
+    EXPECT_EQ(w.nowtxt, before);
+    EXPECT_EQ(w.allcline, 1);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].contains("保存失败"));
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST_F(AnnotationFileTest, UnsavableCharactersAreRefusedNotReplaced)
+{
+    Form1& w = startTutorial(recordsAt({"10"}), false, 3, 40);
+    EXPECT_FALSE(w.writeAnnotation(w.nowtxt + "Part:┇0:1😀/1\r\n"));
+    EXPECT_EQ(readFile("MV/lesson.txt"), recordsAt({"10"}));
+    EXPECT_TRUE(dialogs.shown.value(0).contains("GBK"));
+}
+
+TEST_F(AnnotationFileTest, AUtf8FileIsWrittenBackAsUtf8)
+{
+    const QByteArray utf8 = QString("Part:┇0:5.5/5.5\r\n\r\n").toUtf8();
+    Form1& w = startTutorial(utf8, false, 3, 40);
+    ASSERT_EQ(w.allcline, 0);
+    w.SongDo = 7.25;
+    double gate = 7.25;
+    w.AddPart2txt(gate);
+    EXPECT_EQ(readFile("MV/lesson.txt"), QString("Part:┇0:5.5/5.5\r\nPart:┇0:7.25/7.25\r\n\r\n").toUtf8());
+}
+
+TEST_F(AnnotationFileTest, TooManyRecordsPlayWithoutSegmentsAndAreNeverRewritten)
+{
+    QByteArray many;
+    for (int i = 0; i < 40000; ++i) many += gbkRecord("Part:", "0:1/1");
+    Form1& w = startTutorial(many, false, 3, 40);
+    EXPECT_TRUE(w.isplaying);
+    EXPECT_FALSE(w.ismv);
+    EXPECT_EQ(w.allcline, -1);
+    EXPECT_TRUE(w.panelText("sbr1Msg2").contains("32768"));
+    w.close();
+    EXPECT_EQ(readFile("MV/lesson.txt"), many);
+}
+
+} // namespace
