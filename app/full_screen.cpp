@@ -1,3 +1,4 @@
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -38,4 +39,22 @@ void Form1::showPlayerFullScreen(bool on)
     for (QWidget* child : windowedVisible) child->show();
     windowedVisible.clear();
     WindowsMediaPlayer1->setGeometry(windowedPlayerGeometry);
+}
+
+// The player's double-click: full screen on while playing, and always off again.
+void Form1::WindowsMediaPlayer1_DoubleClick()
+{
+    if (player.isFullScreen())
+        player.setFullScreen(false);
+    else
+        fullscr_Click();
+}
+
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && player.isFullScreen()) {
+        player.setFullScreen(false);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }

@@ -48,6 +48,7 @@ Form1::Form1(MediaPlayer& player, UserDialogs& dialogs, DesktopShell& shell,
     buildStatusBar();
     connectPictures();
     connect(&player, &MediaPlayer::fullScreenChanged, this, &Form1::showPlayerFullScreen);
+    connect(&player, &MediaPlayer::doubleClicked, this, &Form1::WindowsMediaPlayer1_DoubleClick);
     keepMinimumSize();
     setOuterSizeTwips(kMinimumWindowWidth, bannerFigures(false).minimumHeight);
 }

@@ -206,6 +206,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -214,11 +215,13 @@ private:
     void buildTimers();
     void buildStatusBar();
     void connectPictures();
+    void connectHoverHints();
     void connectCommand(QAction* action, std::function<void()> run);
     void showRepeatCounter(const QString& count);
     void lightNextSegmentEnd();
     void pressedLook(ClickLabel* primary);
     void showPlayerFullScreen(bool on);
+    void WindowsMediaPlayer1_DoubleClick();
     void setStacking(QAction* chosen, Qt::WindowFlags hint);
     ClickLabel* addPicture(const QString& name, int left, int top, int width);
 

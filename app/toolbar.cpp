@@ -11,6 +11,7 @@ void Form1::connectPictures()
     connect(P62, &ClickLabel::clicked, this, &Form1::P62_Click);
     connect(P622, &ClickLabel::clicked, this, &Form1::P62_Click);
     connect(P7, &ClickLabel::clicked, this, &Form1::P7_Click);
+    connectHoverHints();
     connect(P1, &ClickLabel::clicked, this, &Form1::P1_Click);
     connect(P4, &ClickLabel::clicked, this, &Form1::P4_Click);
     connect(Label2, &ClickLabel::clicked, this, &Form1::Label2_Click);
@@ -55,5 +56,24 @@ void Form1::Timer1_Timer()
             if (primary->isHidden()) primary->show();
         timer1number = 0;
         Timer1->stop();
+    }
+}
+
+// Each move over a picture puts its hint up again and restarts the ten idle seconds.
+void Form1::connectHoverHints()
+{
+    const std::pair<ClickLabel*, const char*> hints[] = {
+        {P1, "复读模式可跳到上一段落，否则可将视频向前跳5秒 ..."},
+        {P22, "播放中，点击暂停播放 ..."},
+        {P4, "复读模式下可跳到下一段落，否则可将视频向后跳5秒 ..."},
+        {P5, "慢放默认速度50%，可设百份比，仅ASP、WMV文件能慢放。点击设为慢速播放 ..."},
+        {P52, "慢放默认速度50%。点击设为正常速度播放 ..."},
+        {P6, "复读就是可以重复播放每个段落之间的视频N次，这个次数可以设置。现在点击启动该模式 ..."},
+        {P62, "复读就是可以重复播放每个段落之间的视频N次，这个次数可以设置。现在点击关闭该模式 ..."},
+        {P7, "播放开始后才能全屏，按F11也可，按ESC键退出全屏模式 ..."},
+    };
+    for (const auto& [picture, hint] : hints) {
+        const QString text = QString::fromUtf8(hint);
+        connect(picture, &ClickLabel::mouseMoved, this, [this, text] { showMessage(text); });
     }
 }
