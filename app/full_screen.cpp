@@ -1,5 +1,7 @@
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 
 #include "app/main_window.h"
@@ -18,8 +20,10 @@ void Form1::fullscr_Click()
 // Full screen shows nothing but the video; leaving puts every control back as it was.
 void Form1::showPlayerFullScreen(bool on)
 {
-    if (on == isFullScreen()) return;
+    if (on == videoOnly) return;
+    videoOnly = on;
     if (on) {
+        windowedGeometry = geometry();
         windowedPlayerGeometry = WindowsMediaPlayer1->geometry();
         windowedVisible.clear();
         for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -29,8 +33,11 @@ void Form1::showPlayerFullScreen(bool on)
         }
         menuBar()->hide();
         StatusBar1->hide();
+        setMinimumSize(0, 0);
         showFullScreen();
-        WindowsMediaPlayer1->setGeometry(client->rect());
+        // Without a window manager nothing enlarges the window, so ask for the screen itself.
+        setGeometry(screen()->geometry());
+        fitPlayerToWindow();
         return;
     }
     showNormal();
@@ -38,7 +45,15 @@ void Form1::showPlayerFullScreen(bool on)
     StatusBar1->show();
     for (QWidget* child : windowedVisible) child->show();
     windowedVisible.clear();
+    keepMinimumSize();
+    setGeometry(windowedGeometry);
     WindowsMediaPlayer1->setGeometry(windowedPlayerGeometry);
+}
+
+void Form1::fitPlayerToWindow()
+{
+    layout()->activate();
+    WindowsMediaPlayer1->setGeometry(client->rect());
 }
 
 // The player's double-click: full screen on while playing, and always off again.
@@ -50,11 +65,13 @@ void Form1::WindowsMediaPlayer1_DoubleClick()
         fullscr_Click();
 }
 
-void Form1::keyPressEvent(QKeyEvent* event)
+bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && player.isFullScreen()) {
+    // Seen before the focused control, so Esc leaves full screen whatever has the focus.
+    if (event->type() == QEvent::KeyPress && player.isFullScreen()
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         player.setFullScreen(false);
-        return;
+        return true;
     }
-    QMainWindow::keyPressEvent(event);
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -52,8 +52,8 @@ void Form1::keepMinimumSize()
 void Form1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (isFullScreen()) {
-        WindowsMediaPlayer1->setGeometry(client->rect());
+    if (videoOnly) {
+        fitPlayerToWindow();
         return;
     }
     const int clientHeight = event->size().height() - menuBar()->sizeHint().height();

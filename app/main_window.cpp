@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QPixmap>
 #include <QStatusBar>
@@ -49,6 +50,9 @@ Form1::Form1(MediaPlayer& player, UserDialogs& dialogs, DesktopShell& shell,
     connectPictures();
     connect(&player, &MediaPlayer::fullScreenChanged, this, &Form1::showPlayerFullScreen);
     connect(&player, &MediaPlayer::doubleClicked, this, &Form1::WindowsMediaPlayer1_DoubleClick);
+    connect(&player, &MediaPlayer::segmentLooped, this, &Form1::WindowsMediaPlayer1_SegmentLooped);
+    qApp->installEventFilter(this);
+    connect(&player, &MediaPlayer::playStateChange, this, &Form1::PlayStateChange);
     keepMinimumSize();
     setOuterSizeTwips(kMinimumWindowWidth, bannerFigures(false).minimumHeight);
 }
@@ -67,7 +71,7 @@ void Form1::buildControls()
     const QPixmap banner(":/resources/banner.png");
     const int bannerLefts[4] = {45, 11715, 23280, 34920};
     const int bannerTops[4] = {45, 45, 40, 40};
-    QLabel** banners[4] = {&Image1, &Image2, &Image3, &Image4};
+    ClickLabel** banners[4] = {&Image1, &Image2, &Image3, &Image4};
     for (int i = 0; i < 4; ++i) {
         auto* image = new ClickLabel(client);
         image->setPixmap(banner);
@@ -153,6 +157,6 @@ void Form1::buildTimers()
     Timer3 = makeTimer(100, false, &Form1::Timer3_Timer);
     Timer4 = makeTimer(10000, true, &Form1::Timer4_Timer);
     Timer5 = makeTimer(3000, true, &Form1::Timer5_Timer);
-    Timer6 = makeTimer(1000, false, nullptr);
+    Timer6 = makeTimer(1000, false, &Form1::Timer6_Timer);
     Timer2->start();
 }

@@ -80,7 +80,7 @@ public:
 
     // Controls.
     QWidget* client = nullptr;
-    QLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
+    ClickLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
     QWidget* WindowsMediaPlayer1 = nullptr;
     ClickLabel* Pic1 = nullptr;
     ClickLabel* Label5 = nullptr;
@@ -147,6 +147,9 @@ public:
 
     void exitm_Click();
 
+    // Web pages.
+    void dghdffsadsf_Click();
+
     // Picture buttons.
     void P32_Click();
     void P7_Click();
@@ -186,6 +189,39 @@ public:
     // Full screen.
     void fullscr_Click();
 
+    // End of media and position display.
+    void PlayStateChange(int NewState);
+    void Timer6_Timer();
+
+    // Media sources.
+    void openfile1_Click();
+    void openfold_Click();
+    void gsdgosdfadg_Click();
+    void backsong_Click();
+    void nextsong_Click();
+    bool folderListActive() const
+    {
+        return allfilelist.contains('|') && !openfoldpath.isEmpty() && !ismv;
+    }
+    // Starts an entry of the folder play list afresh.
+    void startFolderEntry(const QString& entry);
+
+    // Tutorial library.
+    void alllist_Click();
+    // Starts the video chosen in the library; false, with the learner told why, when it has
+    // no annotation file or is gone.
+    bool startLibraryTutorial(const QString& fileName);
+
+    // Speed and volume.
+    void addspeednum_Click();
+    void lownum_Click();
+    void lowspeed40_Click();
+    void goodspeed_Click();
+    void valadd_Click();
+    void valjjj_Click();
+    void val100_Click();
+    void val000_Click();
+
     // Layout and window state.
     void jjmode_Click();
     void fdgdfsdasa_Click();
@@ -206,7 +242,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -219,9 +255,15 @@ private:
     void connectCommand(QAction* action, std::function<void()> run);
     void showRepeatCounter(const QString& count);
     void lightNextSegmentEnd();
+    void followPlayback();
+    bool segmentLoops() const;
+    void armSegmentLoop();
+    void WindowsMediaPlayer1_SegmentLooped();
+    void countReplay();
     void pressedLook(ClickLabel* primary);
     void showPlayerFullScreen(bool on);
     void WindowsMediaPlayer1_DoubleClick();
+    void fitPlayerToWindow();
     void setStacking(QAction* chosen, Qt::WindowFlags hint);
     ClickLabel* addPicture(const QString& name, int left, int top, int width);
 
@@ -249,6 +291,8 @@ private:
     void applyLayout(const LayoutPass& pass);
     std::vector<ClickLabel*> columnLabels() const;
     int screenWidthTwips = 0;
+    bool videoOnly = false;
+    QRect windowedGeometry;
     QRect windowedPlayerGeometry;
     QList<QWidget*> windowedVisible;
     QLabel* sbr1Msg1 = nullptr;

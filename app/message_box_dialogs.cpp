@@ -1,5 +1,7 @@
 #include "app/message_box_dialogs.h"
 
+#include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 
 void MessageBoxDialogs::inform(const QString& title, const QString& text)
@@ -11,4 +13,25 @@ bool MessageBoxDialogs::confirm(const QString& title, const QString& text)
 {
     return QMessageBox::question(owner_, title, text, QMessageBox::Ok | QMessageBox::Cancel,
                                  QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+std::optional<QString> MessageBoxDialogs::chooseMediaFile(const QString& filter)
+{
+    const QString path = QFileDialog::getOpenFileName(owner_, QString(), QString(), filter,
+                                                      nullptr,
+                                                      QFileDialog::HideNameFilterDetails);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+std::optional<QString> MessageBoxDialogs::chooseFolder(const QString& title)
+{
+    const QString path = QFileDialog::getExistingDirectory(owner_, title);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+void MessageBoxDialogs::runModal(QDialog& window)
+{
+    window.exec();
 }

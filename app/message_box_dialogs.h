@@ -10,6 +10,9 @@ public:
     void setOwner(QWidget* owner) { owner_ = owner; }
     void inform(const QString& title, const QString& text) override;
     bool confirm(const QString& title, const QString& text) override;
+    std::optional<QString> chooseMediaFile(const QString& filter) override;
+    std::optional<QString> chooseFolder(const QString& title) override;
+    void runModal(QDialog& window) override;
 
 private:
     QWidget* owner_;

@@ -12,8 +12,14 @@ void Form1::connectPictures()
     connect(P622, &ClickLabel::clicked, this, &Form1::P62_Click);
     connect(P7, &ClickLabel::clicked, this, &Form1::P7_Click);
     connectHoverHints();
+    for (ClickLabel* banner : {Image1, Image2}) {
+        connect(banner, &ClickLabel::clicked, this, &Form1::dghdffsadsf_Click);
+        connect(banner, &ClickLabel::doubleClicked, this, &Form1::dghdffsadsf_Click);
+    }
     connect(P1, &ClickLabel::clicked, this, &Form1::P1_Click);
     connect(P4, &ClickLabel::clicked, this, &Form1::P4_Click);
+    connect(P5, &ClickLabel::clicked, this, &Form1::lowspeed40_Click);
+    connect(P52, &ClickLabel::clicked, this, &Form1::goodspeed_Click);
     connect(Label2, &ClickLabel::clicked, this, &Form1::Label2_Click);
     // The down arrow lights white while the button is held on it.
     connect(Label2, &ClickLabel::pressed, this, [this] { Label2->setForeColor(Qt::white); });

@@ -2,8 +2,12 @@
 
 #include <QString>
 
-// The modal questions and notices the main window puts to the learner. The program uses
-// message boxes; the tests answer from a script.
+#include <optional>
+
+class QDialog;
+
+// The modal questions, notices and windows the main window puts to the learner. The program
+// uses the toolkit's dialogs; the tests answer from a script.
 class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
@@ -11,4 +15,11 @@ public:
     virtual void inform(const QString& title, const QString& text) = 0;
     // OK/Cancel; true for OK.
     virtual bool confirm(const QString& title, const QString& text) = 0;
+    // The file-open dialog, existing files only. The filter is in Qt's form; each entry shows
+    // only the text before its pattern group. nullopt when cancelled.
+    virtual std::optional<QString> chooseMediaFile(const QString& filter) = 0;
+    // The folder-selection dialog; nullopt when cancelled.
+    virtual std::optional<QString> chooseFolder(const QString& title) = 0;
+    // Shows a window of the program modally until it closes.
+    virtual void runModal(QDialog& window) = 0;
 };

@@ -30,6 +30,13 @@ public:
     virtual void setCurrentPosition(double seconds) = 0;
     virtual double duration() const = 0;
 
+    // Plays start..end again `jumps` times: at end the player itself goes back to start, before
+    // any frame at or after end is shown, and reports each jump with segmentLooped(). After the
+    // last jump it plays on past end. A position already past end is not caught until a seek
+    // brings it back. Loading another item clears the loop.
+    virtual void setLoopSegment(double start, double end, int jumps) = 0;
+    virtual void clearLoopSegment() = 0;
+
     virtual void setRate(double rate) = 0;
     virtual int volume() const = 0;
     // Clamped to 0..100; read volume() back for the effective value.
@@ -51,4 +58,5 @@ signals:
     void clicked();
     void doubleClicked();
     void fullScreenChanged(bool on);
+    void segmentLooped();
 };

@@ -91,6 +91,12 @@ MpvPlayer::MpvPlayer(bool headless, QObject* parent)
     if (!mpv_)
         return;
     mpv_observe_property(mpv_, 0, "eof-reached", MPV_FORMAT_FLAG);
+    // mpv 0.35 counts the loops down in ab-loop-count itself; later versions leave that alone
+    // and count in remaining-ab-loops.
+    int64_t unused = 0;
+    if (mpv_get_property(mpv_, "remaining-ab-loops", MPV_FORMAT_INT64, &unused)
+        != MPV_ERROR_PROPERTY_NOT_FOUND)
+        loopCounter_ = "remaining-ab-loops";
     mpv_set_wakeup_callback(mpv_, &MpvPlayer::onWakeup, this);
 }
 
@@ -152,9 +158,12 @@ void MpvPlayer::handleEvent(const mpv_event& event)
         break;
     case MPV_EVENT_PROPERTY_CHANGE: {
         const auto* property = static_cast<const mpv_event_property*>(event.data);
-        if (std::strcmp(property->name, "eof-reached") == 0)
+        if (event.reply_userdata == 0)
             onEofReached(property->format == MPV_FORMAT_FLAG
                          && *static_cast<const int*>(property->data) != 0);
+        else if (loop_ && event.reply_userdata == loop_->observation
+                 && property->format == MPV_FORMAT_INT64)
+            onLoopCount(*static_cast<const int64_t*>(property->data));
         break;
     }
     default:
@@ -173,6 +182,47 @@ void MpvPlayer::onEofReached(bool reached)
         endReported_ = true;
         emit playStateChange(MediaEnded);
     }
+}
+
+// Every drop of the count is a jump back mpv has made.
+void MpvPlayer::onLoopCount(int64_t jumpsLeft)
+{
+    const int64_t jumps = loop_->jumpsLeft - jumpsLeft;
+    loop_->jumpsLeft = jumpsLeft;
+    for (int64_t i = 0; i < jumps; ++i)
+        emit segmentLooped();
+}
+
+void MpvPlayer::setLoopSegment(double start, double end, int jumps)
+{
+    if (!mpv_ || !std::isfinite(start) || !std::isfinite(end) || !(start < end) || jumps < 1) {
+        clearLoopSegment();
+        return;
+    }
+    if (loop_ && loop_->start == start && loop_->end == end && loop_->jumpsLeft == jumps)
+        return;
+    if (loop_)
+        mpv_unobserve_property(mpv_, loop_->observation);
+    // The count goes first: mpv decides whether the position is inside the loop when a point
+    // changes, and a count of 0 at that moment would leave the loop off until the next seek.
+    int64_t count = jumps;
+    mpv_set_property(mpv_, "ab-loop-count", MPV_FORMAT_INT64, &count);
+    setDouble("ab-loop-a", start);
+    setDouble("ab-loop-b", end);
+    // A fresh observation starts from the count just written, so no value reported for an
+    // earlier loop can pass for a jump of this one.
+    loop_ = Loop{start, end, count, ++lastObservation_};
+    mpv_observe_property(mpv_, loop_->observation, loopCounter_, MPV_FORMAT_INT64);
+}
+
+void MpvPlayer::clearLoopSegment()
+{
+    if (!loop_)
+        return;
+    mpv_unobserve_property(mpv_, loop_->observation);
+    loop_.reset();
+    mpv_set_property_string(mpv_, "ab-loop-a", "no");
+    mpv_set_property_string(mpv_, "ab-loop-b", "no");
 }
 
 void MpvPlayer::setUrl(const QString& address)
@@ -328,6 +378,7 @@ QWidget* MpvPlayer::videoWidget()
 
 void MpvPlayer::loadItem(int index, bool start)
 {
+    clearLoopSegment();
     current_ = index;
     pendingSeek_.reset();
     seekTarget_.reset();
@@ -356,6 +407,7 @@ bool MpvPlayer::rendererMissing() const
 
 void MpvPlayer::unload()
 {
+    clearLoopSegment();
     command({QStringLiteral("stop")});
     load_ = Load::None;
     waitingForRenderer_ = false;

@@ -40,6 +40,11 @@ public:
     void setCurrentPosition(double seconds) override;
     double duration() const override;
 
+    // On mpv's A-B loop, which ends each pass like an end time: frames at or after end are
+    // never shown. Each jump is seen as mpv counting the loop down.
+    void setLoopSegment(double start, double end, int jumps) override;
+    void clearLoopSegment() override;
+
     void setRate(double rate) override;
     // mpv's speed factor now in effect.
     double rate() const;
@@ -58,13 +63,24 @@ public:
     // video, and items open only once it has been shown (mpv needs its render context first).
     QWidget* videoWidget() override;
 
+    // mpv itself, for tools that watch the player from outside (bench/loop serves mpv's JSON
+    // IPC from it). The player keeps ownership and all control.
+    mpv_handle* handle() const { return mpv_; }
+
 private:
     enum class Load { None, Loading, Loaded };
+    struct Loop {
+        double start;
+        double end;
+        int64_t jumpsLeft;
+        uint64_t observation;  // reply id of this loop's count; older ids are stale
+    };
 
     static void onWakeup(void* player);
     void drainEvents();
     void handleEvent(const mpv_event& event);
     void onEofReached(bool reached);
+    void onLoopCount(int64_t jumpsLeft);
     void loadItem(int index, bool start);
     void openCurrentItem();
     bool rendererMissing() const;
@@ -90,6 +106,9 @@ private:
     std::optional<double> pendingSeek_;  // asked for while the file was still opening
     std::optional<double> seekTarget_;   // reported as the position until the seek completes
     bool endReported_ = false;
+    std::optional<Loop> loop_;
+    uint64_t lastObservation_ = 0;
+    const char* loopCounter_ = "ab-loop-count";
 
     bool autoStart_ = true;
     bool enabled_ = true;

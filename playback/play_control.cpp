@@ -57,7 +57,7 @@ void Form1::playnum_Click()
         P2->show();
         P2->setEnabled(true);
         showMessage("播放失败，请先从“文件”=》“视频列表”里选择曲目！");
-        if (alllist->isEnabled()) alllist->trigger();
+        alllist_Click();
         return;
     }
     if (nowplayfile.contains(".asp") && !nowPlayfile2.isEmpty()) nowplayfile = nowPlayfile2;

@@ -18,11 +18,12 @@ void Form1::P1_Click()
         --allnowline;
         NowLine2 = NowLine1;
         NowLine1 = allnowline == 0 ? 0 : recordValueAt(nowtxt, allnowline - 1);
-        player.setCurrentPosition(NowLine1);
         if (replaymode && allcline > 0) {
             replayok = 1;
             showRepeatCounter("1");
         }
+        armSegmentLoop();
+        player.setCurrentPosition(NowLine1);
         NowLine = std::max(NowLine - 1, 0);
         nowPlayNow = "/" + numberText(NowLine2);
         if (nowPage1InAll == allnowline + 1) {
@@ -45,7 +46,6 @@ void Form1::P4_Click()
     pressedLook(P4);
     showMessage("下一段落");
     if (NowLine2 > 0 && ismv && allcline > 0 && NowLine2 < SongLen) {
-        player.setCurrentPosition(NowLine2);
         ++allnowline;
         if (replaymode && allcline > 0) {
             replayok = 1;
@@ -53,6 +53,9 @@ void Form1::P4_Click()
         }
         NowLine1 = NowLine2;
         NowLine2 = allnowline > allcline ? SongLen : recordValueAt(nowtxt, allnowline);
+        // The new loop goes first: the old one ends exactly where this seek lands.
+        armSegmentLoop();
+        player.setCurrentPosition(NowLine1);
         lightNextSegmentEnd();
         return;
     }
@@ -79,6 +82,7 @@ void Form1::leftlist_DblClick(int row)
         NowLine = row;
         NowLine1 = allnowline < 1 ? 0 : recordValueAt(nowtxt, allnowline - 1);
         NowLine2 = recordSeconds(caption).value_or(0);
+        armSegmentLoop();
         player.pause();
         player.setCurrentPosition(NowLine1);
         player.play();

@@ -5,15 +5,14 @@
 #include "segments/annotation_format.h"
 #include "segments/tutorial_position.h"
 
-namespace {
-
-// The player holds the last frame a little before the length, so the last segment's end is
-// compared this much earlier; otherwise the media ends before its repetitions.
-constexpr double kEndMargin = 0.3;
-
-} // namespace
-
+// Whatever a tick decided, the player's own loop holds the current segment afterwards.
 void Form1::Timer3_Timer()
+{
+    followPlayback();
+    armSegmentLoop();
+}
+
+void Form1::followPlayback()
 {
     if (!Pic1->isHidden()) Pic1->hide();
     if (SongLen == 0) SongDo += 0.1;
@@ -37,14 +36,13 @@ void Form1::Timer3_Timer()
 
     if (replaymode && allcline <= 0) partreplay_Click();
 
-    const double segmentEnd =
-        SongLen > 0 && NowLine2 >= SongLen ? SongLen - kEndMargin : NowLine2;
-    if (SongDo < segmentEnd || SongDo < NowLine1) return;
+    if (SongDo < NowLine2 || SongDo < NowLine1) return;
 
     if (replaymode && replayok < replaynumber && allcline > 0) {
-        ++replayok;
-        if (replaynumber == 5001 && replayok > 4800) replayok = 0;
-        showRepeatCounter(QString::number(replayok));
+        // The player jumps back at the exact end by itself. The tick only sends back a position
+        // it reads past the end, which the player's loop cannot catch; a counted one is a guess.
+        if (SongLen == 0 && segmentLoops()) return;
+        countReplay();
         player.setCurrentPosition(NowLine1);
         return;
     }
@@ -76,6 +74,37 @@ void Form1::lightNextSegmentEnd()
     FlashRL();
 }
 
+// The current segment has plays left, and the player makes them without the tick.
+bool Form1::segmentLoops() const
+{
+    return replaymode && ismv && allcline > 0 && replayok < replaynumber && NowLine1 < NowLine2;
+}
+
+// Hands the player the current segment to repeat for its plays left, or takes the loop away.
+// The endless count needs no case of its own: its plays left grow again when it wraps.
+void Form1::armSegmentLoop()
+{
+    if (segmentLoops())
+        player.setLoopSegment(NowLine1, NowLine2, replaynumber - replayok);
+    else
+        player.clearLoopSegment();
+}
+
+// The player went back to the segment's start by itself.
+void Form1::WindowsMediaPlayer1_SegmentLooped()
+{
+    if (segmentLoops()) countReplay();
+    armSegmentLoop();
+}
+
+// Another play of the current segment starts.
+void Form1::countReplay()
+{
+    ++replayok;
+    if (replaynumber == 5001 && replayok > 4800) replayok = 0;
+    showRepeatCounter(QString::number(replayok));
+}
+
 void Form1::showRepeatCounter(const QString& count)
 {
     P622->show();
@@ -90,14 +119,17 @@ void Form1::P6_Click()
     P6->hide();
     P62->show();
     partreplay->setChecked(true);
-    if (!ismv) return;
-    replayok = 1;
-    if (allcline <= 0) return;
-    if (allnowline > allcline) allnowline = allcline;
-    NowLine1 = allnowline == 0 ? 0 : recordValueAt(nowtxt, allnowline - 1);
-    NowLine2 = recordValueAt(nowtxt, allnowline);
-    nowPlayNow = "/" + numberText(NowLine2);
-    showRepeatCounter(QString::number(replayok));
+    if (ismv) {
+        replayok = 1;
+        if (allcline > 0) {
+            if (allnowline > allcline) allnowline = allcline;
+            NowLine1 = allnowline == 0 ? 0 : recordValueAt(nowtxt, allnowline - 1);
+            NowLine2 = recordValueAt(nowtxt, allnowline);
+            nowPlayNow = "/" + numberText(NowLine2);
+            showRepeatCounter(QString::number(replayok));
+        }
+    }
+    armSegmentLoop();
 }
 
 void Form1::P62_Click()
@@ -107,6 +139,7 @@ void Form1::P62_Click()
     P6->show();
     P622->hide();
     P62->hide();
+    armSegmentLoop();
 }
 
 void Form1::partreplay_Click()
@@ -124,6 +157,7 @@ void Form1::re_Click(int count)
 {
     replaynumber = count;
     for (const auto& [itemCount, item] : repeatCountItems()) item->setChecked(itemCount == count);
+    armSegmentLoop();
 }
 
 void Form1::Timer5_Timer()

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 #include "playback/media_player.h"
 
@@ -12,6 +13,13 @@
 // real adapter promises, and records the commands it was given.
 class FakePlayer : public MediaPlayer {
 public:
+    struct Loop {
+        double start;
+        double end;
+        int jumps;
+        bool operator==(const Loop&) const = default;
+    };
+
     QStringList playlist;
     QStringList commands;
     bool playing = false;
@@ -21,6 +29,7 @@ public:
     int volumeLevel = 100;
     bool fullScreen = false;
     QString version = "mpv 0.35.1";
+    std::optional<Loop> loop;  // the loop armed now
     // Owned by whichever window adopts it, like the real player's video widget.
     QPointer<QWidget> video = new QWidget;
 
@@ -29,6 +38,7 @@ public:
     void setUrl(const QString& address) override
     {
         commands << "url:" + address;
+        loop.reset();
         playlist = address.isEmpty() ? QStringList() : QStringList{address};
         position = 0;
         playing = !address.isEmpty();
@@ -42,6 +52,7 @@ public:
     void clearPlaylist() override
     {
         commands << "clear";
+        loop.reset();
         playlist.clear();
         playing = false;
     }
@@ -64,6 +75,21 @@ public:
     double currentPosition() const override { return position; }
     void setCurrentPosition(double seconds) override { position = seconds; }
     double duration() const override { return length; }
+    void setLoopSegment(double start, double end, int jumps) override
+    {
+        loop = Loop{start, end, jumps};
+    }
+    void clearLoopSegment() override { loop.reset(); }
+    // Plays the armed loop to its end the way the real player does: back to its start, one
+    // jump fewer, reported. False when no jump is left to make.
+    bool finishLoopPass()
+    {
+        if (!loop || loop->jumps < 1) return false;
+        position = loop->start;
+        --loop->jumps;
+        emit segmentLooped();
+        return true;
+    }
     void setRate(double r) override { rate = r; }
     int volume() const override { return volumeLevel; }
     void setVolume(int v) override { volumeLevel = std::clamp(v, 0, 100); }

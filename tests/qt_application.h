@@ -11,8 +11,9 @@ inline QApplication& testApplication()
     static int argc = 1;
     static char name[] = "movrepet-tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: Qt 6.4 crashes tearing down input devices at static destruction.
+    static auto* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // Readable QString values in test failure messages.

@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 #include "app/user_dialogs.h"
 #include "web_tools/desktop_shell.h"
 
@@ -16,6 +19,31 @@ public:
     {
         shown << title + "|" + text;
         return answers.isEmpty() ? false : answers.takeFirst();
+    }
+
+    // Answers of the file and folder dialogs in turn; nullopt, or none left, is Cancel.
+    QList<std::optional<QString>> chosenFiles;
+    QList<std::optional<QString>> chosenFolders;
+    QStringList fileFilters;
+    QStringList folderTitles;
+    // What the learner does in a modal window; the window has closed when it returns.
+    std::function<void(QDialog&)> inModal;
+    int modalRuns = 0;
+
+    std::optional<QString> chooseMediaFile(const QString& filter) override
+    {
+        fileFilters << filter;
+        return chosenFiles.isEmpty() ? std::nullopt : chosenFiles.takeFirst();
+    }
+    std::optional<QString> chooseFolder(const QString& title) override
+    {
+        folderTitles << title;
+        return chosenFolders.isEmpty() ? std::nullopt : chosenFolders.takeFirst();
+    }
+    void runModal(QDialog& window) override
+    {
+        ++modalRuns;
+        if (inModal) inModal(window);
     }
 };
 

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 
 #include "app/click_label.h"
+#include "web_tools/site_address.h"
 
 namespace {
 
@@ -59,7 +62,8 @@ TEST_F(Form1Test, FullScreenNeedsPlaybackAndIsLeftByEscOrDoubleClick)
     w.playnum_Click();
     emit player.doubleClicked();
     EXPECT_TRUE(player.fullScreen);
-    EXPECT_TRUE(w.isFullScreen());
+    EXPECT_EQ(w.geometry(), w.screen()->geometry());
+    EXPECT_TRUE(w.menuBar()->isHidden());
     EXPECT_TRUE(w.P1->isHidden());
     EXPECT_TRUE(w.StatusBar1->isHidden());
     EXPECT_FALSE(w.WindowsMediaPlayer1->isHidden());
@@ -67,7 +71,8 @@ TEST_F(Form1Test, FullScreenNeedsPlaybackAndIsLeftByEscOrDoubleClick)
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&w, &escape);
     EXPECT_FALSE(player.fullScreen);
-    EXPECT_FALSE(w.isFullScreen());
+    EXPECT_NE(w.geometry(), w.screen()->geometry());
+    EXPECT_FALSE(w.menuBar()->isHidden());
     EXPECT_FALSE(w.P1->isHidden());
     EXPECT_TRUE(w.Pic1->isHidden());  // stays as playback left it
 
@@ -88,6 +93,12 @@ TEST_F(Form1Test, ColumnFillerPagesDownAndTheCounterHidesOnClick)
     w.Label5->show();
     emit w.Label5->clicked();
     EXPECT_TRUE(w.Label5->isHidden());
+
+    // The banner opens the new-tutorials page.
+    emit w.Image1->clicked();
+    emit w.Image2->doubleClicked();
+    EXPECT_EQ(shell.opened, QStringList(2, newTutorialsAddress("1.71")));
+    EXPECT_EQ(w.panelText("sbr1Msg2"), "提示：不定期会出新的视频教程，安装方法请参考说明。");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <mpv/client.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -134,6 +135,79 @@ TEST_F(MpvPlayerTest, EndIsReportedOnceAndPlayStartsAgainFromZero)
     player.play();
     settle();
     EXPECT_GE(player.currentPosition(), 1.0);
+}
+
+// Reads the position every few milliseconds while a loop plays, far more often than frames
+// change, and counts the jumps the player reports.
+struct LoopWatch {
+    MpvPlayer& player;
+    int jumps = 0;
+    double highest = 0;        // the furthest position read
+    double atLastJump = 1e9;   // the position when the last jump was reported
+
+    explicit LoopWatch(MpvPlayer& p) : player(p)
+    {
+        QObject::connect(&player, &MediaPlayer::segmentLooped, [this] {
+            ++jumps;
+            atLastJump = player.currentPosition();
+        });
+    }
+    bool until(const std::function<bool()>& condition)
+    {
+        return waitUntil([&] {
+            highest = std::max(highest, player.currentPosition());
+            return condition();
+        });
+    }
+};
+
+TEST_F(MpvPlayerTest, LoopedSegmentJumpsBackBeforeItsEndThenPlaysOn)
+{
+    player.setUrl(clip("video.wmv"));
+    player.setLoopSegment(0.5, 1.5, 2);
+    LoopWatch watch(player);
+    for (int jump = 1; jump <= 2; ++jump) {
+        ASSERT_TRUE(watch.until([&] { return watch.jumps == jump; }));
+        EXPECT_LT(watch.highest, 1.5) << jump;
+        EXPECT_LT(watch.atLastJump, 1.0) << jump;  // back near the start
+    }
+    EXPECT_TRUE(watch.until([&] { return player.currentPosition() > 1.7; }));
+    EXPECT_EQ(watch.jumps, 2);
+    EXPECT_TRUE(waitUntil([this] { return ended == 1; }));
+}
+
+TEST_F(MpvPlayerTest, LoopUpToTheLengthRepeatsWithoutEnding)
+{
+    player.setUrl(clip("video.wmv"));
+    ASSERT_TRUE(waitUntil([this] { return player.duration() > 0; }));
+    player.setLoopSegment(2.0, player.duration(), 1);
+    player.setCurrentPosition(2.0);
+    LoopWatch watch(player);
+    ASSERT_TRUE(watch.until([&] { return watch.jumps == 1 || ended > 0; }));
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(waitUntil([this] { return ended == 1; }));
+    EXPECT_EQ(watch.jumps, 1);
+}
+
+TEST_F(MpvPlayerTest, ClearedReplacedOrOverrunLoopsDoNotJump)
+{
+    LoopWatch watch(player);
+    player.setUrl(clip("video.wmv"));
+    player.setLoopSegment(0.2, 0.8, 3);
+    player.clearLoopSegment();
+    EXPECT_TRUE(watch.until([&] { return player.currentPosition() > 1.0; }));
+
+    player.setLoopSegment(0.2, 0.8, 3);  // already past its end: nothing until a seek back
+    settle();
+    player.setUrl(clip("video.wmv"));  // a new item starts without it
+    EXPECT_TRUE(watch.until([&] { return player.currentPosition() > 1.0; }));
+    EXPECT_EQ(watch.jumps, 0);
+
+    player.setLoopSegment(0.2, 0.8, 1);
+    settle();
+    EXPECT_EQ(watch.jumps, 0);
+    player.setCurrentPosition(0.2);
+    EXPECT_TRUE(watch.until([&] { return watch.jumps == 1; }));
 }
 
 TEST_F(MpvPlayerTest, ReplacingAnOpeningItemReportsOnlyTheNewOne)

@@ -6,20 +6,23 @@ namespace {
 
 using RepeatEngineTest = TutorialTest;
 
+using Loop = FakePlayer::Loop;
+
 TEST_F(RepeatEngineTest, EachSegmentPlaysItsCountThenTheNextRowLights)
 {
     Form1& w = startTutorial(recordsAt({"10", "20"}), true, 2);
     EXPECT_TRUE(w.replaymode);
     EXPECT_TRUE(w.Pic1->isHidden());
+    EXPECT_EQ(player.loop, (Loop{0, 10, 1}));
 
     tickAt(9.9);
     EXPECT_EQ(w.replayok, 1);
-    tickAt(10.0);  // first end of 0-10: back to its start, second play
+    ASSERT_TRUE(player.finishLoopPass());  // first end of 0-10: the player goes back itself
     EXPECT_EQ(w.replayok, 2);
     EXPECT_EQ(w.Label5->text(), "2");
     EXPECT_FALSE(w.Label5->isHidden());
     EXPECT_FALSE(w.P622->isHidden());
-    EXPECT_EQ(player.position, 0);
+    EXPECT_EQ(player.loop, std::nullopt);  // the last play runs on past the end
 
     tickAt(10.05);  // second end: move on to 10-20 without seeking
     EXPECT_EQ(player.position, 10.05);
@@ -29,15 +32,18 @@ TEST_F(RepeatEngineTest, EachSegmentPlaysItsCountThenTheNextRowLights)
     EXPECT_EQ(w.NowLine2, 20);
     EXPECT_EQ(w.leftlist[1]->foreColor(), QColor(0, 255, 0));
     EXPECT_EQ(w.leftlist[0]->foreColor(), QColor(0, 128, 0));
+    EXPECT_EQ(player.loop, (Loop{10, 20, 1}));
 
-    tickAt(20.0);
-    EXPECT_EQ(player.position, 10);
+    ASSERT_TRUE(player.finishLoopPass());
     EXPECT_EQ(w.replayok, 2);
     tickAt(20.1);
     EXPECT_EQ(w.NowLine2, 30);  // the last segment runs to the end of the media
 
-    // The last segment gets its repetitions before the media ends.
-    tickAt(29.8);
+    // The last segment gets its repetitions: the player loops at the end of the media.
+    EXPECT_EQ(player.loop, (Loop{20, 30, 1}));
+    tickAt(29.95);
+    EXPECT_EQ(player.position, 29.95);
+    ASSERT_TRUE(player.finishLoopPass());
     EXPECT_EQ(player.position, 20);
     EXPECT_EQ(w.replayok, 2);
 
@@ -50,13 +56,16 @@ TEST_F(RepeatEngineTest, EndlessCountWrapsAfter4800)
 {
     Form1& w = startTutorial(recordsAt({"10", "20"}), true, 5001);
     EXPECT_TRUE(w.re10w->isChecked());
+    EXPECT_EQ(player.loop, (Loop{0, 10, 5000}));
     w.replayok = 4799;
-    tickAt(10);
+    ASSERT_TRUE(player.finishLoopPass());
     EXPECT_EQ(w.Label5->text(), "4800");
-    tickAt(10);
+    EXPECT_EQ(player.loop, (Loop{0, 10, 201}));
+    ASSERT_TRUE(player.finishLoopPass());
     EXPECT_EQ(w.replayok, 0);
     EXPECT_EQ(w.Label5->text(), "0");
-    tickAt(10);
+    EXPECT_EQ(player.loop, (Loop{0, 10, 5001}));  // plays left again after the wrap
+    ASSERT_TRUE(player.finishLoopPass());
     EXPECT_EQ(w.replayok, 1);
     EXPECT_EQ(w.NowLine2, 10);
 }
@@ -70,20 +79,20 @@ TEST_F(RepeatEngineTest, WithRepeatOffThePointMovesOneRecordPerTick)
         tickAt(27);
         EXPECT_EQ(w.NowLine2, end);
         EXPECT_EQ(player.position, 27);
+        EXPECT_EQ(player.loop, std::nullopt);
     }
 }
 
 TEST_F(RepeatEngineTest, ALoweredCountEndsTheRunningRepetitions)
 {
     Form1& w = startTutorial(recordsAt({"10", "20"}), true, 5);
-    tickAt(10);
-    tickAt(10);
-    tickAt(10);
+    for (int pass = 0; pass < 3; ++pass) ASSERT_TRUE(player.finishLoopPass());
     EXPECT_EQ(w.replayok, 4);
     w.re2->trigger();
     EXPECT_EQ(w.replaynumber, 2);
     EXPECT_TRUE(w.re2->isChecked());
     EXPECT_FALSE(w.re5->isChecked());
+    EXPECT_EQ(player.loop, std::nullopt);
     tickAt(10);
     EXPECT_EQ(w.NowLine2, 20);
     EXPECT_EQ(w.replayok, 1);
@@ -103,8 +112,11 @@ TEST_F(RepeatEngineTest, RepeatOnDuringTheLastSegmentRepeatsThePreviousOne)
     EXPECT_EQ(w.NowLine1, 10);
     EXPECT_EQ(w.NowLine2, 20);
     EXPECT_EQ(w.replayok, 1);
+    // Past the end the player's loop cannot catch the position: the tick sends it back.
     tickAt(25);
     EXPECT_EQ(player.position, 10);
+    EXPECT_EQ(w.replayok, 2);
+    EXPECT_EQ(player.loop, (Loop{10, 20, 1}));
 
     w.partreplay->trigger();
     EXPECT_FALSE(w.replaymode);
@@ -126,12 +138,60 @@ TEST_F(RepeatEngineTest, EarlyRecordEndsTheFirstSegmentByTheCountedPosition)
     EXPECT_EQ(w.nowPlayNow, "/20");
 }
 
+TEST_F(RepeatEngineTest, BeforeTheLengthIsKnownThePlayerCatchesTheEnd)
+{
+    writeFile("system.txt", "replaymode:True\r\nrepnumber:2\r\n");
+    player.length = 30;
+    Form1& w = start(makeTutorial("lesson", recordsAt({"2.5", "20"})));
+    EXPECT_EQ(w.SongLen, 0);
+    for (int tick = 0; tick < 30; ++tick) w.Timer3_Timer();  // counted well past 2.5
+    EXPECT_EQ(w.replayok, 1);
+    EXPECT_EQ(player.loop, (Loop{0, 2.5, 1}));
+
+    ASSERT_TRUE(player.finishLoopPass());
+    EXPECT_EQ(w.replayok, 2);
+    EXPECT_EQ(w.Label5->text(), "2");
+    w.Timer3_Timer();  // the plays are done: the counted position moves on
+    EXPECT_EQ(w.NowLine2, 20);
+    EXPECT_EQ(player.loop, (Loop{2.5, 20, 1}));
+}
+
+TEST_F(RepeatEngineTest, TheLoopFollowsTheCurrentSegmentCountAndMode)
+{
+    Form1& w = startTutorial(recordsAt({"10", "20", "30"}), true, 3, 40);
+    EXPECT_EQ(player.loop, (Loop{0, 10, 2}));
+    w.P62_Click();
+    EXPECT_EQ(player.loop, std::nullopt);
+    w.P6_Click();
+    EXPECT_EQ(player.loop, (Loop{0, 10, 2}));
+    ASSERT_TRUE(player.finishLoopPass());
+    w.re5->trigger();
+    EXPECT_EQ(player.loop, (Loop{0, 10, 3}));
+
+    w.P4_Click();
+    EXPECT_EQ(player.loop, (Loop{10, 20, 4}));
+    EXPECT_EQ(player.position, 10);
+    w.P4_Click();
+    w.P1_Click();
+    EXPECT_EQ(player.loop, (Loop{10, 20, 4}));
+    w.leftlist_DblClick(2);
+    EXPECT_EQ(player.loop, (Loop{20, 30, 4}));
+    EXPECT_EQ(player.position, 20);
+
+    w.partreplay->trigger();
+    EXPECT_EQ(player.loop, std::nullopt);
+    emit player.segmentLooped();  // one already on its way counts for nothing now
+    EXPECT_EQ(w.replayok, 1);
+    EXPECT_EQ(player.loop, std::nullopt);
+}
+
 TEST_F(RepeatEngineTest, OneRecordSwitchesRepeatOff)
 {
     Form1& w = startTutorial(recordsAt({"10"}), true, 3);
     EXPECT_FALSE(w.replaymode);
     EXPECT_FALSE(w.userRM);
     EXPECT_FALSE(w.partreplay->isChecked());
+    EXPECT_EQ(player.loop, std::nullopt);
 }
 
 TEST_F(RepeatEngineTest, PositionPanelShowsTheTutorialPosition)

@@ -1,0 +1,68 @@
+#include "app/click_label.h"
+#include "app/main_window.h"
+#include "playback/folder_list.h"
+#include "playback/media_player.h"
+#include "playback/time_text.h"
+
+void Form1::PlayStateChange(int NewState)
+{
+    if (NewState != MediaPlayer::MediaEnded) return;
+    // The stopped screen, or an item loaded while stopped, came to its end.
+    if (!isplaying) {
+        player.pause();
+        return;
+    }
+    showMessage("播放结束");
+    setPositionText("Kestrum SOFT");
+
+    if (!folderListActive()) {
+        SongLen = 0;
+        SongDo = 0;
+        P3_2();
+        player.setUrl(QString());
+        player.stop();
+        return;
+    }
+
+    const QStringList entries = allfilelist.split('|');
+    const QList<int> playing = entryIndicesOf(entries, openfoldpath, nowplayfile);
+    if (playing.isEmpty()) return;
+    const ListStep next = neighbourEntry(entries, playing.first(), 1, existingIn(openfoldpath));
+    if (next.index >= 0) {
+        startFolderEntry(entries[next.index]);
+        if (!next.skipped.isEmpty()) showMessage(skippedMessage(next.skipped));
+    } else {
+        // After the last entry the list starts again from its first.
+        SongLen = 0;
+        SongDo = 0;
+        P3_Click();
+        player.setUrl(QString());
+        player.clearPlaylist();
+        player.stop();
+        gsdgosdfadg_Click();
+    }
+}
+
+void Form1::Timer6_Timer()
+{
+    SongDo += 1;
+    // The logo gives way to the video after the first second.
+    if (!Pic1->isHidden()) Pic1->hide();
+
+    // These formats need a second play call before they start.
+    const QString lower = nowplayfile.toLower();
+    if (SongDo >= 1 && SongDo < 2
+        && (lower.contains(".rm") || lower.contains(".flv") || lower.contains(".swf")))
+        player.play();
+
+    if (SongDo >= 6 && SongLen == 0) {
+        SongLen = player.duration();
+        SongDo = player.currentPosition();
+        sl2 = timeText(SongLen);
+        if (!player.isFullScreen() && OpenFullScr) fullscr_Click();
+    } else if (SongLen > 0 && !player.isFullScreen()) {
+        OpenFullScr = false; // the learner has left full screen
+    }
+    sd2 = timeText(SongDo);
+    setPositionText(sd2 + " / " + sl2);
+}

@@ -1,0 +1,50 @@
+#include "playback/folder_list.h"
+
+#include <QFileInfo>
+
+bool isListedMedia(const QString& fileName, const QString& canOpenExt)
+{
+    const QString extension = fileName.mid(fileName.lastIndexOf(u'.') + 1).toLower();
+    return canOpenExt.contains(extension);
+}
+
+QString folderPlayList(const QStringList& fileNames, const QString& canOpenExt)
+{
+    QString list;
+    for (const QString& name : fileNames)
+        if (isListedMedia(name, canOpenExt)) list += u'|' + name;
+    return list;
+}
+
+QList<int> entryIndicesOf(const QStringList& entries, const QString& folder, const QString& path)
+{
+    QList<int> found;
+    for (int m = 0; m < entries.size(); ++m)
+        if (folder + entries[m] == path) found << m;
+    return found;
+}
+
+ListStep neighbourEntry(const QStringList& entries, int from, int step,
+                        const std::function<bool(const QString& entry)>& exists)
+{
+    ListStep result;
+    for (int m = from + step; m >= 1 && m < entries.size(); m += step) {
+        if (entries[m].isEmpty()) continue;
+        if (exists(entries[m])) {
+            result.index = m;
+            return result;
+        }
+        result.skipped << entries[m];
+    }
+    return result;
+}
+
+std::function<bool(const QString& entry)> existingIn(const QString& folder)
+{
+    return [folder](const QString& entry) { return QFileInfo(folder + entry).isFile(); };
+}
+
+QString skippedMessage(const QStringList& skipped)
+{
+    return QStringLiteral("系统提示：文件已不存在，已跳过：") + skipped.join(u'、');
+}

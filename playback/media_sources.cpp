@@ -1,0 +1,142 @@
+#include <QDir>
+
+#include "app/click_label.h"
+#include "app/main_window.h"
+#include "app/user_dialogs.h"
+#include "playback/folder_list.h"
+#include "playback/media_player.h"
+
+namespace {
+
+const QColor kDarkGreen(0, 128, 0);
+const QColor kBrightGreen(0, 255, 0);
+
+const char* const kNoticeTitle = "系统提示 ...";
+
+// Each entry shows only the text before its last pattern group.
+const char* const kMediaFilter = "AllFile (wmv/asf/avi/mpg/rmvb/mp3/wma/..) (*);;"
+                                 "Video (*.AVI) (*.AVI);;Music (*.Mp3) (*.mp3)";
+
+// Rows whose caption occurs in the playing path light up, so a.mp3 lights with aa.mp3.
+void lightPlayingRows(Form1& w)
+{
+    for (ClickLabel* row : w.leftlist) {
+        const QString caption = row->text();
+        row->setForeColor(!caption.isEmpty() && w.nowplayfile.contains(caption) ? kBrightGreen
+                                                                                : kDarkGreen);
+    }
+}
+
+// Next and Previous: the first occurrence of the playing file that has a neighbour decides.
+void moveInFolderList(Form1& w, int step)
+{
+    if (!w.folderListActive()) return;
+    const QStringList entries = w.allfilelist.split('|');
+    ListStep reached;
+    for (int m : entryIndicesOf(entries, w.openfoldpath, w.nowplayfile)) {
+        reached = neighbourEntry(entries, m, step, existingIn(w.openfoldpath));
+        if (reached.index >= 0) break;
+    }
+    if (reached.index >= 0) w.startFolderEntry(entries[reached.index]);
+    if (!reached.skipped.isEmpty()) w.showMessage(skippedMessage(reached.skipped));
+}
+
+} // namespace
+
+void Form1::openfile1_Click()
+{
+    pausenum_Click();
+    dialogs.inform(kNoticeTitle,
+                   "系统提示：打开的媒体文件如果格式不是asf、wmv，不能慢放。如果不在软件教程文件夹"
+                   "不能添加段落。您可以把主流媒体格式文件的打开方式指定为本复读机，双击文件即可用"
+                   "本复读机打开。");
+    if (const std::optional<QString> chosen = dialogs.chooseMediaFile(kMediaFilter)) {
+        nowplayfile = *chosen;
+        P3_Click();
+        playnum_Click();
+    }
+    // Left for the idle timer to replace whenever it next runs.
+    setMessageText("系统提示：仅 ASP、WMV 文件能慢放 ...");
+}
+
+void Form1::openfold_Click()
+{
+    const std::optional<QString> chosen = dialogs.chooseFolder("播放文件夹");
+    if (!chosen || chosen->isEmpty()) return;
+    openfoldpath = chosen->endsWith('/') ? *chosen : *chosen + '/';
+    allfilelist = folderPlayList(QDir(openfoldpath).entryList(QDir::Files, QDir::Unsorted),
+                                 CanOpenExt);
+    if (!allfilelist.contains('|')) return;
+    gsdgosdfadg->setEnabled(true);
+    gsdgosdfadg_Click();
+    dialogs.inform(kNoticeTitle,
+                   "系统提示：已生成列表，您随时可以从“文件”=》“播放媒体列表”里直接播放，再双击右侧"
+                   "列表的文件名可以播放指定的文件，单击选中(按Ctrl再单击可多选)，再从菜单“段落”=》"
+                   "“删除选中项目”里可以删除。列表自动保存，下次启动本复读机时可直接播放此列表。");
+}
+
+void Form1::gsdgosdfadg_Click()
+{
+    if (!allfilelist.contains('|') || openfoldpath.isEmpty()) return;
+    const QStringList entries = allfilelist.split('|');
+    const ListStep first = neighbourEntry(entries, 0, 1, existingIn(openfoldpath));
+    if (first.index < 0) {
+        showMessage("系统提示：列表里的文件都已不存在，请重新打开文件夹：" + openfoldpath);
+        return;
+    }
+    nowplayfile = openfoldpath + entries[first.index];
+    ismv = false;
+    PartPage = 1;
+    FlashRL();
+    backsong->setEnabled(true);
+    nextsong->setEnabled(true);
+
+    player.clearPlaylist();
+    player.stop();
+    player.appendItem(nowplayfile);
+    player.setPlayCount(1);
+    player.setAutoStart(true);
+    player.play();
+    SongLen = 0;
+    SongDo = 0;
+    sl2 = "---";
+    // A fresh start, even over playing media, so the title, menus and repeat mode follow
+    // the list's file.
+    isplaying = false;
+    playnum_Click();
+    if (!first.skipped.isEmpty()) showMessage(skippedMessage(first.skipped));
+}
+
+void Form1::backsong_Click()
+{
+    moveInFolderList(*this, -1);
+}
+
+void Form1::nextsong_Click()
+{
+    moveInFolderList(*this, 1);
+}
+
+void Form1::startFolderEntry(const QString& entry)
+{
+    Timer3->stop();
+    Timer6->stop();
+    Pic1->show();
+    isplaying = false;
+    nowplayfile = openfoldpath + entry;
+    lightPlayingRows(*this);
+    SongLen = 0;
+    SongDo = 0;
+    sl2 = "---";
+    setPositionText("Loading ..");
+    setWindowTitle(nowplayfile);
+
+    player.setUrl(nowplayfile);
+    player.stop();
+    player.appendItem(nowplayfile);
+    player.setPlayCount(1);
+    player.setAutoStart(true);
+    player.play();
+    ismv = false;
+    playnum_Click();
+}

@@ -1,0 +1,118 @@
+#include "app/click_label.h"
+#include "app/main_window.h"
+#include "playback/media_player.h"
+#include "playback/speed_steps.h"
+
+namespace {
+
+void showSpeed(Form1& w)
+{
+    w.showMessage("播放速度:" + QString::number(speedPercent(w.playspeed)) + "%");
+}
+
+void showVolume(Form1& w)
+{
+    w.showMessage("音量：" + QString::number(w.volum) + "%");
+}
+
+// Neither fixed speed is in effect after a step.
+void untickFixedSpeeds(Form1& w)
+{
+    w.lowspeed40->setChecked(false);
+    w.goodspeed->setChecked(false);
+}
+
+} // namespace
+
+// The guards look at the speed before the step, so it may end just past 2.0 or 0.2.
+void Form1::addspeednum_Click()
+{
+    if (playspeed > 2.0) return;
+    playspeed = steppedSpeed(playspeed, kSpeedStep);
+    player.setRate(playspeed);
+    showSpeed(*this);
+    if (playspeed >= 1.0) {
+        untickFixedSpeeds(*this);
+        P5->show();
+    }
+}
+
+void Form1::lownum_Click()
+{
+    if (playspeed < 0.2) return;
+    playspeed = steppedSpeed(playspeed, -kSpeedStep);
+    player.setRate(playspeed);
+    showSpeed(*this);
+    if (playspeed < 1.0) {
+        untickFixedSpeeds(*this);
+        P5->hide();
+    }
+}
+
+void Form1::lowspeed40_Click()
+{
+    if (playspeed < 1.0) {
+        goodspeed_Click();
+        return;
+    }
+    playspeed = 0.5;
+    lowspeed40->setChecked(true);
+    goodspeed->setChecked(false);
+    P5->hide();
+    player.setRate(playspeed);
+    showMessage("播放速度降为50%");
+}
+
+void Form1::goodspeed_Click()
+{
+    // The counted position starts again from the player's real one.
+    if (isplaying) SongDo = player.currentPosition();
+    playspeed = 1.0;
+    lowspeed40->setChecked(false);
+    goodspeed->setChecked(true);
+    P5->show();
+    player.setRate(playspeed);
+    showMessage("播放速度已设为正常速度");
+}
+
+void Form1::valadd_Click()
+{
+    player.setVolume(player.volume() + 5);
+    volum = player.volume();
+    showVolume(*this);
+    if (volum == 100)
+        val100->setChecked(true);
+    else if (volum > 0)
+        val000->setChecked(false);
+}
+
+void Form1::valjjj_Click()
+{
+    player.setVolume(player.volume() - 5);
+    volum = player.volume();
+    showVolume(*this);
+    if (volum == 0) {
+        val100->setChecked(false);
+        val000->setChecked(true);
+    } else if (volum < 100) {
+        val100->setChecked(false);
+    }
+}
+
+void Form1::val100_Click()
+{
+    player.setVolume(100);
+    volum = player.volume();
+    val100->setChecked(true);
+    val000->setChecked(false);
+    showVolume(*this);
+}
+
+void Form1::val000_Click()
+{
+    player.setVolume(0);
+    volum = player.volume();
+    val100->setChecked(false);
+    val000->setChecked(true);
+    showVolume(*this);
+}

@@ -1,0 +1,78 @@
+#include "playback/tutorial_library.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "app/click_label.h"
+#include "app/main_window.h"
+#include "app/user_dialogs.h"
+#include "segments/annotation_format.h"
+
+TutorialLibrary::TutorialLibrary(const QString& tutorialFolder, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle("说明：双击打开...");
+    Frame1 = new QGroupBox(" 教程视频列表 ", this);
+    File1 = new QListWidget(Frame1);
+    File1->addItems(QDir(tutorialFolder)
+                        .entryList({"*.asf", "*.ASF", "*.wmv", "*.WMV"}, QDir::Files,
+                                   QDir::Name | QDir::IgnoreCase));
+    (new QVBoxLayout(Frame1))->addWidget(File1);
+    (new QVBoxLayout(this))->addWidget(Frame1);
+    resize(360, 420);
+
+    connect(File1, &QListWidget::itemDoubleClicked, this, &TutorialLibrary::File1_DblClick);
+    File1->installEventFilter(this);
+}
+
+void TutorialLibrary::File1_DblClick()
+{
+    const QList<QListWidgetItem*> selected = File1->selectedItems();
+    if (!selected.isEmpty()) emit tutorialChosen(selected.first()->text());
+}
+
+// Enter in the list starts the selected video; Esc still reaches the window and closes it.
+bool TutorialLibrary::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == File1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            File1_DblClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Form1::alllist_Click()
+{
+    if (P2->isHidden()) pausenum_Click();
+    TutorialLibrary mvlist(programDir + "/MV/", this);
+    connect(&mvlist, &TutorialLibrary::tutorialChosen, this, [this, &mvlist](const QString& name) {
+        if (startLibraryTutorial(name)) mvlist.accept();
+    });
+    dialogs.runModal(mvlist);
+    // However the library closed, what opening it paused plays on.
+    if (isplaying) playnum_Click();
+}
+
+bool Form1::startLibraryTutorial(const QString& fileName)
+{
+    const QString video = programDir + "/MV/" + fileName;
+    // A video removed since the list was read is refused too, rather than left to Play.
+    if (!QFileInfo(annotationPathFor(video)).isFile() || !QFileInfo(video).isFile()) {
+        dialogs.inform("系统提示 ...",
+                       "系统提示：如果打开不支持段落慢放的媒体，请在“文件”菜单选择“打开媒体”，教程列表"
+                       "只支持asf及wmv格式的文件，必须存在同名的txt文本文件；检查一下文件夹："
+                       + programDir + "/MV");
+        return false;
+    }
+    P3_Click();
+    nowplayfile = video;
+    playnum_Click();
+    return true;
+}

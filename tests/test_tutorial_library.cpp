@@ -1,0 +1,174 @@
+#include "form1_fixture.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QListWidget>
+
+#include "app/click_label.h"
+#include "playback/tutorial_library.h"
+#include "web_tools/site_address.h"
+
+namespace {
+
+QByteArray twoRecords()
+{
+    return gbkRecord("Part:", "0:5/5") + gbkRecord("Part:", "0:9/9") + "\r\n";
+}
+
+void press(QWidget* widget, int key)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+class TutorialLibraryTest : public Form1Test {
+protected:
+    // What the learner does once the library is open.
+    void inLibrary(std::function<void(TutorialLibrary&)> act)
+    {
+        dialogs.inModal = [act](QDialog& window) { act(static_cast<TutorialLibrary&>(window)); };
+    }
+
+    static void doubleClick(TutorialLibrary& library, const QString& name)
+    {
+        QListWidgetItem* item = library.File1->findItems(name, Qt::MatchExactly).value(0);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        library.File1->setCurrentItem(item);
+        emit library.File1->itemDoubleClicked(item);
+    }
+};
+
+TEST_F(TutorialLibraryTest, ListsTheTutorialVideosOfTheMvFolder)
+{
+    for (const char* name : {"b.WMV", "a.wmv", "c.asf", "D.ASF", "e.mp3", "a.txt", "f.avi"})
+        writeFile(QString("MV/") + name, "x");
+    QDir().mkpath(home.path() + "/MV/folder.wmv");
+    Form1& w = start();
+    QStringList listed;
+    inLibrary([&](TutorialLibrary& library) {
+        EXPECT_EQ(library.windowTitle(), "说明：双击打开...");
+        EXPECT_EQ(library.Frame1->title(), " 教程视频列表 ");
+        for (int row = 0; row < library.File1->count(); ++row)
+            listed << library.File1->item(row)->text();
+    });
+    w.alllist->trigger();
+    EXPECT_EQ(dialogs.modalRuns, 1);
+    EXPECT_EQ(listed, QStringList({"a.wmv", "b.WMV", "c.asf", "D.ASF"}));
+}
+
+TEST_F(TutorialLibraryTest, DoubleClickStartsTheTutorialAndClosesTheLibrary)
+{
+    const QString song = writeFile("song.mp3", "x");
+    const struct {
+        const char* video;
+        const char* annotation;
+    } cases[] = {
+        {"lesson.wmv", "lesson.txt"}, {"a.b.wmv", "a.b.txt"}, {"Lesson.WMV", "Lesson.txt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.video);
+        writeFile(QString("MV/") + c.video, "video");
+        writeFile(QString("MV/") + c.annotation, twoRecords());
+        FakePlayer fresh;
+        Form1 w(fresh, dialogs, shell, programDir());
+        w.startUp(song, 1920 * 15);
+        bool closedByStart = false;
+        inLibrary([&](TutorialLibrary& library) {
+            EXPECT_FALSE(fresh.playing);  // opening paused the song
+            doubleClick(library, c.video);
+            closedByStart = library.result() == QDialog::Accepted;
+        });
+        w.alllist_Click();
+        EXPECT_TRUE(closedByStart);
+        EXPECT_EQ(w.nowplayfile, home.path() + "/MV/" + c.video);
+        EXPECT_TRUE(w.ismv);
+        EXPECT_EQ(w.nowPlayfile2, song);
+        EXPECT_EQ(fresh.url(), w.nowplayfile);
+        EXPECT_TRUE(fresh.playing);
+        // Closing plays on, which for the new tutorial is the resume path.
+        EXPECT_EQ(w.panelText("sbr1Msg2"), "播放继续");
+        EXPECT_EQ(w.sl2, "---");
+    }
+}
+
+TEST_F(TutorialLibraryTest, EnterStartsOnlyASelectedVideo)
+{
+    makeTutorial("lesson", twoRecords());
+    Form1& w = start();
+    inLibrary([&](TutorialLibrary& library) {
+        library.File1->clearSelection();
+        press(library.File1, Qt::Key_Return);
+        EXPECT_FALSE(w.isplaying);
+        library.File1->setCurrentRow(0);
+        press(library.File1, Qt::Key_Enter);
+    });
+    w.alllist_Click();
+    EXPECT_EQ(w.nowplayfile, home.path() + "/MV/lesson.wmv");
+    EXPECT_TRUE(w.isplaying);
+}
+
+TEST_F(TutorialLibraryTest, AVideoWithoutAnnotationIsRefusedAndTheLibraryStaysOpen)
+{
+    writeFile("MV/bare.wmv", "x");
+    Form1& w = start(writeFile("song.mp3", "x"));
+    int closings = 0;
+    inLibrary([&](TutorialLibrary& library) {
+        QObject::connect(&library, &QDialog::finished, [&] { ++closings; });
+        player.commands.clear();
+        doubleClick(library, "bare.wmv");
+        EXPECT_EQ(closings, 0);
+        EXPECT_TRUE(player.commands.isEmpty());
+    });
+    w.alllist_Click();
+    EXPECT_EQ(dialogs.shown,
+              QStringList({"系统提示 ...|系统提示：如果打开不支持段落慢放的媒体，请在“文件”菜单选择“打开媒体”，"
+                           "教程列表只支持asf及wmv格式的文件，必须存在同名的txt文本文件；检查一下文件夹："
+                           + home.path() + "/MV"}));
+    EXPECT_EQ(w.nowplayfile, home.path() + "/song.mp3");
+}
+
+TEST_F(TutorialLibraryTest, EscapeResumesWhatWasPlayingOrPaused)
+{
+    const QString song = writeFile("song.mp3", "x");
+    const struct {
+        const char* situation;
+        bool playing, pausedBefore;
+    } cases[] = {{"playing", true, false}, {"paused", true, true}, {"stopped", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.situation);
+        FakePlayer fresh;
+        Form1 w(fresh, dialogs, shell, programDir());
+        w.startUp(c.playing ? song : QString(), 1920 * 15);
+        if (c.pausedBefore) w.pausenum_Click();
+        bool closed = false;
+        inLibrary([&](TutorialLibrary& library) {
+            QObject::connect(&library, &QDialog::rejected, [&] { closed = true; });
+            press(library.File1, Qt::Key_Escape);
+        });
+        w.alllist->trigger();
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(w.isplaying, c.playing);
+        EXPECT_EQ(w.P2->isHidden(), c.playing);
+        if (c.playing) {
+            EXPECT_TRUE(fresh.playing);
+            EXPECT_EQ(w.panelText("sbr1Msg2"), "播放继续");
+        } else {
+            EXPECT_EQ(fresh.url(), stoppedScreenAddress(0, w.SoftVer1, w.guangaoWord));
+        }
+    }
+}
+
+TEST_F(TutorialLibraryTest, PlayWithNothingToPlayOpensTheLibrary)
+{
+    makeTutorial("lesson", twoRecords());
+    Form1& w = start();
+    inLibrary([](TutorialLibrary& library) {
+        library.File1->setCurrentRow(0);
+        press(library.File1, Qt::Key_Return);
+    });
+    w.playnum_Click();
+    EXPECT_EQ(dialogs.modalRuns, 1);
+    EXPECT_TRUE(w.isplaying);
+    EXPECT_EQ(player.url(), home.path() + "/MV/lesson.wmv");
+}
+
+} // namespace
