@@ -205,6 +205,7 @@ public:
     }
     // Starts an entry of the folder play list afresh.
     void startFolderEntry(const QString& entry);
+    void startListedFile();
 
     // Tutorial library.
     void alllist_Click();

@@ -91,6 +91,13 @@ void Form1::gsdgosdfadg_Click()
     backsong->setEnabled(true);
     nextsong->setEnabled(true);
 
+    startListedFile();
+    if (!first.skipped.isEmpty()) showMessage(skippedMessage(first.skipped));
+}
+
+// Hands nowplayfile to the player as a list of its own and plays it from the start.
+void Form1::startListedFile()
+{
     player.clearPlaylist();
     player.stop();
     player.appendItem(nowplayfile);
@@ -104,7 +111,6 @@ void Form1::gsdgosdfadg_Click()
     // the list's file.
     isplaying = false;
     playnum_Click();
-    if (!first.skipped.isEmpty()) showMessage(skippedMessage(first.skipped));
 }
 
 void Form1::backsong_Click()

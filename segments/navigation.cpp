@@ -101,17 +101,7 @@ void Form1::leftlist_DblClick(int row)
     Timer3->stop();
     Timer6->stop();
     Pic1->show();
-    isplaying = false;
     setWindowTitle(nowplayfile);
     ismv = false;
-    player.clearPlaylist();
-    player.stop();
-    player.appendItem(nowplayfile);
-    player.setPlayCount(1);
-    player.setAutoStart(true);
-    player.play();
-    SongLen = 0;
-    SongDo = 0;
-    sl2 = "---";
-    playnum_Click();
+    startListedFile();
 }
