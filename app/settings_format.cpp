@@ -30,7 +30,10 @@ void applyVolume(const QString& value, SettingsState& s)
 
 void applySpeed(const QString& value, SettingsState& s)
 {
-    if (const auto v = toDouble(value)) s.playspeed = *v;
+    // No speed command goes past about 2, so a stored speed far beyond it comes from a damaged
+    // file and would race a tutorial through in moments; it is not taken.
+    constexpr double kFastestUsable = 4.0;
+    if (const auto v = toDouble(value); v && *v <= kFastestUsable) s.playspeed = *v;
     const bool normalOrFaster = s.playspeed >= 1.0;
     s.lowspeed40 = !normalOrFaster;
     s.goodspeed = normalOrFaster;

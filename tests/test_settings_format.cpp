@@ -168,6 +168,12 @@ TEST(SettingsFile, ApplyingLines)
         {"playspeed:fast", [](const SettingsState& s) {
              EXPECT_TRUE(s.lowspeed40); EXPECT_FALSE(s.P5Visible); EXPECT_EQ(s.playerRate, 1.0);
          }},
+        {"playspeed:1e300", [](const SettingsState& s) {
+             EXPECT_EQ(s.playspeed, 1.0); EXPECT_TRUE(s.goodspeed); EXPECT_EQ(s.playerRate, 1.0);
+         }, SettingsState{}},
+        {"playspeed:2.015", [](const SettingsState& s) {
+             EXPECT_EQ(s.playspeed, 2.015); EXPECT_EQ(s.playerRate, 2.015);
+         }, SettingsState{}},
         {"replaymode:True", [](const SettingsState& s) {
              EXPECT_TRUE(s.partreplay); EXPECT_FALSE(s.P6Visible); EXPECT_TRUE(s.userRM);
          }, [] { SettingsState s = zeroStart(); s.partreplay = false; return s; }()},

@@ -1,0 +1,107 @@
+// The program's repeat, for bench/loop: the real window against the real headless player on a
+// tutorial of its own, with mpv's JSON IPC served so that the bench watches the frames.
+//
+//   loop_probe <clip> <start> <end> <plays> <ipc socket>
+//
+// It prints "ready" once the tutorial plays with its length known. A line "go" on standard
+// input double-clicks the segment start..end, which then repeats <plays> times; the end of
+// standard input closes the program.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <mpv/client.h>
+
+#include <clocale>
+#include <cstdio>
+#include <unistd.h>
+
+#include "app/main_window.h"
+#include "playback/mpv_player.h"
+#include "scripted_dialogs.h"
+#include "segments/annotation_codec.h"
+#include "segments/annotation_format.h"
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A program folder holding the clip as a tutorial with records at start and end, and settings
+// that turn repeat on with the given count.
+bool makeProgramFolder(const QString& folder, const QString& clip, double start, double end,
+                       int plays, QString& tutorial)
+{
+    tutorial = folder + "/MV/" + QFileInfo(clip).fileName();
+    QString records;
+    for (double seconds : {start, end}) records = insertSegmentRecord(records, seconds, end).nowtxt;
+    const auto annotation = encodeAnnotation(nowtxtFileText(records), AnnotationEncoding::Gbk);
+    return QDir(folder).mkpath("MV") && annotation
+        && QFile::link(QFileInfo(clip).absoluteFilePath(), tutorial)
+        && writeFile(annotationPathFor(tutorial), *annotation)
+        && writeFile(folder + "/system.txt",
+                     "replaymode:True\r\nrepnumber:" + QByteArray::number(plays) + "\r\n");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: loop_probe <clip> <start> <end> <plays> <ipc socket>\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+
+    const QString clip = QString::fromLocal8Bit(argv[1]);
+    const double start = QByteArray(argv[2]).toDouble();
+    const double end = QByteArray(argv[3]).toDouble();
+    const int plays = QByteArray(argv[4]).toInt();
+    QTemporaryDir folder;
+    QString tutorial;
+    if (!folder.isValid() || !makeProgramFolder(folder.path(), clip, start, end, plays, tutorial)) {
+        std::fprintf(stderr, "loop_probe: cannot make the program folder\n");
+        return 1;
+    }
+
+    MpvPlayer player(true);
+    if (!player.isValid()
+        || mpv_set_property_string(player.handle(), "input-ipc-server", argv[5]) < 0) {
+        std::fprintf(stderr, "loop_probe: no player\n");
+        return 1;
+    }
+    ScriptedDialogs dialogs;
+    RecordingShell shell;
+    Form1 window(player, dialogs, shell, folder.path());
+    window.startUp(tutorial, 1920 * 15);
+
+    QTimer ready;
+    QObject::connect(&ready, &QTimer::timeout, [&] {
+        if (window.SongLen <= 0) return;
+        ready.stop();
+        std::printf("ready\n");
+        std::fflush(stdout);
+    });
+    ready.start(50);
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char line[64];
+        const ssize_t got = read(STDIN_FILENO, line, sizeof line);
+        if (got <= 0) {
+            input.setEnabled(false);
+            app.quit();
+        } else if (QByteArray(line, got).startsWith("go")) {
+            window.leftlist_DblClick(1);  // row 1 holds the record at end
+        }
+    });
+    return QApplication::exec();
+}
