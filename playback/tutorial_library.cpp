@@ -24,6 +24,8 @@ TutorialLibrary::TutorialLibrary(const QString& tutorialFolder, QWidget* parent)
     (new QVBoxLayout(Frame1))->addWidget(File1);
     (new QVBoxLayout(this))->addWidget(Frame1);
     resize(360, 420);
+    // The first video is ready for Enter, so a remote's arrows and Enter are enough.
+    if (File1->count() > 0) File1->setCurrentRow(0);
 
     connect(File1, &QListWidget::itemDoubleClicked, this, &TutorialLibrary::File1_DblClick);
     File1->installEventFilter(this);
