@@ -189,7 +189,7 @@ TEST_F(MpvPlayerTest, LoopUpToTheLengthRepeatsWithoutEnding)
     EXPECT_EQ(watch.jumps, 1);
 }
 
-TEST_F(MpvPlayerTest, ClearedReplacedOrOverrunLoopsDoNotJump)
+TEST_F(MpvPlayerTest, LoopIsGoneWhenClearedOrReplacedAndWaitsWhenOverrun)
 {
     LoopWatch watch(player);
     player.setUrl(clip("video.wmv"));
