@@ -1,4 +1,3 @@
-#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -63,15 +62,4 @@ void Form1::WindowsMediaPlayer1_DoubleClick()
         player.setFullScreen(false);
     else
         fullscr_Click();
-}
-
-bool Form1::eventFilter(QObject* watched, QEvent* event)
-{
-    // Seen before the focused control, so Esc leaves full screen whatever has the focus.
-    if (event->type() == QEvent::KeyPress && player.isFullScreen()
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        player.setFullScreen(false);
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }

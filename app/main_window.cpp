@@ -17,6 +17,15 @@ const QColor kDarkGreen(0, 128, 0);
 const QColor kBrightGreen(0, 255, 0);
 
 
+// The designed Song face, with the CJK faces the setup installs to fall back on.
+QFont songFont(double points)
+{
+    QFont font("宋体");
+    font.setPointSizeF(points);
+    font.setFamilies({"宋体", "SimSun", "Noto Serif CJK SC", "Noto Sans CJK SC"});
+    return font;
+}
+
 void placeTwips(QWidget* widget, int left, int top, int width, int height)
 {
     widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
@@ -30,7 +39,7 @@ ClickLabel* columnLabel(QWidget* parent, const QString& caption, const QColor& f
     label->setText(caption);
     label->setBackColor(Qt::black);
     label->setForeColor(fore);
-    label->setFont(QFont("宋体", 9));
+    label->setFont(songFont(9));
     placeTwips(label, 8820, top, width, height);
     return label;
 }
@@ -50,6 +59,8 @@ Form1::Form1(MediaPlayer& player, UserDialogs& dialogs, DesktopShell& shell,
     connectPictures();
     connect(&player, &MediaPlayer::fullScreenChanged, this, &Form1::showPlayerFullScreen);
     connect(&player, &MediaPlayer::doubleClicked, this, &Form1::WindowsMediaPlayer1_DoubleClick);
+    connect(&player, &MediaPlayer::clicked, this, &Form1::WindowsMediaPlayer1_Click);
+    connect(Pic1, &ClickLabel::clicked, this, &Form1::WindowsMediaPlayer1_Click);
     connect(&player, &MediaPlayer::segmentLooped, this, &Form1::WindowsMediaPlayer1_SegmentLooped);
     qApp->installEventFilter(this);
     connect(&player, &MediaPlayer::playStateChange, this, &Form1::PlayStateChange);
@@ -101,7 +112,11 @@ void Form1::buildControls()
     Label5->setText("1000");
     Label5->setBackColor(QColor(192, 0, 192));
     Label5->setForeColor(QColor(255, 192, 255));
-    Label5->setFont(QFont("Impact", 36));
+    QFont counterFont("Impact", 36, QFont::Bold);
+    // Where Impact is missing, a heavy condensed face keeps the digits readable; a bare
+    // fontconfig match may pick a symbol font.
+    counterFont.setFamilies({"Impact", "DejaVu Sans Condensed", "DejaVu Sans"});
+    Label5->setFont(counterFont);
     Label5->setAlignment(Qt::AlignCenter);
     placeTwips(Label5, 8820, 990, 2830, 960);
     Label5->hide();
@@ -110,7 +125,7 @@ void Form1::buildControls()
     Label1->setText("您好，运动前先热身防止受伤！");
     Label1->setBackColor(kWindowGrey);
     Label1->setForeColor(Qt::white);
-    Label1->setFont(QFont("宋体", 10.5));
+    Label1->setFont(songFont(10.5));
     placeTwips(Label1, 5130, 8640, 6495, 465);
 
     // In each position the alternate is made first, so the primary lies above it.

@@ -22,6 +22,7 @@ class UserDialogs;
 struct LayoutPass;
 struct SettingsState;
 enum class WindowState;
+enum class ToolWindow;
 
 // The main window: it owns the program's shared state, its controls and every command.
 // The command bodies live in the folder of their subsystem.
@@ -148,7 +149,25 @@ public:
     void exitm_Click();
 
     // Web pages.
+    void checknew_Click();
     void dghdffsadsf_Click();
+    void hfdgasdf_Click();
+    void readmetxt_Click();
+    void sdsafsdf_Click();
+    // A click on the video area or on the logo Pic1.
+    void WindowsMediaPlayer1_Click();
+
+    // System tools.
+    void sdfasdffs_Click();
+    void sxsdfsd_Click();
+    void efgdssd_Click();
+    void sdfsdfsf_Click();
+    void fgsdfaf_Click();
+    // Starts a tool file of the program directory, if it is there and executable.
+    void startTool(const QString& fileName, ToolWindow window);
+    // Restart and shut-down: asks, writes the settings, says so, starts the tool.
+    void confirmThenLeave(const QString& question, const QString& message,
+                          const QString& fileName);
 
     // Picture buttons.
     void P32_Click();
@@ -169,6 +188,12 @@ public:
     void leftlist_Click(int row);
     void fhfdhghjhfds_Click();
     void fjdfsaf_Click();
+
+    // Segment editing.
+    void addpart_Click();
+    void editpart_Click();
+    void delpart_Click();
+    void alldelpart_Click();
 
     // Segment navigation.
     void P1_Click();
@@ -228,6 +253,20 @@ public:
     void fdgdfsdasa_Click();
     void dgsdgkk_Click();
     void sfdasgf_Click();
+
+    // Keyboard and arrow commands. The handlers take the key codes of key_codes.h.
+    void Form1_KeyDown(int KeyCode);
+    void Form1_KeyUp(int KeyCode);
+    void keyboardused_Click();
+    // Space, and Enter with no arrows typed: play while the play picture P2 shows, else pause.
+    void playOrPause();
+
+    // Help viewer.
+    void qreadme_Click();
+    void forsoftn_Click();
+    void forzorvat_Click();
+    void whatispart_Click();
+    void sgdgdfsasdf_Click();
 
     // Status bar and tips.
     void showMessage(const QString& text);
@@ -298,4 +337,13 @@ private:
     QList<QWidget*> windowedVisible;
     QLabel* sbr1Msg1 = nullptr;
     QLabel* sbr1Msg2 = nullptr;
+
+    // Keyboard and arrow commands.
+    bool firstSightOfKey(QObject* watched, QEvent* event);
+    void arrowCommandKey(int KeyCode);
+    const QEvent* previewedKey = nullptr;
+    const QWidget* previewedNext = nullptr;  // compared only, never followed
+
+    // Help viewer.
+    void showExplanation(const QString& text);
 };

@@ -10,6 +10,7 @@
 #include "app/user_dialogs.h"
 #include "app/settings_format.h"
 #include "app/window_layout.h"
+#include "input/arrow_commands.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void Form1::startUp(const QString& commandLineText, int screenWidthTwips)
     SoftVer1 = QString("%1.%2").arg(MOVREPET_VERSION_MAJOR).arg(MOVREPET_VERSION_MINOR);
     checkPlayerVersion();
     keyorder.clear();
+    keyorderlist = buildKeyOrderList();
 
     ismv = false;
     PartPage = 1;
@@ -89,7 +91,7 @@ void Form1::checkPlayerVersion()
     dialogs.inform("系统提示 ...",
                    "注意：当前 [ mpv 媒体播放器 ] 的版本号：" + version +
                        "\n本程序需要 mpv 0.35 或更新的版本才能正常工作，确认后将打开网页。");
-    shell.openAddress(versionCheckAddress(SoftVer1));
+    shell.openWebPage(webPage(versionCheckAddress(SoftVer1)));
 }
 
 void Form1::restoreFolderList()
@@ -154,7 +156,7 @@ void Form1::showStartupStoppedScreen()
 {
     guangaoWord.clear();
     player.setEnabled(true);
-    player.setUrl(stoppedScreenAddress(guangaoCount, SoftVer1, guangaoWord));
+    player.setUrl(stoppedScreenRequest(guangaoCount, SoftVer1, guangaoWord));
     player.play();
     guangaoCount = 1;
 }

@@ -214,7 +214,7 @@ void Form1::P3_Click()
     const QString loaded = player.url();
     if (!loaded.contains(".asp")) nowPlayfile2 = loaded;
     player.clearPlaylist();
-    player.setUrl(stoppedScreenAddress(guangaoCount, SoftVer1, guangaoWord));
+    player.setUrl(stoppedScreenRequest(guangaoCount, SoftVer1, guangaoWord));
     player.play();
     guangaoCount = guangaoCount < 32767 ? guangaoCount + 1 : 0;
 }

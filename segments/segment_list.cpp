@@ -45,6 +45,8 @@ void Form1::clearRL()
         row->setText(QString());
         row->setToolTip(QString());
     }
+    // No row is selected any more, so there is no single value left to edit.
+    editpart->setEnabled(false);
 }
 
 void Form1::FlashRL()

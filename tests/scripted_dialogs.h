@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "app/user_dialogs.h"
 #include "web_tools/desktop_shell.h"
@@ -47,8 +48,15 @@ public:
     }
 };
 
+// Remembers what it was asked to open or start, and opens and starts nothing.
 class RecordingShell : public DesktopShell {
 public:
+    // Each page as the browser would receive it, fully percent-encoded.
     QStringList opened;
-    void openAddress(const QString& address) override { opened << address; }
+    QStringList folders;
+    QList<std::pair<QString, ToolWindow>> tools;
+
+    void openWebPage(const QUrl& page) override { opened << page.toString(QUrl::FullyEncoded); }
+    void openFolder(const QString& path) override { folders << path; }
+    void startTool(const QString& path, ToolWindow window) override { tools.append({path, window}); }
 };

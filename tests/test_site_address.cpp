@@ -45,3 +45,10 @@ TEST(SiteAddress, MenuPages)
               base + QStringLiteral("/first02.asp?content=程序名称为：KestrumMovrepetv1.71"
                                     "………………我的意见或建议(要回复留邮箱)：&m=#3"));
 }
+
+TEST(SiteAddress, ThePlayerRequestsTheStoppedScreenPercentEncoded)
+{
+    EXPECT_EQ(stoppedScreenRequest(2, "1.71", "&x=1"), stoppedScreenAddress(2, "1.71", "&x=1"));
+    EXPECT_EQ(stoppedScreenRequest(0, "1.71", "&who=舞 者"),
+              siteBase() + "/dss/DLcome.asp?gc=0&ver=1.71&a=123&who=%E8%88%9E%20%E8%80%85");
+}

@@ -26,6 +26,12 @@ QString stoppedScreenAddress(int guangaoCount, const QString& SoftVer1, const QS
     return stoppedScreen(guangaoCount, SoftVer1, QStringLiteral("&a=123"), guangaoWord);
 }
 
+QString stoppedScreenRequest(int guangaoCount, const QString& SoftVer1, const QString& guangaoWord)
+{
+    return webPage(stoppedScreenAddress(guangaoCount, SoftVer1, guangaoWord))
+        .toString(QUrl::FullyEncoded);
+}
+
 QString stoppedScreenClickAddress(int guangaoCount, const QString& SoftVer1, const QString& guangaoWord)
 {
     return stoppedScreen(guangaoCount, SoftVer1, QStringLiteral("&dowhat=click"), guangaoWord);
@@ -50,4 +56,9 @@ QString feedbackAddress(const QString& SoftVer1)
 QString readmeAddress()
 {
     return siteBase() + QStringLiteral("/dss/Readme.asp");
+}
+
+QUrl webPage(const QString& address)
+{
+    return QUrl(address, QUrl::TolerantMode);
 }

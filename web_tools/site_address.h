@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 // Addresses on the maker's web site. The host is the build setting MOVREPET_SITE_HOST.
 // Query values go in as plain text, without URL encoding.
@@ -14,6 +15,9 @@ QString siteIdleText();
 // The stopped-screen page the player shows after a stop; guangaoWord is appended as is.
 QString stoppedScreenAddress(int guangaoCount, const QString& SoftVer1, const QString& guangaoWord);
 
+// The same page as the player requests it: percent-encoded, so a guangaoWord with spaces or
+// Chinese text still makes a valid request.
+QString stoppedScreenRequest(int guangaoCount, const QString& SoftVer1, const QString& guangaoWord);
 // The page opened in the browser by a click on the stopped screen.
 QString stoppedScreenClickAddress(int guangaoCount, const QString& SoftVer1, const QString& guangaoWord);
 
@@ -21,3 +25,8 @@ QString versionCheckAddress(const QString& SoftVer1);
 QString newTutorialsAddress(const QString& SoftVer1);
 QString feedbackAddress(const QString& SoftVer1);
 QString readmeAddress();
+
+// An address as the browser is to receive it, read the way a browser reads a typed address:
+// Chinese text goes out as percent-encoded UTF-8, and a "#" starts the fragment, so the
+// feedback page's "&m=#3" sends "m=" and jumps to anchor 3.
+QUrl webPage(const QString& address);

@@ -2,7 +2,12 @@
 
 #include "web_tools/desktop_shell.h"
 
+// The desktop's own browser, file manager and process start.
 class SystemDesktopShell : public DesktopShell {
 public:
-    void openAddress(const QString& address) override;
+    void openWebPage(const QUrl& page) override;
+    void openFolder(const QString& path) override;
+    // Only the player itself starts tool files: tests and measuring tools link the same code,
+    // and one of the files restarts the computer.
+    void startTool(const QString& path, ToolWindow window) override;
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Arrow commands: a short sequence of arrow keys confirmed with Enter runs one of the
+// program's commands, so a remote with only arrows, Enter and Esc can drive it.
+
+constexpr int kArrowCommandCount = 26;
+
+// The command table as the window keeps it: "name:sequence" entries joined by "|", every name
+// eight characters wide, dots included.
+QString buildKeyOrderList();
+
+struct ArrowCommand {
+    int index;    // position in the table, from 0
+    QString name; // the eight characters before the sequence, dots included
+};
+
+// The entry whose sequence is exactly the given one.
+std::optional<ArrowCommand> findArrowCommand(const QString& keyorderlist, const QString& sequence);
+
+// The arrow a key code adds to the pending sequence, if it is an arrow key.
+std::optional<QChar> arrowForKey(int keyCode);
+
+// What the window does for one key of keyboard-control mode, in this order: hold the idle timer,
+// show the panel text, run the command or the play/pause decision, enable the idle timer.
+struct ArrowStep {
+    bool holdIdleTimer = false;
+    std::optional<QString> panel;
+    std::optional<int> command;
+    bool playPause = false;
+    bool enableIdleTimer = false;
+};
+
+// Feeds one key code to the recognizer; keyorder is the pending sequence, changed in place
+// before any command would run. Keys other than arrows, Enter, Backspace, Delete and Esc
+// change nothing.
+ArrowStep arrowCommandStep(QString& keyorder, const QString& keyorderlist, int keyCode);

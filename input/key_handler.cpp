@@ -1,0 +1,150 @@
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QWindow>
+
+#include <array>
+#include <utility>
+
+#include "app/click_label.h"
+#include "app/main_window.h"
+#include "app/user_dialogs.h"
+#include "input/arrow_commands.h"
+#include "input/key_codes.h"
+#include "messages/help_texts.h"
+#include "playback/media_player.h"
+
+namespace {
+
+using F = Form1;
+using Command = void (Form1::*)();
+
+// What each entry of the arrow-command table runs, in table order.
+constexpr std::array<Command, kArrowCommandCount> kArrowCommandRuns = {
+    &F::qreadme_Click,     // ↑
+    &F::jjmode_Click,      // ↓
+    &F::fdgdfsdasa_Click,  // ←
+    &F::P1_Click,          // ↑↑
+    &F::P4_Click,          // ↓↓
+    &F::partreplay_Click,  // ↑↓
+    &F::val000_Click,      // ←←
+    &F::val100_Click,      // →→
+    &F::dgsdgkk_Click,     // ←→
+    &F::fullscr_Click,     // ←←→→
+    &F::P3_Click,          // ←←←
+    &F::backsong_Click,    // ↑↑↑
+    &F::nextsong_Click,    // ↓↓↓
+    &F::lownum_Click,      // ↑←←
+    &F::addspeednum_Click, // ↑→→
+    &F::lowspeed40_Click,  // ↑←→
+    &F::sdfasdffs_Click,   // ↑↑↑↑
+    &F::sxsdfsd_Click,     // ↑↑↓↓
+    &F::efgdssd_Click,     // ↓↓↓↑
+    &F::sdfsdfsf_Click,    // ↓↓↓↓
+    &F::addpart_Click,     // ↑↓↑↓
+    &F::sfdasgf_Click,     // ←→↓↓
+    &F::gsdgosdfadg_Click, // ↓→→→
+    &F::openfold_Click,    // ↓→→→→
+    &F::openfile1_Click,   // ↓↓→→→
+    &F::exitm_Click,       // ↓↓↓↓↓
+};
+// Inserting a segment time point needs a tutorial to insert it into.
+constexpr int kInsertSegmentEntry = 20;
+
+// The combinations taken while Ctrl is held, as far as this window has seen.
+constexpr std::pair<int, Command> kCtrlCommands[] = {
+    {Vk::Digit1, &F::valadd_Click},   {Vk::Digit2, &F::valjjj_Click},
+    {Vk::F, &F::alllist_Click},       {Vk::Q, &F::exitm_Click},
+    {Vk::P, &F::playnum_Click},       {Vk::O, &F::openfile1_Click},
+    {Vk::K, &F::keyboardused_Click},  {Vk::Left, &F::backsong_Click},
+    {Vk::Right, &F::nextsong_Click},
+};
+
+} // namespace
+
+// A key climbs from the focused control up through its parents, and this filter sees every
+// step. The window's handlers take it once, at the first step, and only keys meant for this
+// window: not those of its menu bar while the learner walks the menus.
+bool Form1::firstSightOfKey(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle()) {  // a key from the window system begins its climb here
+        previewedKey = nullptr;
+        return false;
+    }
+    if (!watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    const bool climbing = event == previewedKey && widget == previewedNext;
+    previewedKey = event;
+    previewedNext = widget->parentWidget();
+    return !climbing && widget->window() == this && widget != menuBar();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease)
+        && firstSightOfKey(watched, event)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int code = virtualKeyCode(key->key(), key->modifiers());
+        if (type == QEvent::KeyRelease) {
+            Form1_KeyUp(code);
+        } else if (code == Vk::Esc && player.isFullScreen()) {
+            // Esc only leaves full screen, whatever has the focus; every other key goes on
+            // to the handler there too, so the remote works across the room.
+            player.setFullScreen(false);
+            return true;
+        } else {
+            Form1_KeyDown(code);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The steps are not exclusive: Ctrl+Left in keyboard-control mode adds an arrow and also
+// steps to the previous file.
+void Form1::Form1_KeyDown(int KeyCode)
+{
+    if (keyboardused->isChecked()) arrowCommandKey(KeyCode);
+    if (KeyCode == Vk::Ctrl) pressctrl = true;
+    for (const auto& [code, command] : kCtrlCommands)
+        if (pressctrl && KeyCode == code) (this->*command)();
+    if (KeyCode == Vk::Space) playOrPause();
+}
+
+// A Ctrl released while another window is active never arrives, so Ctrl stays held here
+// until the next release this window sees.
+void Form1::Form1_KeyUp(int KeyCode)
+{
+    if (KeyCode == Vk::Ctrl) pressctrl = false;
+}
+
+void Form1::arrowCommandKey(int KeyCode)
+{
+    const ArrowStep step = arrowCommandStep(keyorder, keyorderlist, KeyCode);
+    if (step.holdIdleTimer) Timer4->stop();
+    if (step.panel) setMessageText(*step.panel);
+    if (step.playPause) playOrPause();
+    if (step.command && (*step.command != kInsertSegmentEntry || ismv))
+        (this->*kArrowCommandRuns[*step.command])();
+    if (step.enableIdleTimer && !Timer4->isActive()) Timer4->start();
+}
+
+void Form1::playOrPause()
+{
+    if (!P2->isHidden())
+        playnum_Click();
+    else
+        pausenum_Click();
+}
+
+void Form1::keyboardused_Click()
+{
+    if (keyboardused->isChecked()) {
+        if (!dialogs.confirm("系统提示 ...", "系统提示：您确定关闭键盘控制模式？")) return;
+        keyboardused->setChecked(false);
+        showMessage("键盘控制模式已关闭");
+        return;
+    }
+    showMessage("键盘控制模式启动，要保障窗口是激活的，否则就点一下窗口标题栏。");
+    keyboardused->setChecked(true);
+    showExplanation(keyboardHelpText());
+}

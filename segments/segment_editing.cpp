@@ -1,0 +1,130 @@
+#include <cmath>
+
+#include "app/click_label.h"
+#include "app/main_window.h"
+#include "app/user_dialogs.h"
+#include "playback/media_player.h"
+#include "segments/annotation_format.h"
+#include "segments/record_edits.h"
+#include "segments/value_editor.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("系统提示 ...");
+
+bool sameToHundredths(double a, double b)
+{
+    return std::nearbyint(a * 100) == std::nearbyint(b * 100);
+}
+
+// A row is selected exactly when its background is not black.
+QList<int> selectedRows(const std::array<ClickLabel*, 27>& rows)
+{
+    QList<int> selected;
+    for (int row = 0; row < int(rows.size()); ++row)
+        if (rows[row]->backColor() != QColor(Qt::black)) selected << row;
+    return selected;
+}
+
+} // namespace
+
+void Form1::addpart_Click()
+{
+    SongDo = player.currentPosition();
+    if (nowPlayNow.isEmpty()) nowPlayNow = "/0";
+    if (!ismv) return;
+
+    // A second press at the point just inserted is the learner carrying on.
+    if (sameToHundredths(recordSeconds(nowPlayNow).value_or(0), SongDo)) {
+        if (!P2->isHidden())
+            playnum_Click();
+        else
+            pausenum_Click();
+        return;
+    }
+
+    pausenum_Click();
+    if (!dialogs.confirm(kTitle, "系统提示：您确定要添加段落点？(" + numberText(SongDo) + ")")) return;
+    if (!isplaying) return;
+    if (P6->isHidden()) P62_Click();
+    addpart->setEnabled(false);
+    if (SongDo == 0) return;
+    const int recordsBefore = allcline;
+    double at = SongDo;
+    AddPart2txt(at);
+    FlashRL();
+    // A refused insert has already told the learner why.
+    if (allcline != recordsBefore) showMessage("插入了段落时间点(已暂停):" + numberText(SongDo));
+}
+
+void Form1::editpart_Click()
+{
+    const QList<int> selected = selectedRows(leftlist);
+    if (selected.size() != 1) return;
+    if (P2->isHidden()) pausenum_Click();
+
+    Form2 editor(selected.first(), leftlist[selected.first()]->text(), dialogs, this);
+    connect(&editor, &Form2::valueSubmitted, this, [this](int row, double seconds) {
+        const QString edited = withRecordValue(nowtxt, recordOfRow(leftlist[row]->text()), seconds);
+        if (writeAnnotation(edited)) nowtxt = edited;
+        FlashRL();
+    });
+    dialogs.runModal(editor);
+}
+
+void Form1::delpart_Click()
+{
+    pausenum_Click();
+    if (!dialogs.confirm(kTitle, "系统提示：您确定要删除选中的项目？(如果是段落，删除成功后播放将停止)")) {
+        playnum_Click();
+        return;
+    }
+    QStringList captions;
+    for (int row : selectedRows(leftlist)) captions << leftlist[row]->text();
+
+    if (!ismv) {
+        if (captions.isEmpty()) return;
+        allfilelist = withoutEntries(allfilelist, captions);
+        FlashRL();
+        return;
+    }
+    if (!nowtxt.contains(':')) return;
+    if (captions.isEmpty()) {
+        dialogs.inform(kTitle, "系统提示：未删除任何数据，要删除选定的段落请先在右边段落列表单击想删除的"
+                               "时间点，按住CTRL再点可多选。");
+        return;
+    }
+    QStringList records;
+    for (const QString& caption : captions) records << recordOfRow(caption);
+    const QString kept = withoutRecords(nowtxt, records);
+    // Nothing was deleted: the list still shows what the file holds.
+    if (!writeAnnotation(kept)) return;
+    nowtxt = kept;
+    // Stop resets the list, the record count and the repeat state.
+    P3_Click();
+}
+
+void Form1::alldelpart_Click()
+{
+    pausenum_Click();
+    if (!dialogs.confirm(kTitle, "系统提示：您确定要删除全部的项目？(若删除的是段落，删除成功后播放将停止，"
+                                 "请按播放键重新播放)")) {
+        playnum_Click();
+        return;
+    }
+    if (!ismv) {
+        clearRL();
+        allfilelist.clear();
+        openfoldpath.clear();
+        gsdgosdfadg->setEnabled(false);
+        P3_Click();
+        return;
+    }
+    if (!writeAnnotation(QString())) return;
+    clearRL();
+    nowtxt.clear();
+    allnowline = 0;
+    allcline = -1;
+    nowPage1InAll = -1;
+    nowPlayNow = "/0";
+}

@@ -1,0 +1,295 @@
+#include "tutorial_fixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+#include "app/click_label.h"
+#include "input/key_codes.h"
+#include "messages/help_viewer.h"
+
+namespace {
+
+class KeyHandlerTest : public TutorialTest {
+protected:
+    void press(std::initializer_list<int> codes)
+    {
+        for (int code : codes) form->Form1_KeyDown(code);
+    }
+
+    // Starts a file outside the tutorial folder playing, keyboard-control mode on.
+    Form1& startPlayingWithKeyboard()
+    {
+        Form1& w = start(writeFile("a.wmv", "x"));
+        w.keyboardused->setChecked(true);
+        return w;
+    }
+};
+
+constexpr int U = Vk::Up, D = Vk::Down, L = Vk::Left, R = Vk::Right;
+
+const QString kTail = "(回车确认，ESC键/退格键/DEL键 删除命令)";
+const QString kPlainTail = "(ESC键/退格键/DEL键 删除命令)";
+const QString kCleared = "已清除命令，回车是暂停/播放";
+const QString kUnknown = "未知的命令，已清除命令，回车是暂停/播放";
+
+TEST_F(KeyHandlerTest, ArrowsEchoTheSequenceAndDeletionKeysTakeBackOneArrow)
+{
+    struct Case {
+        std::vector<int> keys;
+        QString panel;
+        QString keyorder;
+        bool idleTimer;
+    };
+    const Case cases[] = {
+        {{U, U}, "箭头命令:↑↑ 【上一个段落...】 " + kTail, "↑↑", false},
+        {{U, U, U}, "箭头命令:↑↑↑ 【上一个文件...】 " + kTail, "↑↑↑", false},
+        {{U, U, U, U}, "箭头命令:↑↑↑↑ 【整理内存....】 " + kTail, "↑↑↑↑", false},
+        {{U, U, U, U, U}, "箭头命令:↑↑↑↑↑ " + kPlainTail, "↑↑↑↑↑", false},
+        {{U, U, U, U, U, Vk::Enter}, kUnknown, "", true},
+        {{L, R, U, D, L, R, U, D, Vk::Enter}, kUnknown, "", true},
+        {{D, D, D, D, D, D, Vk::Backspace}, "箭头命令:↓↓↓↓↓ [退出......] " + kTail, "↓↓↓↓↓", false},
+        {{U, U, U, U, U, U, Vk::Delete}, "箭头命令:↑↑↑↑↑ " + kPlainTail, "↑↑↑↑↑", false},
+        {{U, D, Vk::Esc}, "箭头命令:↑ [箭头命令说明..] " + kTail, "↑", false},
+        {{U, D, Vk::Esc, Vk::Esc}, kCleared, "", true},
+        {{U, D, Vk::Esc, Vk::Esc, Vk::Esc}, kCleared, "", true},
+    };
+    Form1& w = start();
+    w.keyboardused->setChecked(true);
+    for (const Case& c : cases) {
+        w.showMessage("before");
+        for (int key : c.keys) w.Form1_KeyDown(key);
+        EXPECT_EQ(w.panelText("sbr1Msg2"), c.panel) << c.keyorder.toStdString();
+        EXPECT_EQ(w.keyorder, c.keyorder);
+        EXPECT_EQ(w.Timer4->isActive(), c.idleTimer) << c.keyorder.toStdString();
+        w.keyorder.clear();
+    }
+}
+
+TEST_F(KeyHandlerTest, EnterShowsTheNameBeforeTheCommandRunsWithTheSequenceAlreadyEmpty)
+{
+    Form1& w = startPlayingWithKeyboard();
+    QString panelDuringHelp, keyorderDuringHelp, helpText;
+    dialogs.inModal = [&](QDialog& viewer) {
+        panelDuringHelp = w.panelText("sbr1Msg2");
+        keyorderDuringHelp = w.keyorder;
+        helpText = static_cast<ShowText1&>(viewer).Text1->toPlainText();
+    };
+    press({U, Vk::Enter});
+    EXPECT_EQ(dialogs.modalRuns, 1);
+    EXPECT_EQ(panelDuringHelp, "已执行箭头命令:箭头命令说明..");
+    EXPECT_EQ(keyorderDuringHelp, "");
+    EXPECT_TRUE(helpText.startsWith("箭头命令操作说明：\n"));
+    EXPECT_TRUE(w.Timer4->isActive());
+
+    // A command that writes its own message replaces the executed text.
+    press({U, R, R, Vk::Enter});
+    EXPECT_GT(player.rate, 1.0);
+    EXPECT_EQ(w.panelText("sbr1Msg2"), "播放速度:103%");
+}
+
+TEST_F(KeyHandlerTest, EnterAloneIsPlayPauseAndLeavesTheRecognizerOutOfThePanel)
+{
+    Form1& w = startPlayingWithKeyboard();
+    ASSERT_TRUE(player.playing);
+    press({Vk::Enter});
+    EXPECT_FALSE(player.playing);
+    EXPECT_FALSE(w.P2->isHidden());
+    EXPECT_EQ(w.panelText("sbr1Msg2"), "播放暂停");
+    press({Vk::Enter});
+    EXPECT_TRUE(player.playing);
+    EXPECT_EQ(w.panelText("sbr1Msg2"), "播放继续");
+}
+
+TEST_F(KeyHandlerTest, DownFiveTimesEndsTheProgramThroughTheNormalShutDown)
+{
+    Form1& w = startPlayingWithKeyboard();
+    w.show();
+    press({D, D, D, D, D, D, Vk::Backspace, Vk::Enter});
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(readFile("system.txt").contains("keycontrol:True"));
+}
+
+TEST_F(KeyHandlerTest, InsertingASegmentRunsNothingOutsideATutorial)
+{
+    Form1& w = startPlayingWithKeyboard();
+    press({U, D, U, D, Vk::Enter});
+    EXPECT_EQ(w.panelText("sbr1Msg2"), "已执行箭头命令:添加段落....");
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(w.nowPlayNow.isEmpty());
+}
+
+TEST_F(KeyHandlerTest, InsertingASegmentAsksForTheTimePointInATutorial)
+{
+    Form1& w = startTutorial(recordsAt({"10"}), false, 3, 40);
+    w.keyboardused->setChecked(true);
+    player.position = 15;
+    press({U, D, U, D, Vk::Enter});
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].contains("您确定要添加段落点？(15)"));
+}
+
+TEST_F(KeyHandlerTest, ArrowsNeedTheModeAndAPendingSequenceSurvivesSwitchingIt)
+{
+    Form1& w = start();
+    press({U, Vk::Enter, Vk::Esc});
+    EXPECT_EQ(w.keyorder, "");
+    EXPECT_EQ(dialogs.modalRuns, 0);
+
+    w.keyboardused_Click();
+    press({U});
+    dialogs.answers = {true};
+    w.keyboardused_Click();
+    EXPECT_FALSE(w.keyboardused->isChecked());
+    press({D, Vk::Backspace});
+    EXPECT_EQ(w.keyorder, "↑");
+    w.keyboardused_Click();
+    press({D});
+    EXPECT_EQ(w.keyorder, "↑↓");
+}
+
+TEST_F(KeyHandlerTest, KeyboardModeOnShowsItsHelpThenNormalPlacementAndOffAsksFirst)
+{
+    Form1& w = start();
+    w.win111_Click();
+    bool checkedDuringHelp = false, normalDuringHelp = true;
+    QString helpText;
+    dialogs.inModal = [&](QDialog& viewer) {
+        checkedDuringHelp = w.keyboardused->isChecked();
+        normalDuringHelp = w.win222->isChecked();
+        helpText = static_cast<ShowText1&>(viewer).Text1->toPlainText();
+    };
+    w.keyboardused->trigger();
+    EXPECT_TRUE(checkedDuringHelp);
+    EXPECT_FALSE(normalDuringHelp);
+    EXPECT_TRUE(w.win222->isChecked());
+    EXPECT_TRUE(helpText.startsWith("键盘控制格式：\n"));
+    EXPECT_EQ(w.panelText("sbr1Msg2"), "键盘控制模式启动，要保障窗口是激活的，否则就点一下窗口标题栏。");
+
+    // Ctrl+K asks before switching off; Cancel keeps the mode.
+    dialogs.answers = {false, true};
+    press({Vk::Ctrl, Vk::K});
+    EXPECT_EQ(dialogs.shown, QStringList{"系统提示 ...|系统提示：您确定关闭键盘控制模式？"});
+    EXPECT_TRUE(w.keyboardused->isChecked());
+    press({Vk::K});
+    EXPECT_FALSE(w.keyboardused->isChecked());
+    EXPECT_EQ(w.panelText("sbr1Msg2"), "键盘控制模式已关闭");
+    EXPECT_TRUE(w.Timer4->isActive());
+    EXPECT_EQ(dialogs.modalRuns, 1);
+}
+
+TEST_F(KeyHandlerTest, CtrlCombinationsFollowCtrlAsThisWindowSawIt)
+{
+    Form1& w = start();
+    player.volumeLevel = 50;
+    press({Vk::Digit1});
+    EXPECT_EQ(player.volumeLevel, 50);
+    press({Vk::Ctrl, Vk::Digit1});
+    EXPECT_EQ(player.volumeLevel, 55);
+    w.Form1_KeyUp(Vk::Ctrl);
+    press({Vk::Digit1});
+    EXPECT_EQ(player.volumeLevel, 55);
+
+    // Released while another window was active: Ctrl stays held until a release arrives here.
+    press({Vk::Ctrl});
+    w.Form1_KeyUp(Vk::Digit2);
+    press({Vk::Digit2, Vk::Digit2});
+    EXPECT_EQ(player.volumeLevel, 45);
+    w.Form1_KeyUp(Vk::Ctrl);
+    press({Vk::Digit2});
+    EXPECT_EQ(player.volumeLevel, 45);
+}
+
+TEST_F(KeyHandlerTest, CtrlLeftAndRightInKeyboardModeAddAnArrowAndStepFiles)
+{
+    for (const char* name : {"a.mp3", "b.mp3"}) writeFile(QString("music/") + name, "x");
+    writeFile("system.txt", ("openfoldpath=" + programDir() + "/music/\r\nallfilelist:|a.mp3|b.mp3|\r\n"
+                             "keycontrol:True\r\n").toUtf8());
+    Form1& w = start();
+    ASSERT_TRUE(w.keyboardused->isChecked());
+    press({Vk::Ctrl, R});
+    EXPECT_EQ(w.keyorder, "→");
+    EXPECT_TRUE(w.nowplayfile.endsWith("/b.mp3"));
+    press({L});
+    EXPECT_EQ(w.keyorder, "→←");
+    EXPECT_TRUE(w.nowplayfile.endsWith("/a.mp3"));
+}
+
+TEST_F(KeyHandlerTest, SpaceIsPlayPauseDecidedByThePlayPicture)
+{
+    Form1& w = start(writeFile("a.wmv", "x"));
+    for (bool keyboardMode : {false, true}) {
+        w.keyboardused->setChecked(keyboardMode);
+        press({Vk::Space});
+        EXPECT_FALSE(player.playing);
+        EXPECT_FALSE(w.P2->isHidden());
+        press({Vk::Space});
+        EXPECT_TRUE(player.playing);
+        EXPECT_TRUE(w.P2->isHidden());
+    }
+}
+
+// Real key events, sent where the toolkit delivers them: the handler runs once, before the
+// control they are meant for.
+class KeyPreviewTest : public KeyHandlerTest {
+protected:
+    void send(QObject* to, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QKeyEvent event(type, key, modifiers);
+        QApplication::sendEvent(to, &event);
+    }
+};
+
+TEST_F(KeyPreviewTest, KeysForAChildReachTheHandlerOnce)
+{
+    Form1& w = start(writeFile("a.wmv", "x"));
+    player.volumeLevel = 50;
+    send(w.P1, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    send(w.P1, QEvent::KeyPress, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(player.volumeLevel, 55);
+    send(w.WindowsMediaPlayer1, QEvent::KeyRelease, Qt::Key_Control);
+    EXPECT_FALSE(w.pressctrl);
+
+    send(w.WindowsMediaPlayer1, QEvent::KeyPress, Qt::Key_Space);
+    EXPECT_FALSE(player.playing);
+
+    // Not the window's: another window's keys, and arrows walking the menu bar.
+    QWidget other;
+    send(&other, QEvent::KeyPress, Qt::Key_Space);
+    EXPECT_FALSE(player.playing);
+    w.keyboardused->setChecked(true);
+    send(w.menuBar(), QEvent::KeyPress, Qt::Key_Down);
+    EXPECT_EQ(w.keyorder, "");
+    send(w.Label1, QEvent::KeyPress, Qt::Key_Down);
+    EXPECT_EQ(w.keyorder, "↓");
+}
+
+TEST_F(KeyPreviewTest, InFullScreenEscOnlyLeavesItAndOtherKeysReachTheHandler)
+{
+    Form1& w = startPlayingWithKeyboard();
+    w.show();
+    w.fullscr_Click();
+    ASSERT_TRUE(player.fullScreen);
+    send(&w, QEvent::KeyPress, Qt::Key_Space);
+    EXPECT_FALSE(player.playing);
+    send(w.WindowsMediaPlayer1, QEvent::KeyPress, Qt::Key_Down);
+    EXPECT_EQ(w.keyorder, "↓");
+    send(w.WindowsMediaPlayer1, QEvent::KeyPress, Qt::Key_Escape);
+    EXPECT_FALSE(player.fullScreen);
+    EXPECT_EQ(w.keyorder, "↓");
+}
+
+TEST_F(KeyHandlerTest, NoMenuShortcutTakesAKeyOfTheHandler)
+{
+    Form1& w = start();
+    const QStringList handlerKeys{"Ctrl+1", "Ctrl+2", "Ctrl+F", "Ctrl+Q", "Ctrl+P", "Ctrl+O",
+                                  "Ctrl+K", "Ctrl+Left", "Ctrl+Right", "Space", "Up", "Down",
+                                  "Left", "Right", "Return", "Enter", "Backspace", "Del", "Esc"};
+    for (QAction* action : w.findChildren<QAction*>())
+        for (const QString& key : handlerKeys)
+            EXPECT_NE(action->shortcut(), QKeySequence(key)) << action->objectName().toStdString();
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "form1_fixture.h"
+
+#include <QThread>
+
+#include "web_tools/system_desktop_shell.h"
+
+namespace {
+
+// What the window looked like at the moment it handed a tool file over.
+struct ToolStart {
+    QString panel;
+    bool windowNormal;
+    QByteArray settings;
+};
+
+class WatchingShell : public RecordingShell {
+public:
+    std::function<ToolStart()> look;
+    QList<ToolStart> starts;
+    void startTool(const QString& path, ToolWindow window) override
+    {
+        starts << look();
+        RecordingShell::startTool(path, window);
+    }
+};
+
+// Each case starts a window of its own, on a player of its own.
+class SystemToolsTest : public Form1Test {
+protected:
+    WatchingShell watching;
+    std::unique_ptr<FakePlayer> freshPlayer;
+
+    void TearDown() override { form.reset(); }
+
+    Form1& startWatched(const QString& commandLine = QString())
+    {
+        form.reset();
+        freshPlayer = std::make_unique<FakePlayer>();
+        watching.starts.clear();
+        watching.tools.clear();
+        form = std::make_unique<Form1>(*freshPlayer, dialogs, watching, programDir());
+        watching.look = [this] {
+            return ToolStart{form->panelText("sbr1Msg2"), form->win222->isChecked(),
+                             readFile("system.txt")};
+        };
+        form->startUp(commandLine, 1920 * 15);
+        form->win111->trigger();
+        form->setMessageText("before");
+        return *form;
+    }
+
+    QString makeTool(const QString& name, bool executable)
+    {
+        const QString path = writeFile(name, "#!/bin/sh\n");
+        QFile::setPermissions(path, executable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                               : QFile::ReadOwner | QFile::WriteOwner);
+        return path;
+    }
+};
+
+struct ToolCase {
+    QAction* Form1::*item;
+    const char* tool;
+    ToolWindow window;
+    const char* question;  // "" when the command asks nothing
+    const char* message;   // "" when it shows none
+    bool messageFirst;     // shown before the tool starts
+    bool windowNormalAfter;
+};
+
+const ToolCase toolCases[] = {
+    {&Form1::sdfasdffs, "trimram.bat", ToolWindow::Hidden, "", "内存释放程序已在后台执行", true, false},
+    {&Form1::sxsdfsd, "sweepjunk.bat", ToolWindow::Shown, "", "", false, true},
+    {&Form1::efgdssd, "rebootnow.exe", ToolWindow::Hidden, "系统提示：您确定要重新启动电脑？",
+     "您的系统几秒后就要重启了", true, false},
+    {&Form1::sdfsdfsf, "poweroffnow.exe", ToolWindow::Hidden, "系统提示：您确定要关闭电脑？",
+     "几秒后您的系统就要关闭了", true, false},
+    {&Form1::fgsdfaf, "trayflip.exe", ToolWindow::Shown, "", "光驱弹出/恢复", false, false},
+};
+
+TEST_F(SystemToolsTest, EachToolStartsByItsPathInTheDesignedOrder)
+{
+    for (const ToolCase& c : toolCases) {
+        SCOPED_TRACE(c.tool);
+        const QString tool = makeTool(c.tool, true);
+        Form1& w = startWatched();
+        dialogs.shown.clear();
+        dialogs.answers = {true};
+        (w.*c.item)->trigger();
+
+        EXPECT_EQ(dialogs.shown, *c.question ? QStringList{QString("系统提示 ...|") + c.question}
+                                             : QStringList());
+        EXPECT_EQ(watching.tools, (QList<std::pair<QString, ToolWindow>>{{tool, c.window}}));
+        ASSERT_EQ(watching.starts.size(), 1);
+        const ToolStart& started = watching.starts[0];
+        const QString after = *c.message ? QString(c.message) : QString("before");
+        EXPECT_EQ(started.panel, c.messageFirst ? after : "before");
+        EXPECT_EQ(w.panelText("sbr1Msg2"), after);
+        EXPECT_FALSE(started.windowNormal);
+        EXPECT_EQ(w.win222->isChecked(), c.windowNormalAfter);
+    }
+}
+
+TEST_F(SystemToolsTest, AMissingOrUnrunnableToolStartsNothingAndTheMessageStillShows)
+{
+    for (const ToolCase& c : toolCases) {
+        SCOPED_TRACE(c.tool);
+        Form1& w = startWatched();
+        for (bool present : {false, true}) {
+            if (present) makeTool(c.tool, false);
+            dialogs.shown.clear();
+            dialogs.answers = {true};
+            w.setMessageText("before");
+            (w.*c.item)->trigger();
+            EXPECT_TRUE(watching.starts.isEmpty());
+            EXPECT_EQ(dialogs.shown.size(), *c.question ? 1 : 0);  // no word about the tool
+            EXPECT_EQ(w.panelText("sbr1Msg2"), *c.message ? QString(c.message) : "before");
+        }
+    }
+}
+
+TEST_F(SystemToolsTest, RestartAndShutDownWriteTheSettingsAsAtCloseBeforeTheToolStarts)
+{
+    const QByteArray stored = "vol:35\r\nplayspeed:0.5\r\nreplaymode:False\r\nrepnumber:20\r\n"
+                              "keycontrol:True\r\nguangaoWord:&x=1\r\nopenfoldpath=\r\n"
+                              "allfilelist:\r\n";
+    for (const ToolCase& c : toolCases) {
+        if (!*c.question) continue;
+        SCOPED_TRACE(c.tool);
+        makeTool(c.tool, true);
+        writeFile("system.txt", stored);
+        Form1& w = startWatched(writeFile("music/song.mp3", "audio"));
+        w.volum = 60;
+
+        // Cancel: nothing written, nothing started, nothing said.
+        dialogs.answers = {false};
+        (w.*c.item)->trigger();
+        EXPECT_EQ(readFile("system.txt"), stored);
+        EXPECT_TRUE(watching.starts.isEmpty());
+        EXPECT_EQ(w.panelText("sbr1Msg2"), "before");
+
+        dialogs.answers = {true};
+        (w.*c.item)->trigger();
+        ASSERT_EQ(watching.starts.size(), 1);
+        const QByteArray atStart = watching.starts[0].settings;
+        EXPECT_TRUE(atStart.startsWith("vol:60\r\n"));
+        w.close();
+        EXPECT_EQ(readFile("system.txt"), atStart);
+    }
+}
+
+// The test programs link the real shell too; it must never run a file from here.
+TEST_F(SystemToolsTest, TheRealShellStartsNoToolOutsideThePlayer)
+{
+    const QString marker = programDir() + "/ran";
+    const QString tool = writeFile("tool.sh", ("#!/bin/sh\ntouch '" + marker + "'\n").toUtf8());
+    QFile::setPermissions(tool, QFile::ReadOwner | QFile::ExeOwner);
+    SystemDesktopShell().startTool(tool, ToolWindow::Hidden);
+    QThread::msleep(500);
+    EXPECT_FALSE(QFile::exists(marker));
+}
+
+} // namespace
