@@ -64,6 +64,7 @@ Form1::Form1(MediaPlayer& player, UserDialogs& dialogs, DesktopShell& shell,
     connect(&player, &MediaPlayer::segmentLooped, this, &Form1::WindowsMediaPlayer1_SegmentLooped);
     qApp->installEventFilter(this);
     connect(&player, &MediaPlayer::playStateChange, this, &Form1::PlayStateChange);
+    connect(&player, &MediaPlayer::loadFailed, this, &Form1::WindowsMediaPlayer1_LoadFailed);
     keepMinimumSize();
     setOuterSizeTwips(kMinimumWindowWidth, bannerFigures(false).minimumHeight);
 }

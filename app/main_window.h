@@ -217,6 +217,7 @@ public:
     // End of media and position display.
     void PlayStateChange(int NewState);
     void Timer6_Timer();
+    void WindowsMediaPlayer1_LoadFailed(const QString& address);
 
     // Media sources.
     void openfile1_Click();

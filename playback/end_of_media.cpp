@@ -66,3 +66,28 @@ void Form1::Timer6_Timer()
     sd2 = timeText(SongDo);
     setPositionText(sd2 + " / " + sl2);
 }
+
+// A file the player cannot open or decode: say so and go on as if it had ended, except that
+// the list is not started again after its last entry, so a folder of bad files cannot loop.
+void Form1::WindowsMediaPlayer1_LoadFailed(const QString& address)
+{
+    // The stopped screen simply stays the logo when its page cannot load.
+    if (!isplaying || address.contains(".asp")) return;
+    const QString name = address.mid(address.lastIndexOf('/') + 1);
+    bool moreToPlay = false;
+    if (folderListActive()) {
+        const QStringList entries = allfilelist.split('|');
+        const QList<int> playing = entryIndicesOf(entries, openfoldpath, nowplayfile);
+        moreToPlay = !playing.isEmpty()
+                     && neighbourEntry(entries, playing.first(), 1, existingIn(openfoldpath)).index >= 0;
+    }
+    if (moreToPlay) {
+        PlayStateChange(MediaPlayer::MediaEnded);
+    } else {
+        SongLen = 0;
+        SongDo = 0;
+        P3_2();
+        player.setUrl(QString());
+    }
+    showMessage("系统提示：这个文件无法播放，可能已损坏或格式不支持：" + name);
+}

@@ -59,4 +59,6 @@ signals:
     void doubleClicked();
     void fullScreenChanged(bool on);
     void segmentLooped();
+    // The item could not be opened or decoded; it will not play and will not "end".
+    void loadFailed(const QString& address);
 };

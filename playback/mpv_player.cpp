@@ -146,13 +146,18 @@ void MpvPlayer::handleEvent(const mpv_event& event)
         }
         break;
     case MPV_EVENT_END_FILE:
+    {
         // Unloaded, or it never opened: a load error is not the end of the media.
-        if (static_cast<const mpv_event_end_file*>(event.data)->playlist_entry_id == entryId_) {
+        const auto* ended = static_cast<const mpv_event_end_file*>(event.data);
+        if (ended->playlist_entry_id == entryId_) {
+            const bool failed = ended->reason == MPV_END_FILE_REASON_ERROR;
             load_ = Load::None;
             pendingSeek_.reset();
             seekTarget_.reset();
+            if (failed) emit loadFailed(url());
         }
         break;
+    }
     case MPV_EVENT_PLAYBACK_RESTART:
         seekTarget_.reset();
         break;

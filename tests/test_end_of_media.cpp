@@ -167,3 +167,44 @@ TEST_F(Form1Test, RememberedFullScreenReturnsWhenTheLengthIsRead)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FolderListTest, AFileThatCannotPlayIsReportedAndTheListGoesOnOnce)
+{
+    Form1& w = playList("|a.mp3|b.mp3|c.mp3");
+    emit player.loadFailed(folder() + "a.mp3");
+    EXPECT_EQ(player.url(), folder() + "b.mp3");
+    EXPECT_TRUE(w.isplaying);
+    EXPECT_EQ(w.panelText("sbr1Msg2"), "系统提示：这个文件无法播放，可能已损坏或格式不支持：a.mp3");
+
+    // A failure on the last entry stops instead of starting the list again.
+    w.P3_Click();
+    w.nowplayfile = folder() + "c.mp3";
+    w.playnum_Click();
+    emit player.loadFailed(folder() + "c.mp3");
+    EXPECT_FALSE(w.isplaying);
+    EXPECT_TRUE(player.url().isEmpty());
+    EXPECT_FALSE(w.P2->isHidden());
+    EXPECT_TRUE(w.panelText("sbr1Msg2").endsWith("c.mp3"));
+}
+
+TEST_F(Form1Test, AFailedSingleFileOrStoppedScreenLeavesTheProgramUsable)
+{
+    Form1& w = start();
+    emit player.loadFailed(player.url());  // the stopped screen: no message, nothing changes
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_FALSE(w.panelText("sbr1Msg2").contains("无法播放"));
+
+    w.nowplayfile = writeFile("broken.wmv", "not media");
+    w.playnum_Click();
+    emit player.loadFailed(w.nowplayfile);
+    EXPECT_FALSE(w.isplaying);
+    EXPECT_TRUE(w.panelText("sbr1Msg2").endsWith("broken.wmv"));
+    w.nowplayfile = writeFile("good.wmv", "media");
+    w.playnum_Click();
+    EXPECT_TRUE(w.isplaying);
+    EXPECT_EQ(player.url(), w.nowplayfile);
+}
+
+} // namespace

@@ -79,6 +79,18 @@ TEST_F(Form1Test, FullScreenNeedsPlaybackAndIsLeftByEscOrDoubleClick)
     emit player.doubleClicked();
     emit player.doubleClicked();
     EXPECT_FALSE(player.fullScreen);
+
+    // A pressed look that ends while the video fills the screen leaves the buttons hidden
+    // until the window comes back.
+    emit player.doubleClicked();
+    w.P4_Click();
+    w.Timer1_Timer();
+    w.Timer1_Timer();
+    EXPECT_TRUE(w.P4->isHidden());
+    EXPECT_TRUE(w.P1->isHidden());
+    emit player.doubleClicked();
+    EXPECT_FALSE(w.P4->isHidden());
+    EXPECT_FALSE(w.P1->isHidden());
 }
 
 TEST_F(Form1Test, ColumnFillerPagesDownAndTheCounterHidesOnClick)

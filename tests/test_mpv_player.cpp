@@ -284,10 +284,17 @@ TEST_F(MpvPlayerTest, UnloadableFilesAreNotEndsAndLeaveThePlayerUsable)
     ASSERT_TRUE(dir.isValid());
     const QString cases[] = {dir.filePath("missing.wmv"), clip("empty.wmv"), clip("text.wmv"),
                              QStringLiteral("http://127.0.0.1:9/clip.wmv")};
+    QStringList failures;
+    QObject::connect(&player, &MediaPlayer::loadFailed, [&failures](const QString& a) { failures << a; });
     for (const QString& address : cases) {
         SCOPED_TRACE(address.toStdString());
+        failures.clear();
         player.setUrl(address);
+        // Reported once, as a failure and never as an end.
+        EXPECT_TRUE(waitUntil([&failures] { return !failures.isEmpty(); }));
+        EXPECT_EQ(failures, QStringList{address});
         EXPECT_FALSE(waitUntil([this] { return ended > 0 || player.currentPosition() > 0; }, 1000));
+        EXPECT_EQ(failures.size(), 1);  // nothing tries again by itself
         EXPECT_EQ(player.duration(), 0.0);
         EXPECT_EQ(player.url(), address);
         player.play();
