@@ -2,6 +2,7 @@
 
 #include <QThread>
 
+#include "input/key_codes.h"
 #include "web_tools/system_desktop_shell.h"
 
 namespace {
@@ -158,6 +159,48 @@ TEST_F(SystemToolsTest, TheRealShellStartsNoToolOutsideThePlayer)
     SystemDesktopShell().startTool(tool, ToolWindow::Hidden);
     QThread::msleep(500);
     EXPECT_FALSE(QFile::exists(marker));
+}
+
+} // namespace
+
+namespace {
+
+// The arrow commands for the tools run the same commands as their menu items.
+TEST_F(SystemToolsTest, ArrowCommandsBehaveLikeTheMenuItems)
+{
+    struct Case {
+        std::initializer_list<int> arrows;
+        QAction* Form1::*item;
+        const char* tool;
+    } cases[] = {
+        {{Vk::Up, Vk::Up, Vk::Up, Vk::Up}, &Form1::sdfasdffs, "trimram.bat"},
+        {{Vk::Up, Vk::Up, Vk::Down, Vk::Down}, &Form1::sxsdfsd, "sweepjunk.bat"},
+        {{Vk::Down, Vk::Down, Vk::Down, Vk::Up}, &Form1::efgdssd, "rebootnow.exe"},
+        {{Vk::Down, Vk::Down, Vk::Down, Vk::Down}, &Form1::sdfsdfsf, "poweroffnow.exe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        const QString tool = makeTool(c.tool, true);
+
+        dialogs.answers = {true};
+        Form1& byMenu = startWatched();
+        (byMenu.*c.item)->trigger();
+        const auto menuTools = watching.tools;
+        const QStringList menuShown = dialogs.shown;
+
+        dialogs.shown.clear();
+        dialogs.answers = {true};
+        Form1& byArrows = startWatched();
+        byArrows.keyboardused->setChecked(true);
+        for (int arrow : c.arrows) byArrows.Form1_KeyDown(arrow);
+        byArrows.Form1_KeyDown(Vk::Enter);
+
+        EXPECT_EQ(watching.tools, menuTools);
+        ASSERT_EQ(watching.tools.size(), 1);
+        EXPECT_EQ(watching.tools[0].first, tool);
+        EXPECT_EQ(dialogs.shown, menuShown);
+        dialogs.shown.clear();
+    }
 }
 
 } // namespace
