@@ -141,6 +141,7 @@ void MpvPlayer::handleEvent(const mpv_event& event)
     case MPV_EVENT_FILE_LOADED:
         if (load_ == Load::Loading && startedId_ == entryId_) {
             load_ = Load::Loaded;
+            if (widget_) widget_->setShowingVideo(true);
             if (pendingSeek_)
                 seekTo(*std::exchange(pendingSeek_, std::nullopt));
         }
@@ -152,6 +153,7 @@ void MpvPlayer::handleEvent(const mpv_event& event)
         if (ended->playlist_entry_id == entryId_) {
             const bool failed = ended->reason == MPV_END_FILE_REASON_ERROR;
             load_ = Load::None;
+            if (widget_) widget_->setShowingVideo(false);
             pendingSeek_.reset();
             seekTarget_.reset();
             if (failed) emit loadFailed(url());
@@ -415,6 +417,7 @@ void MpvPlayer::unload()
     clearLoopSegment();
     command({QStringLiteral("stop")});
     load_ = Load::None;
+    if (widget_) widget_->setShowingVideo(false);
     waitingForRenderer_ = false;
     pendingSeek_.reset();
     seekTarget_.reset();

@@ -63,12 +63,19 @@ void MpvVideoWidget::initializeGL()
     emit renderContextReady();
 }
 
+void MpvVideoWidget::setShowingVideo(bool showing)
+{
+    if (showing == showingVideo_) return;
+    showingVideo_ = showing;
+    update();
+}
+
 void MpvVideoWidget::paintGL()
 {
     QOpenGLFunctions* gl = context()->functions();
     gl->glClearColor(0, 0, 0, 1);
     gl->glClear(GL_COLOR_BUFFER_BIT);
-    if (!render_)
+    if (!render_ || !showingVideo_)
         return;
     const qreal ratio = devicePixelRatioF();
     mpv_opengl_fbo fbo{static_cast<int>(defaultFramebufferObject()), qRound(width() * ratio),

@@ -20,6 +20,9 @@ public:
     // mpv can open video only while a render context exists, that is, once the widget has been
     // shown; the player holds back loading until then.
     bool hasRenderContext() const { return render_ != nullptr; }
+    // Whether an item is open: with none, the area is plain black rather than the last frame
+    // of what played before.
+    void setShowingVideo(bool showing);
 
 signals:
     void clicked();
@@ -37,4 +40,5 @@ private:
 
     mpv_handle* mpv_;
     mpv_render_context* render_ = nullptr;
+    bool showingVideo_ = false;
 };
