@@ -6,6 +6,7 @@
 
 #include <clocale>
 
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/program_directory.h"
@@ -17,12 +18,15 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("movrepet");
+    // Lets the desktop match the window to the installed movrepet.desktop and its icon.
+    QApplication::setDesktopFileName("movrepet");
     // libmpv refuses to start unless numbers are formatted the C way.
     std::setlocale(LC_NUMERIC, "C");
 
     const QString programDir = resolveProgramDirectory(
         QApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+        QApplication::applicationDirPath() + "/" MOVREPET_INSTALLED_DATA);
 
     // A second instance ends at once and silently; a lock left by a crash is taken over.
     QLockFile instanceLock(programDir + "/movrepet.lock");
@@ -43,7 +47,7 @@ int main(int argc, char* argv[])
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     const int screenWidth = pixelsToTwips(QApplication::primaryScreen()->geometry().width());
-    window.startUp(arguments.join(' '), screenWidth);
+    window.startUp(commandLineText(arguments), screenWidth);
     window.show();
     return QApplication::exec();
 }

@@ -52,6 +52,7 @@ Form1::Form1(MediaPlayer& player, UserDialogs& dialogs, DesktopShell& shell,
 {
     setWindowTitle("值在FORMLOAD设置");
     setWindowIcon(QIcon(":/resources/movrepet.png"));
+    setAcceptDrops(true);
     buildControls();
     buildMenus();
     buildTimers();

@@ -222,6 +222,9 @@ public:
     // Media sources.
     void openfile1_Click();
     void openfold_Click();
+    // What open media and open folder do with the file or folder chosen; a drop does the same.
+    void openMediaFile(const QString& path);
+    void openFolder(const QString& path);
     void gsdgosdfadg_Click();
     void backsong_Click();
     void nextsong_Click();
@@ -285,6 +288,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Drag and drop: a file or folder dropped on the window opens as if chosen in its dialog.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildControls();
@@ -338,6 +346,7 @@ private:
     QList<QWidget*> windowedVisible;
     QLabel* sbr1Msg1 = nullptr;
     QLabel* sbr1Msg2 = nullptr;
+    QLabel* dropTarget = nullptr;  // shown over the video area while a drag can be dropped
 
     // Keyboard and arrow commands.
     bool firstSightOfKey(QObject* watched, QEvent* event);

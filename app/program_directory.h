@@ -3,5 +3,8 @@
 #include <QString>
 
 // The folder that holds MV/, system.txt, the tool files and the instance lock: the program's
-// own folder when the user may write there, otherwise the per-user data folder.
-QString resolveProgramDirectory(const QString& executableDir, const QString& userDataDir);
+// own folder when the user may write there, otherwise the per-user data folder. The per-user
+// folder is made on first start as a copy of installedDataDir (the demo tutorial in MV/ and
+// the tool files an installation ships), with MV/ in it whatever that copy held.
+QString resolveProgramDirectory(const QString& executableDir, const QString& userDataDir,
+                                const QString& installedDataDir);

@@ -50,11 +50,8 @@ void Form1::openfile1_Click()
                    "系统提示：打开的媒体文件如果格式不是asf、wmv，不能慢放。如果不在软件教程文件夹"
                    "不能添加段落。您可以把主流媒体格式文件的打开方式指定为本复读机，双击文件即可用"
                    "本复读机打开。");
-    if (const std::optional<QString> chosen = dialogs.chooseMediaFile(kMediaFilter)) {
-        nowplayfile = *chosen;
-        P3_Click();
-        playnum_Click();
-    }
+    if (const std::optional<QString> chosen = dialogs.chooseMediaFile(kMediaFilter))
+        openMediaFile(*chosen);
     // Left for the idle timer to replace whenever it next runs.
     setMessageText("系统提示：仅 ASP、WMV 文件能慢放 ...");
 }
@@ -62,8 +59,19 @@ void Form1::openfile1_Click()
 void Form1::openfold_Click()
 {
     const std::optional<QString> chosen = dialogs.chooseFolder("播放文件夹");
-    if (!chosen || chosen->isEmpty()) return;
-    openfoldpath = chosen->endsWith('/') ? *chosen : *chosen + '/';
+    if (chosen && !chosen->isEmpty()) openFolder(*chosen);
+}
+
+void Form1::openMediaFile(const QString& path)
+{
+    nowplayfile = path;
+    P3_Click();
+    playnum_Click();
+}
+
+void Form1::openFolder(const QString& path)
+{
+    openfoldpath = path.endsWith('/') ? path : path + '/';
     allfilelist = folderPlayList(QDir(openfoldpath).entryList(QDir::Files, QDir::Unsorted),
                                  CanOpenExt);
     if (!allfilelist.contains('|')) return;

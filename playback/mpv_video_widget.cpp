@@ -33,6 +33,9 @@ MpvVideoWidget::MpvVideoWidget(mpv_handle* mpv, QWidget* parent) : QOpenGLWidget
 MpvVideoWidget::~MpvVideoWidget()
 {
     releaseRenderContext();
+    // The base class destroys the GL context after this body; its last signal must not call a
+    // member of this class, which is gone by then.
+    if (QOpenGLContext* gl = context()) disconnect(gl, nullptr, this, nullptr);
 }
 
 void MpvVideoWidget::detachPlayer()

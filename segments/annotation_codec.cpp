@@ -55,6 +55,10 @@ std::optional<QByteArray> encodeAnnotation(const QString& text, AnnotationEncodi
     QByteArray bytes = encoder.encode(text);
     if (encoder.hasError())
         return std::nullopt;
+    // Reading drops one mark at the start, so a text that begins with U+FEFF itself gets one
+    // in front and reads back unchanged.
+    if (encoding == AnnotationEncoding::Utf8 && text.startsWith(QChar(0xFEFF)))
+        bytes.prepend("\xEF\xBB\xBF");
     return bytes;
 }
 

@@ -37,6 +37,14 @@ QString plainForm(std::string_view sign, std::string_view digits, int exponent)
     return text + all.left(integerDigits) + QLatin1Char('.') + all.mid(integerDigits);
 }
 
+// The first three characters of x written out in decimal. Below 1E-15 the number text takes
+// the exponent form, whose first characters ("4.4" of 4.44E-16) would read as a fraction.
+QString decimalHead(double x)
+{
+    if (x != 0 && std::abs(x) < 1e-15) return x < 0 ? QStringLiteral("-.0") : QStringLiteral(".00");
+    return numberText(x).left(3);
+}
+
 }  // namespace
 
 QString annotationPathFor(const QString& mediaPath)
@@ -81,7 +89,7 @@ QString timeLabel(double v, double selector, LabelStyle style)
     // Whole seconds are rounded (halves to even) while minutes and hours are not: 95.75 is
     // 1:36.75 and 119.75 is 1:0.75.
     const double r = std::nearbyint(v);
-    const QString f = numberText(v - std::floor(v)).left(3);
+    const QString f = decimalHead(v - std::floor(v));
     const QString colon = QStringLiteral(":");
     if (v > 3600) {
         return numberText(std::floor(v / 3600)) + colon + numberText(std::floor(std::fmod(r, 3600) / 60))
@@ -93,7 +101,7 @@ QString timeLabel(double v, double selector, LabelStyle style)
         return QStringLiteral("0:") + numberText(std::floor(v)) + f;
     if (selector < 1) {
         const QString prefix = style == LabelStyle::Insert ? QStringLiteral("0:0") : QStringLiteral("0:");
-        return prefix + numberText(v).left(3);
+        return prefix + decimalHead(v);
     }
     return {};
 }

@@ -1,0 +1,99 @@
+// The settings file system.txt as start-up reads and applies it, and as closing writes it back.
+// Input: the file's bytes.
+//
+// Besides not crashing: the applied state stays within what the controls can show, and the
+// file written for it applies again to the same saved values, as long as no stored text
+// carries a key or a separator of its own.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <unistd.h>
+
+#include "app/settings_format.h"
+#include "fuzz_check.h"
+
+namespace {
+
+const QString& scratchFile()
+{
+    static const QString path = [] {
+        const QString base = QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+        return base + "/fuzz_settings_file." + QString::number(qint64(getpid())) + ".txt";
+    }();
+    return path;
+}
+
+void writeScratch(const QByteArray& bytes)
+{
+    QFile file(scratchFile());
+    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    FUZZ_CHECK(file.write(bytes) == bytes.size());
+}
+
+void checkState(const SettingsState& s)
+{
+    FUZZ_CHECK(s.volum >= 0 && s.volum <= 100);
+    FUZZ_CHECK(s.val100 == (s.volum == 100));
+    FUZZ_CHECK(s.val000 == (s.volum == 0));
+    FUZZ_CHECK(std::isfinite(s.playspeed) && s.playspeed > 0 && s.playspeed <= 4);
+    FUZZ_CHECK(s.replaynumber >= std::numeric_limits<qint16>::min()
+               && s.replaynumber <= std::numeric_limits<qint16>::max());
+    if (s.playerVolume) FUZZ_CHECK(*s.playerVolume == s.volum);
+    if (s.playerRate) FUZZ_CHECK(*s.playerRate == s.playspeed);
+    if (s.playerRate) FUZZ_CHECK(s.lowspeed40 != s.goodspeed);
+    for (const QString* text : {&s.guangaoWord, &s.openfoldpath, &s.allfilelist})
+        FUZZ_CHECK(!text->contains(u'\r') && !text->contains(u'\n'));
+    FUZZ_CHECK(s.guangaoWord != QStringLiteral("empty"));
+}
+
+// A stored text that holds a key, or the separator its own value ends at, reads back
+// differently by the file's design; such states are left out of the round trip.
+bool storesPlainTexts(const SettingsState& s)
+{
+    static const QStringList keys = {"vol:", "playspeed:", "guangaoWord:", "openfoldpath=",
+                                     "allfilelist:", "replaymode:", "repnumber", "keycontrol:"};
+    for (const QString* text : {&s.guangaoWord, &s.openfoldpath, &s.allfilelist})
+        for (const QString& key : keys)
+            if (text->contains(key)) return false;
+    return !s.guangaoWord.contains(u':') && !s.allfilelist.contains(u':')
+        && !s.openfoldpath.contains(u'=');
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    writeScratch(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QString text = readSettingsText(scratchFile());
+    FUZZ_CHECK(text.isEmpty() || text.endsWith(QStringLiteral("\r\n")));
+    FUZZ_CHECK(text.count(u'\r') == text.count(QStringLiteral("\r\n")));
+    FUZZ_CHECK(text.count(u'\n') == text.count(QStringLiteral("\r\n")));
+
+    SettingsState state;
+    applySettingsText(text, state);
+    checkState(state);
+
+    const QByteArray written = settingsFileText(state);
+    FUZZ_CHECK(written.count("\r\n") == 8);
+    writeScratch(written);
+    SettingsState again;
+    applySettingsText(readSettingsText(scratchFile()), again);
+    checkState(again);
+    if (storesPlainTexts(state)) {
+        FUZZ_CHECK(again.volum == state.volum);
+        FUZZ_CHECK(again.playspeed == state.playspeed);
+        FUZZ_CHECK(again.partreplay == state.partreplay);
+        FUZZ_CHECK(again.replaynumber == state.replaynumber);
+        FUZZ_CHECK(again.keyboardused == state.keyboardused);
+        FUZZ_CHECK(again.guangaoWord == state.guangaoWord);
+        FUZZ_CHECK(again.openfoldpath == state.openfoldpath);
+        FUZZ_CHECK(again.allfilelist == state.allfilelist);
+    }
+    return 0;
+}

@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+#include "qt_application.h"
+
+TEST(CommandLine, PathsPassAsTheyCameAndFileUrlsBecomeLocalPaths)
+{
+    const struct {
+        QStringList arguments;
+        QString text;
+    } cases[] = {
+        {{}, ""},
+        {{"/home/u/舞.wmv"}, "/home/u/舞.wmv"},
+        // Quotes are left for start-up to remove; an unquoted path with spaces is rejoined.
+        {{"\"/home/u/a b.wmv\""}, "\"/home/u/a b.wmv\""},
+        {{"/home/u/a", "b.wmv"}, "/home/u/a b.wmv"},
+        {{"/home/u/100%25.wmv"}, "/home/u/100%25.wmv"},
+        {{"file:///home/u/%E8%88%9E.wmv"}, "/home/u/舞.wmv"},
+        {{"file:///home/u/a%20b%23c%25.wmv"}, "/home/u/a b#c%.wmv"},
+        {{"FILE://localhost/home/u/a.wmv"}, "/home/u/a.wmv"},
+        {{"file:/home/u/a.wmv"}, "/home/u/a.wmv"},
+        // Not a usable local URL: kept as text, so the play command reports it.
+        {{"file:///home/u/bad%zz.wmv"}, "file:///home/u/bad%zz.wmv"},
+        {{"http://example.com/a.wmv"}, "http://example.com/a.wmv"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(commandLineText(c.arguments), c.text) << c.arguments.join(' ').toStdString();
+}
