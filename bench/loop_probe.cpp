@@ -7,9 +7,6 @@
 // input double-clicks the segment start..end, which then repeats <plays> times; the end of
 // standard input closes the program.
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -21,35 +18,8 @@
 
 #include "app/main_window.h"
 #include "playback/mpv_player.h"
+#include "probe_folder.h"
 #include "scripted_dialogs.h"
-#include "segments/annotation_codec.h"
-#include "segments/annotation_format.h"
-
-namespace {
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// A program folder holding the clip as a tutorial with records at start and end, and settings
-// that turn repeat on with the given count.
-bool makeProgramFolder(const QString& folder, const QString& clip, double start, double end,
-                       int plays, QString& tutorial)
-{
-    tutorial = folder + "/MV/" + QFileInfo(clip).fileName();
-    QString records;
-    for (double seconds : {start, end}) records = insertSegmentRecord(records, seconds, end).nowtxt;
-    const auto annotation = encodeAnnotation(nowtxtFileText(records), AnnotationEncoding::Gbk);
-    return QDir(folder).mkpath("MV") && annotation
-        && QFile::link(QFileInfo(clip).absoluteFilePath(), tutorial)
-        && writeFile(annotationPathFor(tutorial), *annotation)
-        && writeFile(folder + "/system.txt",
-                     "replaymode:True\r\nrepnumber:" + QByteArray::number(plays) + "\r\n");
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {

@@ -3,12 +3,10 @@
 #include "playback/player_version.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <mpv/client.h>
@@ -17,25 +15,9 @@
 #include <functional>
 #include <limits>
 
+#include "wait_until.h"
+
 namespace {
-
-bool waitUntil(const std::function<bool()>& condition, int milliseconds = 10000)
-{
-    const QDeadlineTimer deadline(milliseconds);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-// Lets the player's events arrive, for checks that something stays as it is.
-void settle(int milliseconds = 400)
-{
-    waitUntil([] { return false; }, milliseconds);
-}
 
 QString clip(const char* name)
 {

@@ -6,6 +6,7 @@
 // designed form, and for any position a time label holds only its designed fields: hours,
 // minutes below 60 and seconds below 60 as plain whole numbers, then at most three characters
 // of the fraction; the counter and the tutorial position likewise.
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -24,10 +25,14 @@ namespace {
 // Beyond this no time is a media position; labels there only have to be made safely.
 constexpr double kLongestPosition = 1e15;
 
+// Patterns are compiled once each, keyed by their text's address.
 bool matches(const QString& text, const char* pattern)
 {
-    const QRegularExpression expression(QRegularExpression::anchoredPattern(QString::fromLatin1(pattern)));
-    return expression.match(text).hasMatch();
+    static QHash<const char*, QRegularExpression> compiled;
+    auto found = compiled.find(pattern);
+    if (found == compiled.end())
+        found = compiled.insert(pattern, QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(pattern))));
+    return found->match(text).hasMatch();
 }
 
 void checkNumberText(double x)

@@ -1,0 +1,133 @@
+// The endless repeat over a long run, for bench/soak: the real window against the real headless
+// player repeats one segment of a tutorial of its own with the count "endless".
+//
+//   soak_probe <clip> <start> <end> <loops>
+//
+// The position is read every millisecond. A jump is the position going back; it is missed when
+// the position passes the segment's end by more than a frame or two, and doubled when it comes
+// before the segment has played past its middle. The repeat counter is compared with the jumps
+// in the middle of every pass. Resident memory is read at the 100th and the last jump. A line
+// every 100 jumps, then the summary line:
+//   soak: loops=<n> missed=<n> doubled=<n> counter_drift=<largest> rss_growth_kib=<100th..last>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "app/main_window.h"
+#include "playback/mpv_player.h"
+#include "probe_folder.h"
+#include "scripted_dialogs.h"
+
+namespace {
+
+long residentKib()
+{
+    long pages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%*ld %ld", &pages) != 1) pages = 0;
+        std::fclose(statm);
+    }
+    return pages * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+struct Watch {
+    double start = 0;
+    double end = 0;
+    int jumps = 0;
+    int missed = 0;
+    int doubled = 0;
+    int counterDrift = 0;
+    long rssAt100 = 0;
+    double last = 0;
+    double highest = 0;
+    bool passMissed = false;
+    int counterAtStart = 0;
+
+    // One reading of the position and the window's repeat counter; true once `loops` jumps
+    // have been seen.
+    bool read(double position, int counter, int loops)
+    {
+        if (position < last - 0.25) {
+            if (jumps > 0 && highest < (start + end) / 2) ++doubled;
+            ++jumps;
+            highest = position;
+            passMissed = false;
+            if (jumps == 100) rssAt100 = residentKib();
+            if (jumps % 100 == 0) {
+                std::printf("loops=%d missed=%d doubled=%d rss_kib=%ld\n", jumps, missed, doubled, residentKib());
+                std::fflush(stdout);
+            }
+        }
+        highest = std::max(highest, position);
+        if (jumps > 0 && position > end + 0.1 && !passMissed) {
+            passMissed = true;
+            ++missed;
+        }
+        if (jumps > 0 && std::abs(position - (start + end) / 2) < 0.05)
+            counterDrift = std::max(counterDrift, std::abs(counter - counterAtStart - jumps));
+        last = position;
+        return jumps >= loops;
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: soak_probe <clip> <start> <end> <loops>\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+
+    const QString clip = QString::fromLocal8Bit(argv[1]);
+    Watch watch;
+    watch.start = QByteArray(argv[2]).toDouble();
+    watch.end = QByteArray(argv[3]).toDouble();
+    const int loops = QByteArray(argv[4]).toInt();
+    QTemporaryDir folder;
+    QString tutorial;
+    // 5001 is the count "endless".
+    if (!folder.isValid() || !makeProgramFolder(folder.path(), clip, watch.start, watch.end, 5001, tutorial)) {
+        std::fprintf(stderr, "soak_probe: cannot make the program folder\n");
+        return 1;
+    }
+    MpvPlayer player(true);
+    if (!player.isValid()) {
+        std::fprintf(stderr, "soak_probe: no player\n");
+        return 1;
+    }
+    ScriptedDialogs dialogs;
+    RecordingShell shell;
+    Form1 window(player, dialogs, shell, folder.path());
+    window.startUp(tutorial, 1920 * 15);
+
+    QTimer poll;
+    poll.setTimerType(Qt::PreciseTimer);
+    bool looping = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!looping) {
+            if (window.SongLen <= 0) return;
+            looping = true;
+            window.leftlist_DblClick(1);  // row 1 holds the record at end
+            watch.counterAtStart = window.replayok;
+            return;
+        }
+        if (!watch.read(player.currentPosition(), window.replayok, loops)) return;
+        poll.stop();
+        std::printf("soak: loops=%d missed=%d doubled=%d counter_drift=%d rss_growth_kib=%ld\n", watch.jumps,
+                    watch.missed, watch.doubled, watch.counterDrift, residentKib() - watch.rssAt100);
+        app.quit();
+    });
+    poll.start(1);
+    return QApplication::exec();
+}

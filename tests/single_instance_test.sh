@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Single instance under faults: the real program under a virtual display, in a program folder
+# of its own. A lock left by an instance killed with kill -9 does not stop the next start, and
+# of two instances started at the same moment exactly one keeps running.
+#   single_instance_test.sh <bin dir>
+set -euo pipefail
+if [ -z "${MOVREPET_IN_XVFB:-}" ]; then
+  MOVREPET_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+bin=$(cd "$1" && pwd)
+work=$(mktemp -d)
+started=()
+cleanup() {
+  for pid in "${started[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cp -r "$bin/movrepet" "$bin/MV" "$work/"
+demo=$(ls "$work"/MV/*.wmv | head -n 1)
+title=$(basename "$demo")
+fail() { echo "FAIL: $*"; exit 1; }
+
+start() { "$work/movrepet" "$demo" & started+=($!); }
+windows() { { xdotool search --name "^${title}\$" 2>/dev/null || true; } | wc -l; }
+running() { local n=0 pid; for pid in "$@"; do kill -0 "$pid" 2>/dev/null && n=$((n + 1)); done; echo $n; }
+until_true() { for _ in $(seq 100); do eval "$1" && return 0; sleep 0.2; done; return 1; }
+
+start
+first=${started[-1]}
+until_true '[ "$(windows)" -eq 1 ]' || fail "the first start shows no window"
+kill -9 "$first"
+wait "$first" 2>/dev/null || true
+[ -e "$work/movrepet.lock" ] || fail "kill -9 left no lock behind"
+until_true '[ "$(windows)" -eq 0 ]' || fail "the killed instance's window stays"
+start
+next=${started[-1]}
+until_true '[ "$(windows)" -eq 1 ]' || fail "the start after kill -9 shows no window"
+[ "$(running "$next")" -eq 1 ] || fail "the start after kill -9 ended"
+echo "a lock left by kill -9 did not stop the next start"
+kill "$next"
+wait "$next" 2>/dev/null || true
+until_true '[ "$(windows)" -eq 0 ]' || fail "the window stays after the instance ended"
+
+# Ended by a signal, it too leaves its lock, which both new instances find.
+start
+a=${started[-1]}
+start
+b=${started[-1]}
+until_true '[ "$(running "$a" "$b")" -eq 1 ]' || fail "two instances started at once both run"
+until_true '[ "$(windows)" -eq 1 ]' || fail "the remaining instance shows no window"
+sleep 2
+[ "$(running "$a" "$b")" -eq 1 ] && [ "$(windows)" -eq 1 ] || fail "not exactly one instance after two starts"
+for pid in "$a" "$b"; do
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid" || fail "the instance that gave way ended with an error"
+  fi
+done
+echo "of two instances started at once exactly one runs; the other ended at once and cleanly"
+echo "1 passed, 0 failed"
