@@ -10,6 +10,7 @@ program_dir=$home/.local/share/movrepet
 demo_name=热身舞示范.wmv
 pid=""
 fail() { echo "FAIL: $*"; [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; exit 1; }
+source "$(dirname "$0")/x_session.sh"
 
 # The display's key, readable by the user the program runs as.
 cp "$XAUTHORITY" "$home/.Xauthority"
@@ -20,28 +21,6 @@ start() {
   env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME HOME="$home" \
     XAUTHORITY="$home/.Xauthority" XDG_RUNTIME_DIR="$home/runtime" "$@" &
   pid=$!
-}
-
-wait_for_window() {
-  local win=""
-  for _ in $(seq 100); do
-    win=$(xdotool search --name "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$win" ] && break
-    sleep 0.2
-  done
-  [ -n "$win" ] || fail "no window titled $1"
-  echo "$win"
-}
-
-# Closes through 文件 -> 退出程序, the last item of the first menu.
-close_window() {
-  xdotool mousemove --window "$1" 20 10 click 1
-  sleep 1
-  xdotool key Up Return
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-  kill -0 "$pid" 2>/dev/null && fail "window did not close"
-  wait "$pid" || fail "program exited with an error"
-  pid=""
 }
 
 # File managers may pass a URL: the path, percent-encoded byte by byte.
@@ -60,12 +39,12 @@ win=$(wait_for_window "^KestrumMovrepet v")
 [ -x "$program_dir/trimram.bat" ] || fail "no runnable tool files in $program_dir"
 [ -f "$program_dir/movrepet.lock" ] || fail "the instance lock is not in $program_dir"
 echo "first start made $program_dir: $(cd "$program_dir" && ls | tr '\n' ' ')"
-close_window "$win"
+close_by_menu "$win"
 
 start "$@" "$prefix/bin/movrepet" "$(file_url "$program_dir/MV/$demo_name")"
 win=$(wait_for_window "^${demo_name}\$")
 echo "the demo tutorial plays from $program_dir/MV, started by its file:// URL"
-close_window "$win"
+close_by_menu "$win"
 
 [ -f "$program_dir/system.txt" ] || fail "system.txt not written to $program_dir"
 [ -z "$(find "$prefix" -newer "$home/.Xauthority" -not -type d)" ] || fail "the program wrote under $prefix"

@@ -9,13 +9,8 @@ title=$(basename "$demo")
 pid=$!
 fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null || true; exit 1; }
 
-win=""
-for _ in $(seq 100); do
-  win=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1 || true)
-  [ -n "$win" ] && break
-  sleep 0.2
-done
-[ -n "$win" ] || fail "no window titled $title"
+source "$(dirname "$0")/x_session.sh"
+win=$(wait_for_window "^${title}\$")
 echo "window $win titled $title"
 
 start=$(date +%s)
@@ -24,13 +19,7 @@ timeout 20 "$work/movrepet" "$demo" || fail "second start did not end cleanly"
 kill -0 "$pid" 2>/dev/null || fail "first instance died"
 echo "second start ended at once; first still running"
 
-# Close through 文件 -> 退出程序, the last item of the first menu.
-xdotool mousemove --window "$win" 20 10 click 1
-sleep 1
-xdotool key Up Return
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-kill -0 "$pid" 2>/dev/null && fail "window did not close"
-wait "$pid" || fail "program exited with an error"
+close_by_menu "$win"
 
 settings="$work/system.txt"
 [ -f "$settings" ] || fail "system.txt not written"

@@ -212,7 +212,9 @@ TEST_F(MpvPlayerTest, PlayableClipsEndOnce)
         SCOPED_TRACE(name);
         const int before = ended;
         player.setUrl(clip(name));
-        EXPECT_TRUE(playing());
+        // At four times the speed the short clips are over within a second, so on a busy machine
+        // the position may already be back at 0 when first looked at.
+        EXPECT_TRUE(waitUntil([&] { return player.currentPosition() > 0.2 || ended > before; }));
         EXPECT_TRUE(waitUntil([&] { return ended == before + 1; }));
         settle();
         EXPECT_EQ(ended, before + 1);

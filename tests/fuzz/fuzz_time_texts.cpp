@@ -82,8 +82,12 @@ bool secondsAndFraction(const QString& field, long long seconds, const char* fra
     return field.startsWith(whole) && matches(field.mid(whole.size()), fraction);
 }
 
-// The first characters of the fraction written out in decimal: "0" for a whole number.
-const char* const kLabelFraction = R"(0|\.[0-9]{1,2})";
+// The first characters of the fraction written out in decimal: "0" for a whole number, and "1"
+// for a fraction so close to 1 that its 15 digits round up.
+const char* labelFraction(double v)
+{
+    return numberText(v - std::floor(v)) == "1" ? "1" : R"(0|\.[0-9]{1,2})";
+}
 
 void checkTimeLabel(double v, double selector, LabelStyle style)
 {
@@ -97,13 +101,13 @@ void checkTimeLabel(double v, double selector, LabelStyle style)
         FUZZ_CHECK(fields.size() == 3);
         FUZZ_CHECK(fields[0] == QString::number(expected.hours));
         FUZZ_CHECK(fields[1] == QString::number(expected.minutesInHour));
-        FUZZ_CHECK(secondsAndFraction(fields[2], expected.secondsInMinute, kLabelFraction));
+        FUZZ_CHECK(secondsAndFraction(fields[2], expected.secondsInMinute, labelFraction(v)));
     } else if (selector > 60) {
         FUZZ_CHECK(fields.size() == 2 && fields[0] == QString::number(expected.minutes));
-        FUZZ_CHECK(secondsAndFraction(fields[1], expected.secondsInMinute, kLabelFraction));
+        FUZZ_CHECK(secondsAndFraction(fields[1], expected.secondsInMinute, labelFraction(v)));
     } else if (selector > 1) {
         FUZZ_CHECK(fields.size() == 2 && fields[0] == "0");
-        FUZZ_CHECK(secondsAndFraction(fields[1], expected.seconds, kLabelFraction));
+        FUZZ_CHECK(secondsAndFraction(fields[1], expected.seconds, labelFraction(v)));
     } else if (selector < 1) {
         // The first three characters of v in decimal, never of an exponent form.
         const QString prefix = style == LabelStyle::Insert ? "0:0" : "0:";
