@@ -1,7 +1,6 @@
 // Bad annotation files: a tutorial starts with each, plays through its segments and closes.
 // What the learner sees, and that the file is left byte for byte as it was, since the learner
-// changed nothing. Undecodable GBK and more records than the counters hold have tests of their
-// own (test_form1_playback, test_annotation_file).
+// changed nothing.
 #include "tutorial_fixture.h"
 
 #include "app/click_label.h"
@@ -27,6 +26,13 @@ QByteArray withBadRecord(const char* seconds)
            gbkRecord("Part:", "0:9/9") + "\r\n";
 }
 
+QByteArray fortyThousandRecords()
+{
+    QByteArray many;
+    for (int i = 0; i < 40000; ++i) many += gbkRecord("Part:", "0:1/1");
+    return many;
+}
+
 QByteArray binaryJunk()
 {
     QByteArray junk;
@@ -44,6 +50,10 @@ std::vector<AnnotationCase> annotationCases()
         {"empty", "", 0, true, started},
         {"lone_CR_LF", "\r\n", 0, true, started},
         {"binary_junk", binaryJunk(), 0, false, refused},
+        // A lead byte followed by 7F, which is never a second byte.
+        {"invalid_GBK", QByteArray("Part:\xA9\xAB" "0:5/5\r\nPart:\x81\x7F/7\r\n"), 0, false, refused},
+        {"records_40000_past_16_bits", fortyThousandRecords(), 0, false,
+         "系统提示：段落文件的段落太多（超过 32768 个），本次只播放视频，不会改写该文件。"},
         {"UTF8_with_the_separator",
          QString("说明：慢速跟练\r\nPart:┇0:5/5\r\nJazz:002┇0:8.20/8.2\r\n\r\n").toUtf8(), 2, true, started},
         {"line_of_5_MB_without_records", fiveMegabytes, 0, true, started},
