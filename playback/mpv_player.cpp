@@ -46,6 +46,9 @@ mpv_handle* createMpv(bool headless)
         {"input-media-keys", "no"},
         // The end of an item stays open and shows as eof-reached; the program decides what next.
         {"keep-open", "always"},
+        // mpv never pauses on its own: its pause at an end may come late, on a busy machine after
+        // the next item has started, and would leave that one paused.
+        {"keep-open-pause", "no"},
         {"idle", "yes"},
         {"hr-seek", "yes"},
         {"network-timeout", "5"},
