@@ -9,10 +9,12 @@ void MessageBoxDialogs::inform(const QString& title, const QString& text)
     QMessageBox::information(owner_, title, text, QMessageBox::Ok);
 }
 
-bool MessageBoxDialogs::confirm(const QString& title, const QString& text)
+bool MessageBoxDialogs::confirm(const QString& title, const QString& text, EnterMeans enter)
 {
+    const QMessageBox::StandardButton byEnter =
+        enter == EnterMeans::Ok ? QMessageBox::Ok : QMessageBox::Cancel;
     return QMessageBox::question(owner_, title, text, QMessageBox::Ok | QMessageBox::Cancel,
-                                 QMessageBox::Cancel) == QMessageBox::Ok;
+                                 byEnter) == QMessageBox::Ok;
 }
 
 std::optional<QString> MessageBoxDialogs::chooseMediaFile(const QString& filter)

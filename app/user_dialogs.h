@@ -13,8 +13,11 @@ public:
     virtual ~UserDialogs() = default;
     // A notice with only an OK button.
     virtual void inform(const QString& title, const QString& text) = 0;
+    // The answer Enter gives. A remote control sends only arrows, Enter and Esc, so Enter must
+    // be safe where the question is about losing something.
+    enum class EnterMeans { Ok, Cancel };
     // OK/Cancel; true for OK.
-    virtual bool confirm(const QString& title, const QString& text) = 0;
+    virtual bool confirm(const QString& title, const QString& text, EnterMeans enter) = 0;
     // The file-open dialog, existing files only. The filter is in Qt's form; each entry shows
     // only the text before its pattern group. nullopt when cancelled.
     virtual std::optional<QString> chooseMediaFile(const QString& filter) = 0;

@@ -139,7 +139,9 @@ void Form1::playOrPause()
 void Form1::keyboardused_Click()
 {
     if (keyboardused->isChecked()) {
-        if (!dialogs.confirm("系统提示 ...", "系统提示：您确定关闭键盘控制模式？")) return;
+        if (!dialogs.confirm("系统提示 ...", "系统提示：您确定关闭键盘控制模式？",
+                             UserDialogs::EnterMeans::Cancel))
+            return;
         keyboardused->setChecked(false);
         showMessage("键盘控制模式已关闭");
         return;

@@ -44,7 +44,9 @@ void Form1::addpart_Click()
     }
 
     pausenum_Click();
-    if (!dialogs.confirm(kTitle, "系统提示：您确定要添加段落点？(" + numberText(SongDo) + ")")) return;
+    if (!dialogs.confirm(kTitle, "系统提示：您确定要添加段落点？(" + numberText(SongDo) + ")",
+                         UserDialogs::EnterMeans::Ok))
+        return;
     if (!isplaying) return;
     if (P6->isHidden()) P62_Click();
     addpart->setEnabled(false);
@@ -75,7 +77,8 @@ void Form1::editpart_Click()
 void Form1::delpart_Click()
 {
     pausenum_Click();
-    if (!dialogs.confirm(kTitle, "系统提示：您确定要删除选中的项目？(如果是段落，删除成功后播放将停止)")) {
+    if (!dialogs.confirm(kTitle, "系统提示：您确定要删除选中的项目？(如果是段落，删除成功后播放将停止)",
+                         UserDialogs::EnterMeans::Cancel)) {
         playnum_Click();
         return;
     }
@@ -107,8 +110,10 @@ void Form1::delpart_Click()
 void Form1::alldelpart_Click()
 {
     pausenum_Click();
-    if (!dialogs.confirm(kTitle, "系统提示：您确定要删除全部的项目？(若删除的是段落，删除成功后播放将停止，"
-                                 "请按播放键重新播放)")) {
+    if (!dialogs.confirm(kTitle,
+                         "系统提示：您确定要删除全部的项目？(若删除的是段落，删除成功后播放将停止，"
+                         "请按播放键重新播放)",
+                         UserDialogs::EnterMeans::Cancel)) {
         playnum_Click();
         return;
     }

@@ -4,10 +4,16 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <utility>
 
 #include "app/user_dialogs.h"
 #include "web_tools/desktop_shell.h"
+
+inline void PrintTo(UserDialogs::EnterMeans enter, std::ostream* out)
+{
+    *out << (enter == UserDialogs::EnterMeans::Ok ? "Enter means OK" : "Enter means Cancel");
+}
 
 // Answers the window's questions from a script and remembers what it was shown.
 class ScriptedDialogs : public UserDialogs {
@@ -16,9 +22,12 @@ public:
     QList<bool> answers;
 
     void inform(const QString& title, const QString& text) override { shown << title + "|" + text; }
-    bool confirm(const QString& title, const QString& text) override
+    // What Enter would have answered, one per question asked.
+    QList<EnterMeans> enterMeant;
+    bool confirm(const QString& title, const QString& text, EnterMeans enter) override
     {
         shown << title + "|" + text;
+        enterMeant << enter;
         return answers.isEmpty() ? false : answers.takeFirst();
     }
 

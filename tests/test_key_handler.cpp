@@ -172,6 +172,7 @@ TEST_F(KeyHandlerTest, KeyboardModeOnShowsItsHelpThenNormalPlacementAndOffAsksFi
     dialogs.answers = {false, true};
     press({Vk::Ctrl, Vk::K});
     EXPECT_EQ(dialogs.shown, QStringList{"系统提示 ...|系统提示：您确定关闭键盘控制模式？"});
+    EXPECT_EQ(dialogs.enterMeant, QList{UserDialogs::EnterMeans::Cancel});  // a remote cannot lose the mode by Enter
     EXPECT_TRUE(w.keyboardused->isChecked());
     press({Vk::K});
     EXPECT_FALSE(w.keyboardused->isChecked());

@@ -81,6 +81,7 @@ TEST_F(SegmentEditingTest, InsertAsksPausesAndASecondPressResumes)
     w.addpart->trigger();
 
     EXPECT_EQ(dialogs.shown, QStringList({kAskInsert + "15)"}));
+    EXPECT_EQ(dialogs.enterMeant, QList{UserDialogs::EnterMeans::Ok});  // insert, then Enter, from a remote
     EXPECT_EQ(annotation(), fileOf({"Part:┇0:10/10", "Part:┇0:150/15", "Part:┇0:20/20"}));
     EXPECT_EQ(rows(), QStringList({"Part:001┇0:10/10", "Part:002┇0:150/15", "Part:003┇0:20/20"}));
     EXPECT_EQ(w.leftlist[1]->foreColor(), QColor(0, 255, 0));
@@ -246,6 +247,7 @@ TEST_F(SegmentEditingTest, DeleteRemovesTheSelectedRecordsAndStops)
         select(c.rows);
         w.delpart->trigger();
         EXPECT_EQ(dialogs.shown, QStringList({kAskDelete}));
+        EXPECT_EQ(dialogs.enterMeant.last(), UserDialogs::EnterMeans::Cancel);  // Enter alone deletes nothing
         EXPECT_EQ(annotation(), c.file);
         EXPECT_FALSE(w.isplaying);
         EXPECT_TRUE(rows().isEmpty());
@@ -278,6 +280,7 @@ TEST_F(SegmentEditingTest, DeleteAllEmptiesTheFileAndTheNextInsertIsRecordZero)
     dialogs.answers = {true, true};
     w.alldelpart->trigger();
     EXPECT_EQ(dialogs.shown, QStringList({kAskDeleteAll}));
+    EXPECT_EQ(dialogs.enterMeant, QList{UserDialogs::EnterMeans::Cancel});
     EXPECT_EQ(annotation(), "\r\n");
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_TRUE(w.isplaying);

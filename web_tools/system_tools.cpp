@@ -26,7 +26,7 @@ void Form1::sxsdfsd_Click()
 void Form1::confirmThenLeave(const QString& question, const QString& message,
                              const QString& fileName)
 {
-    if (!dialogs.confirm("系统提示 ...", question)) return;
+    if (!dialogs.confirm("系统提示 ...", question, UserDialogs::EnterMeans::Cancel)) return;
     writeSettings();
     showMessage(message);
     startTool(fileName, ToolWindow::Hidden);
