@@ -8,7 +8,6 @@
 // standard input closes the program.
 #include <QApplication>
 #include <QSocketNotifier>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <mpv/client.h>
 
@@ -16,10 +15,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "app/main_window.h"
-#include "playback/mpv_player.h"
-#include "probe_folder.h"
-#include "scripted_dialogs.h"
+#include "probe_window.h"
 
 int main(int argc, char* argv[])
 {
@@ -31,27 +27,14 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
 
-    const QString clip = QString::fromLocal8Bit(argv[1]);
-    const double start = QByteArray(argv[2]).toDouble();
-    const double end = QByteArray(argv[3]).toDouble();
-    const int plays = QByteArray(argv[4]).toInt();
-    QTemporaryDir folder;
-    QString tutorial;
-    if (!folder.isValid() || !makeProgramFolder(folder.path(), clip, start, end, plays, tutorial)) {
-        std::fprintf(stderr, "loop_probe: cannot make the program folder\n");
+    ProbeWindow probe;
+    const auto serveIpc = [socket = argv[5]](MpvPlayer& player) {
+        return mpv_set_property_string(player.handle(), "input-ipc-server", socket) >= 0;
+    };
+    if (!probe.open("loop_probe", QString::fromLocal8Bit(argv[1]), QByteArray(argv[2]).toDouble(),
+                    QByteArray(argv[3]).toDouble(), QByteArray(argv[4]).toInt(), serveIpc))
         return 1;
-    }
-
-    MpvPlayer player(true);
-    if (!player.isValid()
-        || mpv_set_property_string(player.handle(), "input-ipc-server", argv[5]) < 0) {
-        std::fprintf(stderr, "loop_probe: no player\n");
-        return 1;
-    }
-    ScriptedDialogs dialogs;
-    RecordingShell shell;
-    Form1 window(player, dialogs, shell, folder.path());
-    window.startUp(tutorial, 1920 * 15);
+    Form1& window = *probe.window;
 
     QTimer ready;
     QObject::connect(&ready, &QTimer::timeout, [&] {

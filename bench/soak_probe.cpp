@@ -10,8 +10,6 @@
 // every 100 jumps, then the summary line:
 //   soak: loops=<n> missed=<n> doubled=<n> counter_drift=<largest> rss_growth_kib=<100th..last>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -20,10 +18,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "app/main_window.h"
-#include "playback/mpv_player.h"
-#include "probe_folder.h"
-#include "scripted_dialogs.h"
+#include "probe_window.h"
 
 namespace {
 
@@ -89,27 +84,15 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
 
-    const QString clip = QString::fromLocal8Bit(argv[1]);
     Watch watch;
     watch.start = QByteArray(argv[2]).toDouble();
     watch.end = QByteArray(argv[3]).toDouble();
     const int loops = QByteArray(argv[4]).toInt();
-    QTemporaryDir folder;
-    QString tutorial;
+    ProbeWindow probe;
     // 5001 is the count "endless".
-    if (!folder.isValid() || !makeProgramFolder(folder.path(), clip, watch.start, watch.end, 5001, tutorial)) {
-        std::fprintf(stderr, "soak_probe: cannot make the program folder\n");
-        return 1;
-    }
-    MpvPlayer player(true);
-    if (!player.isValid()) {
-        std::fprintf(stderr, "soak_probe: no player\n");
-        return 1;
-    }
-    ScriptedDialogs dialogs;
-    RecordingShell shell;
-    Form1 window(player, dialogs, shell, folder.path());
-    window.startUp(tutorial, 1920 * 15);
+    if (!probe.open("soak_probe", QString::fromLocal8Bit(argv[1]), watch.start, watch.end, 5001)) return 1;
+    Form1& window = *probe.window;
+    MpvPlayer& player = probe.player;
 
     QTimer poll;
     poll.setTimerType(Qt::PreciseTimer);
