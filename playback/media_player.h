@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include "playback/video_overlay.h"
+
 class QWidget;
 
 // What the main window asks of the embedded media player. The real one sits on libmpv; the
@@ -52,6 +54,8 @@ public:
 
     // The widget that shows the video, placed by the main window.
     virtual QWidget* videoWidget() = 0;
+    // Drawn over the video after each frame until replaced; an empty overlay draws nothing.
+    virtual void setOverlay(const VideoOverlay& overlay) = 0;
 
 signals:
     void playStateChange(int newState);

@@ -386,6 +386,11 @@ QWidget* MpvPlayer::videoWidget()
     return widget_;
 }
 
+void MpvPlayer::setOverlay(const VideoOverlay& overlay)
+{
+    static_cast<MpvVideoWidget*>(videoWidget())->setOverlay(overlay);
+}
+
 void MpvPlayer::loadItem(int index, bool start)
 {
     clearLoopSegment();

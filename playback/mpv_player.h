@@ -62,6 +62,7 @@ public:
     // Made on first use, so tests without widgets never need one. Unless headless, it draws the
     // video, and items open only once it has been shown (mpv needs its render context first).
     QWidget* videoWidget() override;
+    void setOverlay(const VideoOverlay& overlay) override;
 
     // mpv itself, for tools that watch the player from outside (bench/loop serves mpv's JSON
     // IPC from it). The player keeps ownership and all control.

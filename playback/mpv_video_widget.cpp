@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QPainter>
 #include <mpv/render_gl.h>
 
 namespace {
@@ -73,13 +74,26 @@ void MpvVideoWidget::setShowingVideo(bool showing)
     update();
 }
 
+void MpvVideoWidget::setOverlay(const VideoOverlay& overlay)
+{
+    if (overlay == overlay_) return;
+    overlay_ = overlay;
+    update();
+}
+
 void MpvVideoWidget::paintGL()
 {
     QOpenGLFunctions* gl = context()->functions();
     gl->glClearColor(0, 0, 0, 1);
     gl->glClear(GL_COLOR_BUFFER_BIT);
-    if (!render_ || !showingVideo_)
-        return;
+    if (render_ && showingVideo_) renderFrame();
+    if (overlay_.isEmpty()) return;
+    QPainter painter(this);
+    paintVideoOverlay(painter, size(), overlay_);
+}
+
+void MpvVideoWidget::renderFrame()
+{
     const qreal ratio = devicePixelRatioF();
     mpv_opengl_fbo fbo{static_cast<int>(defaultFramebufferObject()), qRound(width() * ratio),
                        qRound(height() * ratio), 0};

@@ -2,6 +2,8 @@
 
 #include <QOpenGLWidget>
 
+#include "playback/video_overlay.h"
+
 struct mpv_handle;
 struct mpv_render_context;
 
@@ -23,6 +25,7 @@ public:
     // Whether an item is open: with none, the area is plain black rather than the last frame
     // of what played before.
     void setShowingVideo(bool showing);
+    void setOverlay(const VideoOverlay& overlay);
 
 signals:
     void clicked();
@@ -37,8 +40,10 @@ protected:
 
 private:
     void releaseRenderContext();
+    void renderFrame();
 
     mpv_handle* mpv_;
     mpv_render_context* render_ = nullptr;
     bool showingVideo_ = false;
+    VideoOverlay overlay_;
 };

@@ -30,6 +30,7 @@ public:
     bool fullScreen = false;
     QString version = "mpv 0.35.1";
     std::optional<Loop> loop;  // the loop armed now
+    VideoOverlay overlay;      // what is drawn over the video now
     // Owned by whichever window adopts it, like the real player's video widget.
     QPointer<QWidget> video = new QWidget;
 
@@ -104,4 +105,5 @@ public:
     }
     QString versionInfo() const override { return version; }
     QWidget* videoWidget() override { return video; }
+    void setOverlay(const VideoOverlay& o) override { overlay = o; }
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+
+// What is drawn over the video after the player's frame. The main window derives it from its
+// own state; the video surface only paints it. An empty text draws nothing.
+struct VideoOverlay {
+    QString counter;  // the repetition that has started, big in the top-left corner
+    QString echo;     // the message panel's latest text, in a band across the bottom
+
+    bool operator==(const VideoOverlay&) const = default;
+    bool isEmpty() const { return counter.isEmpty() && echo.isEmpty(); }
+};
+
+// Where the parts go on a video area of the given size: the counter about a tenth of the
+// height tall, the echo band a little taller, both clear of the edges.
+QRect overlayCounterRect(const QSize& area, int textWidth);
+QRect overlayEchoRect(const QSize& area);
+int overlayCounterPixelHeight(const QSize& area);
+int overlayEchoPixelHeight(const QSize& area);
+
+void paintVideoOverlay(QPainter& painter, const QSize& area, const VideoOverlay& overlay);
