@@ -46,14 +46,17 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         emit released();
-        if (rect().contains(event->position().toPoint())) emit clicked();
+        if (clicks_.released(rect().contains(event->position().toPoint()))) emit clicked();
     }
     QLabel::mouseReleaseEvent(event);
 }
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) emit doubleClicked();
+    if (event->button() == Qt::LeftButton) {
+        clicks_.doubleClicked();
+        emit doubleClicked();
+    }
     QLabel::mouseDoubleClickEvent(event);
 }
 

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QLabel>
 
+#include "playback/click_sequence.h"
+
 // A label that reports clicks, double-clicks, presses and mouse moves, and keeps its text and
 // background colours in every palette group, so a disabled row keeps the colour it was given.
 // Picture buttons are the same widget showing a pixmap.
@@ -28,4 +30,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    ClickSequence clicks_;
 };

@@ -108,15 +108,17 @@ void MpvVideoWidget::renderFrame()
 
 void MpvVideoWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && clicks_.released(rect().contains(event->pos())))
         emit clicked();
     QOpenGLWidget::mouseReleaseEvent(event);
 }
 
 void MpvVideoWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        clicks_.doubleClicked();
         emit doubleClicked();
+    }
     QOpenGLWidget::mouseDoubleClickEvent(event);
 }
 

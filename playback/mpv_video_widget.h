@@ -2,6 +2,7 @@
 
 #include <QOpenGLWidget>
 
+#include "playback/click_sequence.h"
 #include "playback/video_overlay.h"
 
 struct mpv_handle;
@@ -46,4 +47,5 @@ private:
     mpv_render_context* render_ = nullptr;
     bool showingVideo_ = false;
     VideoOverlay overlay_;
+    ClickSequence clicks_;
 };
