@@ -3,6 +3,9 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include <utility>
+
+#include "app/click_label.h"
 #include "app/main_window.h"
 #include "playback/media_player.h"
 
@@ -16,37 +19,39 @@ void Form1::fullscr_Click()
     showMessage(" ■系统提示：全屏失败，请播放时再全屏！(快捷键F11，双击视频也可).....");
 }
 
-// Full screen shows nothing but the video; leaving puts every control back as it was.
+// Full screen is a view of its own: the video is raised over the controls and the window fills
+// the screen. No control is hidden or shown, so every command reads the same state as in the
+// window, and leaving puts the window back as normal or maximised, where it was.
 void Form1::showPlayerFullScreen(bool on)
 {
     if (on == videoOnly) return;
     videoOnly = on;
     if (on) {
-        windowedGeometry = geometry();
+        windowedMaximized = isMaximized();
+        windowedGeometry = windowedMaximized ? normalGeometry() : geometry();
         windowedPlayerGeometry = WindowsMediaPlayer1->geometry();
-        windowedVisible.clear();
-        for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (child == WindowsMediaPlayer1 || child->isHidden()) continue;
-            windowedVisible << child;
-            child->hide();
-        }
+        WindowsMediaPlayer1->raise();
         menuBar()->hide();
         StatusBar1->hide();
         setMinimumSize(0, 0);
         showFullScreen();
-        // Without a window manager nothing enlarges the window, so ask for the screen itself.
-        setGeometry(screen()->geometry());
         fitPlayerToWindow();
-        return;
+    } else {
+        echoTimer->stop();
+        echoText.clear();
+        menuBar()->show();
+        StatusBar1->show();
+        keepMinimumSize();
+        WindowsMediaPlayer1->stackUnder(Pic1);
+        WindowsMediaPlayer1->setGeometry(windowedPlayerGeometry);
+        if (windowedMaximized) {
+            showMaximized();
+        } else {
+            showNormal();
+            setGeometry(windowedGeometry);
+        }
     }
-    showNormal();
-    menuBar()->show();
-    StatusBar1->show();
-    for (QWidget* child : windowedVisible) child->show();
-    windowedVisible.clear();
-    keepMinimumSize();
-    setGeometry(windowedGeometry);
-    WindowsMediaPlayer1->setGeometry(windowedPlayerGeometry);
+    updateVideoOverlay();
 }
 
 void Form1::fitPlayerToWindow()
@@ -55,11 +60,50 @@ void Form1::fitPlayerToWindow()
     WindowsMediaPlayer1->setGeometry(client->rect());
 }
 
-// The player's double-click: full screen on while playing, and always off again.
+// Window-state commands act on the window, not on the full-screen view: full screen ends first.
+void Form1::leaveFullScreenForWindowCommand()
+{
+    if (player.isFullScreen()) player.setFullScreen(false);
+}
+
+// A double-click's first click has already played or paused; undo it, so that the pair of
+// clicks changes nothing but full screen.
 void Form1::WindowsMediaPlayer1_DoubleClick()
 {
+    if (std::exchange(videoClickPlayedOrPaused, false)) playOrPause();
     if (player.isFullScreen())
         player.setFullScreen(false);
     else
         fullscr_Click();
+}
+
+// Over a full-screen video the status bar cannot be seen: the counter and the latest message
+// are drawn over the video instead.
+VideoOverlay Form1::videoOverlay() const
+{
+    VideoOverlay overlay;
+    if (videoOnly) {
+        if (!Label5->isHidden()) overlay.counter = Label5->text();
+        overlay.echo = echoText;
+    }
+    return overlay;
+}
+
+void Form1::updateVideoOverlay()
+{
+    player.setOverlay(videoOverlay());
+}
+
+void Form1::echoMessage(const QString& text)
+{
+    if (!videoOnly) return;
+    echoText = text;
+    echoTimer->start();
+    updateVideoOverlay();
+}
+
+void Form1::echoTimer_Timer()
+{
+    echoText.clear();
+    updateVideoOverlay();
 }

@@ -96,6 +96,7 @@ std::vector<ClickLabel*> Form1::columnLabels() const
 
 void Form1::jjmode_Click()
 {
+    leaveFullScreenForWindowCommand();
     ColumnTops tops{pixelsToTwips(Label5->y()), pixelsToTwips(Label3->y()),
                     pixelsToTwips(Label2->y()), pixelsToTwips(Label4->y()), {}};
     for (int row = 0; row < kListRows; ++row) tops.leftlist[row] = pixelsToTwips(leftlist[row]->y());
@@ -121,16 +122,19 @@ void Form1::jjmode_Click()
 
 void Form1::fdgdfsdasa_Click()
 {
+    leaveFullScreenForWindowCommand();
     showNormal();
     if (restoreRunsBannerToggle(layoutState(), jjmode->isChecked())) jjmode_Click();
 }
 
 void Form1::dgsdgkk_Click()
 {
+    leaveFullScreenForWindowCommand();
     showMaximized();
 }
 
 void Form1::sfdasgf_Click()
 {
+    leaveFullScreenForWindowCommand();
     showMinimized();
 }

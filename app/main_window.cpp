@@ -80,6 +80,9 @@ void Form1::buildControls()
     background.setColor(QPalette::Window, kWindowGrey);
     client->setPalette(background);
     setCentralWidget(client);
+    // Something of the window's own holds the focus, so a menu bar left by Esc hands it back.
+    client->setFocusPolicy(Qt::StrongFocus);
+    client->setFocus();
 
     const QPixmap banner(":/resources/banner.png");
     const int bannerLefts[4] = {45, 11715, 23280, 34920};
@@ -175,5 +178,6 @@ void Form1::buildTimers()
     Timer4 = makeTimer(10000, true, &Form1::Timer4_Timer);
     Timer5 = makeTimer(3000, true, &Form1::Timer5_Timer);
     Timer6 = makeTimer(1000, false, &Form1::Timer6_Timer);
+    echoTimer = makeTimer(2000, true, &Form1::echoTimer_Timer);
     Timer2->start();
 }

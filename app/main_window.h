@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "playback/video_overlay.h"
 #include "segments/annotation_codec.h"
 
 class ClickLabel;
@@ -38,6 +39,8 @@ public:
 
     const QString& programDirectory() const { return programDir; }
     QString panelText(const QString& key) const;
+    // What is drawn over the video now: in full screen, the counter and the latest message.
+    VideoOverlay videoOverlay() const;
 
     // Shared variables.
     QString SoftVer1;
@@ -101,6 +104,7 @@ public:
     QTimer* Timer4 = nullptr;
     QTimer* Timer5 = nullptr;
     QTimer* Timer6 = nullptr;
+    QTimer* echoTimer = nullptr;  // ends the message echo over a full-screen video
 
     // Menus and their items.
     QMenu *filem = nullptr, *controln = nullptr, *asgdfgsd = nullptr, *fhsdfsd = nullptr,
@@ -213,6 +217,7 @@ public:
 
     // Full screen.
     void fullscr_Click();
+    void echoTimer_Timer();
 
     // End of media and position display.
     void PlayStateChange(int NewState);
@@ -311,6 +316,9 @@ private:
     void countReplay();
     void pressedLook(ClickLabel* primary);
     void showPlayerFullScreen(bool on);
+    void leaveFullScreenForWindowCommand();
+    void updateVideoOverlay();
+    void echoMessage(const QString& text);
     void WindowsMediaPlayer1_DoubleClick();
     void fitPlayerToWindow();
     void setStacking(QAction* chosen, Qt::WindowFlags hint);
@@ -340,10 +348,15 @@ private:
     void applyLayout(const LayoutPass& pass);
     std::vector<ClickLabel*> columnLabels() const;
     int screenWidthTwips = 0;
+    // Full screen: whether the video fills the screen, and the window to come back to.
     bool videoOnly = false;
+    bool windowedMaximized = false;
     QRect windowedGeometry;
     QRect windowedPlayerGeometry;
-    QList<QWidget*> windowedVisible;
+    // The message echoed over a full-screen video, cleared by echoTimer.
+    QString echoText;
+    // The video's latest click played or paused; its double-click undoes that.
+    bool videoClickPlayedOrPaused = false;
     QLabel* sbr1Msg1 = nullptr;
     QLabel* sbr1Msg2 = nullptr;
     QLabel* dropTarget = nullptr;  // shown over the video area while a drag can be dropped

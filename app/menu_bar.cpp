@@ -179,7 +179,12 @@ void Form1::buildMenus()
             }
             this->*(item.action) = action;
             action->setCheckable(item.kind == Checkable);
-            if (*item.shortcut) action->setShortcut(QKeySequence(item.shortcut));
+            if (*item.shortcut) {
+                action->setShortcut(QKeySequence(item.shortcut));
+                // Held by the window too, so the accelerator works while the menu bar is hidden
+                // under a full-screen video.
+                addAction(action);
+            }
             if (item.command) connectCommand(action, [this, run = item.command] { (this->*run)(); });
         }
     }

@@ -58,14 +58,8 @@ void Form1::Timer1_Timer()
 {
     timer1number += Timer1->interval();
     if (timer1number > 199) {
-        for (ClickLabel* primary : {P4, P1, P7, P3}) {
-            if (!primary->isHidden()) continue;
-            // Over a full-screen video the buttons wait until the window comes back.
-            if (!videoOnly)
-                primary->show();
-            else if (!windowedVisible.contains(primary))
-                windowedVisible << primary;
-        }
+        for (ClickLabel* primary : {P4, P1, P7, P3})
+            if (primary->isHidden()) primary->show();
         timer1number = 0;
         Timer1->stop();
     }

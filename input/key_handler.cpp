@@ -61,9 +61,19 @@ constexpr std::pair<int, Command> kCtrlCommands[] = {
 
 } // namespace
 
+// Whether the menus have the arrows, Enter and Esc: while the learner walks the menu bar with
+// one of its menus highlighted. A menu bar left with the focus after Esc has none highlighted
+// and takes nothing from the window. Open menus are windows of their own and never reach here.
+static bool walkingMenus(const QMenuBar* bar, int code)
+{
+    const bool menuKey = code == Vk::Up || code == Vk::Down || code == Vk::Left
+                         || code == Vk::Right || code == Vk::Enter || code == Vk::Esc;
+    return menuKey && bar->activeAction();
+}
+
 // A key climbs from the focused control up through its parents, and this filter sees every
 // step. The window's handlers take it once, at the first step, and only keys meant for this
-// window: not those of its menu bar while the learner walks the menus.
+// window.
 bool Form1::firstSightOfKey(QObject* watched, QEvent* event)
 {
     if (watched == windowHandle()) {  // a key from the window system begins its climb here
@@ -75,16 +85,23 @@ bool Form1::firstSightOfKey(QObject* watched, QEvent* event)
     const bool climbing = event == previewedKey && widget == previewedNext;
     previewedKey = event;
     previewedNext = widget->parentWidget();
-    return !climbing && widget->window() == this && widget != menuBar();
+    return !climbing && widget->window() == this;
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // The counter is drawn over a full-screen video whenever the window shows it.
+    if (watched == Label5 && (type == QEvent::ShowToParent || type == QEvent::HideToParent))
+        updateVideoOverlay();
+    // A Ctrl released while another window was active never arrived here.
+    if (watched == this && type == QEvent::WindowActivate) pressctrl = false;
     if ((type == QEvent::KeyPress || type == QEvent::KeyRelease)
         && firstSightOfKey(watched, event)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const int code = virtualKeyCode(key->key(), key->modifiers());
+        if (walkingMenus(menuBar(), code)) return QMainWindow::eventFilter(watched, event);
+        if (code != Vk::Ctrl && !(key->modifiers() & Qt::ControlModifier)) pressctrl = false;
         if (type == QEvent::KeyRelease) {
             Form1_KeyUp(code);
         } else if (code == Vk::Esc && player.isFullScreen()) {
@@ -110,8 +127,6 @@ void Form1::Form1_KeyDown(int KeyCode)
     if (KeyCode == Vk::Space) playOrPause();
 }
 
-// A Ctrl released while another window is active never arrives, so Ctrl stays held here
-// until the next release this window sees.
 void Form1::Form1_KeyUp(int KeyCode)
 {
     if (KeyCode == Vk::Ctrl) pressctrl = false;

@@ -29,7 +29,7 @@ QString Form1::panelText(const QString& key) const
 
 void Form1::showMessage(const QString& text)
 {
-    sbr1Msg2->setText(text);
+    setMessageText(text);
     // A full ten seconds run from the latest message.
     Timer4->stop();
     Timer4->start();
@@ -38,6 +38,7 @@ void Form1::showMessage(const QString& text)
 void Form1::setMessageText(const QString& text)
 {
     sbr1Msg2->setText(text);
+    echoMessage(text);
 }
 
 void Form1::setPositionText(const QString& text)

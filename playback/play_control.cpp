@@ -125,6 +125,7 @@ void Form1::playnum_Click()
             Label5->setText(QString::number(replayok));
             Label5->show();
             Timer5->start();
+            updateVideoOverlay();
         }
         allnowline = 0;
         FlashRL();

@@ -111,6 +111,7 @@ void Form1::showRepeatCounter(const QString& count)
     Label5->setText(count);
     Label5->show();
     Timer5->start();
+    updateVideoOverlay();
 }
 
 void Form1::P6_Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMouseEvent>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -7,7 +8,33 @@
 #include <algorithm>
 #include <optional>
 
+#include "playback/click_sequence.h"
 #include "playback/media_player.h"
+
+// The video area without a video: it turns the mouse into the player's click events the way
+// the real one does.
+class FakeVideo : public QWidget {
+public:
+    explicit FakeVideo(MediaPlayer& player) : player_(player) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton
+            && clicks_.released(rect().contains(event->position().toPoint())))
+            emit player_.clicked();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton) return;
+        clicks_.doubleClicked();
+        emit player_.doubleClicked();
+    }
+
+private:
+    MediaPlayer& player_;
+    ClickSequence clicks_;
+};
 
 // A player that decodes nothing: it keeps the play list, position and settings the way the
 // real adapter promises, and records the commands it was given.
@@ -32,7 +59,8 @@ public:
     std::optional<Loop> loop;  // the loop armed now
     VideoOverlay overlay;      // what is drawn over the video now
     // Owned by whichever window adopts it, like the real player's video widget.
-    QPointer<QWidget> video = new QWidget;
+    QPointer<QWidget> video = newVideo();
+    QWidget* newVideo() { return new FakeVideo(*this); }
 
     ~FakePlayer() override { delete video.data(); }
 

@@ -48,51 +48,6 @@ TEST_F(Form1Test, PressedLookEndsOnTheSecondTickOrOnAClickOfTheAlternate)
     EXPECT_EQ(w.timer1number, 0);
 }
 
-TEST_F(Form1Test, FullScreenNeedsPlaybackAndIsLeftByEscOrDoubleClick)
-{
-    Form1& w = start();
-    w.show();
-    w.fullscr_Click();
-    EXPECT_TRUE(w.OpenFullScr);
-    EXPECT_FALSE(player.fullScreen);
-    EXPECT_EQ(w.panelText("sbr1Msg2"),
-              " ■系统提示：全屏失败，请播放时再全屏！(快捷键F11，双击视频也可).....");
-
-    w.nowplayfile = writeFile("a.wmv", "x");
-    w.playnum_Click();
-    emit player.doubleClicked();
-    EXPECT_TRUE(player.fullScreen);
-    EXPECT_EQ(w.geometry(), w.screen()->geometry());
-    EXPECT_TRUE(w.menuBar()->isHidden());
-    EXPECT_TRUE(w.P1->isHidden());
-    EXPECT_TRUE(w.StatusBar1->isHidden());
-    EXPECT_FALSE(w.WindowsMediaPlayer1->isHidden());
-
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&w, &escape);
-    EXPECT_FALSE(player.fullScreen);
-    EXPECT_NE(w.geometry(), w.screen()->geometry());
-    EXPECT_FALSE(w.menuBar()->isHidden());
-    EXPECT_FALSE(w.P1->isHidden());
-    EXPECT_TRUE(w.Pic1->isHidden());  // stays as playback left it
-
-    emit player.doubleClicked();
-    emit player.doubleClicked();
-    EXPECT_FALSE(player.fullScreen);
-
-    // A pressed look that ends while the video fills the screen leaves the buttons hidden
-    // until the window comes back.
-    emit player.doubleClicked();
-    w.P4_Click();
-    w.Timer1_Timer();
-    w.Timer1_Timer();
-    EXPECT_TRUE(w.P4->isHidden());
-    EXPECT_TRUE(w.P1->isHidden());
-    emit player.doubleClicked();
-    EXPECT_FALSE(w.P4->isHidden());
-    EXPECT_FALSE(w.P1->isHidden());
-}
-
 TEST_F(Form1Test, ColumnFillerPagesDownAndTheCounterHidesOnClick)
 {
     writeFile("system.txt", "openfoldpath=/music/\r\nallfilelist:|" +

@@ -6,7 +6,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
+#include <random>
+
 #include "app/click_label.h"
+#include "real_input.h"
+#include "wait_until.h"
 #include "input/key_codes.h"
 #include "messages/help_viewer.h"
 
@@ -256,15 +260,80 @@ TEST_F(KeyPreviewTest, KeysForAChildReachTheHandlerOnce)
     send(w.WindowsMediaPlayer1, QEvent::KeyPress, Qt::Key_Space);
     EXPECT_FALSE(player.playing);
 
-    // Not the window's: another window's keys, and arrows walking the menu bar.
+    // Not the window's: another window's keys.
     QWidget other;
     send(&other, QEvent::KeyPress, Qt::Key_Space);
     EXPECT_FALSE(player.playing);
     w.keyboardused->setChecked(true);
-    send(w.menuBar(), QEvent::KeyPress, Qt::Key_Down);
-    EXPECT_EQ(w.keyorder, "");
     send(w.Label1, QEvent::KeyPress, Qt::Key_Down);
     EXPECT_EQ(w.keyorder, "↓");
+}
+
+// A menu bar left with the focus after Esc walks no menu, so every key is the window's.
+TEST_F(KeyPreviewTest, AMenuBarThatIsNotWalkedTakesNoKey)
+{
+    Form1& w = startPlayingWithKeyboard();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return w.isActiveWindow(); }));
+    w.menuBar()->setFocus();
+    real_input::key(&w, Qt::Key_Space);
+    EXPECT_FALSE(player.playing);
+    real_input::key(&w, Qt::Key_Down);
+    real_input::key(&w, Qt::Key_Down);
+    EXPECT_EQ(w.keyorder, "↓↓");
+    real_input::key(&w, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(w.isVisible()) << "Ctrl+Q ends the program";
+
+}
+
+// Ctrl counts as held only while it is: a release missed in another window is forgotten when
+// this one is active again, or as soon as a key arrives without it.
+TEST_F(KeyPreviewTest, CtrlFollowsTheRealKey)
+{
+    Form1& w = start(writeFile("a.wmv", "x"));
+    w.show();
+    player.volumeLevel = 50;
+    send(w.P1, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    ASSERT_TRUE(w.pressctrl);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activate);
+    EXPECT_FALSE(w.pressctrl);
+
+    send(w.P1, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    send(w.P1, QEvent::KeyPress, Qt::Key_1);  // Ctrl let go where this window did not see it
+    EXPECT_EQ(player.volumeLevel, 50);
+    EXPECT_FALSE(w.pressctrl);
+    send(w.P1, QEvent::KeyPress, Qt::Key_Q);
+    EXPECT_TRUE(w.isVisible());
+}
+
+// Keys held down, keys while a question is asked, and a storm of keys from the handler's set
+// leave the window answering: Ctrl+Q still ends it and the settings are written.
+TEST_F(KeyPreviewTest, AKeyStormLeavesTheWindowAnswering)
+{
+    Form1& w = startPlayingWithKeyboard();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return w.isActiveWindow(); }));
+    dialogs.inModal = [](QDialog& modal) { modal.reject(); };
+    const Qt::Key keys[] = {Qt::Key_Up,     Qt::Key_Down,      Qt::Key_Left,   Qt::Key_Right,
+                            Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Escape,
+                            Qt::Key_Space,  Qt::Key_1,         Qt::Key_2,      Qt::Key_P};
+    std::mt19937 random(14);
+    for (int i = 0; i < 1000 && w.isVisible(); ++i) {
+        const Qt::Key key = keys[random() % std::size(keys)];
+        const bool ctrl = random() % 8 == 0;
+        QTest::keyPress(w.windowHandle(), key, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+        if (random() % 4 == 0)  // held down: the toolkit repeats the press
+            QTest::keyPress(w.windowHandle(), key, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+        QTest::keyRelease(w.windowHandle(), key, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    }
+    ASSERT_TRUE(w.isVisible()) << "this storm holds no exit command";
+    QFile::remove(home.path() + "/system.txt");
+    real_input::key(&w, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(readFile("system.txt").isEmpty());
 }
 
 TEST_F(KeyPreviewTest, InFullScreenEscOnlyLeavesItAndOtherKeysReachTheHandler)

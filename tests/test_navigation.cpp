@@ -1,6 +1,7 @@
 #include "tutorial_fixture.h"
 
 #include "app/click_label.h"
+#include "real_input.h"
 
 namespace {
 
@@ -138,6 +139,25 @@ TEST_F(NavigationTest, RowClicksSelectAndCtrlAddsToTheSelection)
     EXPECT_EQ(w.leftlist[1]->backColor(), QColor(Qt::black));
     EXPECT_FALSE(w.editpart->isEnabled());
     EXPECT_FALSE(w.delpart->isEnabled());
+}
+
+// A double-click is one Click and then a DblClick, and no Click after it: the row it played
+// is not left selected for a delete.
+TEST_F(NavigationTest, DoubleClickingARowLeavesNothingSelected)
+{
+    Form1& w = startTutorial(recordsAt({"10", "20", "30"}), false, 3, 40);
+    w.show();
+    real_input::doubleClick(w.leftlist[1]);
+    EXPECT_DOUBLE_EQ(w.NowLine2, 20);
+    for (ClickLabel* row : w.leftlist) EXPECT_NE(row->backColor(), QColor(64, 64, 64));
+
+    dialogs.answers = {true};
+    w.delpart_Click();
+    EXPECT_TRUE(dialogs.shown.last().contains("未删除任何数据"));
+    EXPECT_EQ(readFile("MV/lesson.txt"), recordsAt({"10", "20", "30"}));
+
+    real_input::click(w.leftlist[2]);
+    EXPECT_EQ(w.leftlist[2]->backColor(), QColor(64, 64, 64)) << "a single click still selects";
 }
 
 } // namespace

@@ -37,7 +37,7 @@ protected:
     Form1& restartTutorial(const QByteArray& records, bool repeat, double length)
     {
         form.reset();
-        if (!player.video) player.video = new QWidget;
+        if (!player.video) player.video = player.newVideo();
         dialogs.shown.clear();
         return startTutorial(records, repeat, 3, length);
     }

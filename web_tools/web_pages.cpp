@@ -40,8 +40,6 @@ void Form1::WindowsMediaPlayer1_Click()
         shell.openWebPage(webPage(stoppedScreenClickAddress(guangaoCount, SoftVer1, guangaoWord)));
         return;
     }
-    if (!P2->isHidden())
-        playnum_Click();
-    else
-        pausenum_Click();
+    playOrPause();
+    videoClickPlayedOrPaused = true;
 }

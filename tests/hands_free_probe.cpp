@@ -1,0 +1,174 @@
+// The practice loop driven the way a learner's hand and remote drive it: real X input from
+// xdotool on the real window, the real player and the real message boxes, with a window
+// manager. Each step waits for what the learner would see and fails if it never comes.
+//
+//   hands_free_probe <demo tutorial video> <full-screen picture.png>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <clocale>
+#include <cstdio>
+#include <functional>
+
+#include "app/click_label.h"
+#include "app/main_window.h"
+#include "app/message_box_dialogs.h"
+#include "playback/mpv_player.h"
+#include "scripted_dialogs.h"
+
+namespace {
+
+bool waitUntil(const std::function<bool()>& done, int ms = 15000)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+void settle(int ms)
+{
+    waitUntil([] { return false; }, ms);
+}
+
+// xdotool runs on its own, so a modal box that the keys open does not stop the rest of them.
+void xdotool(const QString& script)
+{
+    QProcess::startDetached("sh", {"-c", script});
+}
+
+QString at(const QWidget* widget, QPoint inside)
+{
+    const QPoint p = widget->mapToGlobal(inside);
+    return QString("xdotool mousemove %1 %2").arg(p.x()).arg(p.y());
+}
+
+int failures = 0;
+
+void check(bool ok, const char* what)
+{
+    std::printf("%s: %s\n", ok ? "ok" : "FAIL", what);
+    if (!ok) ++failures;
+}
+
+bool playing(const Form1& w, const MpvPlayer& player)
+{
+    const double from = player.currentPosition();
+    settle(600);
+    return w.P2->isHidden() && player.currentPosition() > from + 0.2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: hands_free_probe <demo video> <full-screen.png>\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    const QFileInfo demo(QString::fromLocal8Bit(argv[1]));
+
+    QTemporaryDir programDir;
+    QDir(programDir.path()).mkpath("MV");
+    const QString video = programDir.path() + "/MV/" + demo.fileName();
+    const QString notes = programDir.path() + "/MV/" + demo.completeBaseName() + ".txt";
+    QFile::copy(demo.absoluteFilePath(), video);
+    QFile::copy(demo.absolutePath() + "/" + demo.completeBaseName() + ".txt", notes);
+    QFile settings(programDir.path() + "/system.txt");
+    settings.open(QIODevice::WriteOnly);
+    settings.write("vol:0\r\nplayspeed:1\r\nreplaymode:True\r\nrepnumber:5\r\nkeycontrol:True\r\n");
+    settings.close();
+
+    MpvPlayer player(false);
+    if (!player.isValid()) return std::printf("FAIL: no player\n"), 1;
+    MessageBoxDialogs dialogs;
+    RecordingShell shell;
+    Form1 w(player, dialogs, shell, programDir.path());
+    dialogs.setOwner(&w);
+    w.startUp(video, 1920 * 15);
+    w.show();
+    if (!waitUntil([&] { return w.windowHandle()->isExposed() && player.currentPosition() > 1; }))
+        return std::printf("FAIL: the demo never played\n"), 1;
+    waitUntil([&] { return w.isActiveWindow(); }, 5000);
+    const QRect windowed = w.geometry();
+
+    // A menu opened by mouse and closed with Esc leaves every key to the window.
+    xdotool(at(w.menuBar(), {20, 10}) + " click 1");
+    check(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }), "menu opens");
+    xdotool("xdotool key Escape");
+    waitUntil([] { return QApplication::activePopupWidget() == nullptr; });
+    xdotool("xdotool key space");
+    check(waitUntil([&] { return !w.P2->isHidden(); }), "menu, Esc, Space pauses");
+    xdotool("xdotool key space");
+    check(waitUntil([&] { return w.P2->isHidden(); }), "Space again plays on");
+
+    // Alt opens the menu bar for the remote; Esc leaves it, and arrow commands work again.
+    const int before = w.allnowline;
+    xdotool("xdotool key alt; sleep 0.3; xdotool key Escape; sleep 0.3; xdotool key Down Down Return");
+    check(waitUntil([&] { return w.allnowline == before + 1; }), "Alt, Esc, ↓↓ Enter steps a segment");
+
+    // A double-click on the playing video: full screen, and it keeps playing.
+    settle(600);
+    xdotool(at(w.WindowsMediaPlayer1, w.WindowsMediaPlayer1->rect().center())
+            + " click --repeat 2 --delay 60 1");
+    check(waitUntil([&] { return player.isFullScreen() && w.isFullScreen(); }),
+          "double-click enters full screen");
+    check(playing(w, player), "full screen keeps playing");
+    check(w.WindowsMediaPlayer1->geometry().size() == w.screen()->geometry().size(),
+          "the video fills the screen");
+
+    // Accelerators and arrow commands across the room.
+    xdotool("xdotool key F3");
+    check(waitUntil([&] { return w.P5->isHidden(); }), "F3 slows down in full screen");
+    const bool repeatWas = w.partreplay->isChecked();
+    xdotool("xdotool key F4");
+    check(waitUntil([&] { return w.partreplay->isChecked() != repeatWas; }), "F4 in full screen");
+    xdotool("xdotool key F4");
+    waitUntil([&] { return w.partreplay->isChecked() == repeatWas; });
+    const int records = w.allcline;
+    xdotool("xdotool key shift+Insert; sleep 1; xdotool key Return");
+    check(waitUntil([&] { return w.allcline == records + 1; }), "Shift+Insert, Enter inserts a point");
+    xdotool("xdotool key space");
+    waitUntil([&] { return w.P2->isHidden(); });
+    xdotool("xdotool key Down Down Return; sleep 0.3; xdotool key Down Down");
+    check(waitUntil([&] { return w.videoOverlay().echo.startsWith("箭头命令:↓↓"); }), "the typed sequence is echoed");
+    settle(300);
+    check(!w.Label5->isHidden(), "the counter shows");
+    w.screen()->grabWindow(0).save(QString::fromLocal8Bit(argv[2]));
+    xdotool("xdotool key Escape Escape");
+    waitUntil([&] { return w.keyorder.isEmpty(); });
+    xdotool("xdotool key F11");
+    check(waitUntil([&] { return !player.isFullScreen() && !w.isFullScreen(); }), "F11 leaves");
+    check(waitUntil([&] { return w.geometry() == windowed; }), "the window comes back where it was");
+
+    // Stacking changes after a round trip keep the framed window at its size.
+    w.win111_Click();
+    settle(800);
+    check(!w.isFullScreen() && w.geometry().size() == windowed.size()
+              && w.frameGeometry() != w.geometry(),
+          "窗口前置 keeps the framed window at its size");
+    w.win222_Click();
+    settle(500);
+
+    // Menu, Esc, Ctrl+Q ends the program the normal way.
+    xdotool(at(w.menuBar(), {20, 10}) + " click 1");
+    waitUntil([] { return QApplication::activePopupWidget() != nullptr; });
+    xdotool("xdotool key Escape; sleep 0.3; xdotool key ctrl+q");
+    check(waitUntil([&] { return !w.isVisible(); }), "menu, Esc, Ctrl+Q closes");
+    check(QFileInfo(programDir.path() + "/system.txt").size() > 0, "settings written at close");
+
+    std::printf("hands free: %d failed\n", failures);
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,206 @@
+#include "tutorial_fixture.h"
+
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+
+#include "app/click_label.h"
+#include "real_input.h"
+#include "wait_until.h"
+
+namespace {
+
+using real_input::doubleClick;
+using real_input::key;
+
+class FullScreenTest : public TutorialTest {
+protected:
+    // Ordinary media playing in a shown, active window.
+    Form1& startPlaying()
+    {
+        Form1& w = start(writeFile("a.wmv", "x"));
+        showActive(w);
+        return w;
+    }
+
+    void showActive(Form1& w)
+    {
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(waitUntil([&] { return w.isActiveWindow(); }));
+    }
+
+    // The control a learner would see at a point of the window.
+    QWidget* seenAt(Form1& w, QWidget* control)
+    {
+        return w.childAt(control->mapTo(&w, control->rect().center()));
+    }
+};
+
+TEST_F(FullScreenTest, NeedsPlaybackAndFillsTheScreenWithTheVideoAlone)
+{
+    Form1& w = start();
+    showActive(w);
+    w.fullscr_Click();
+    EXPECT_TRUE(w.OpenFullScr);
+    EXPECT_FALSE(player.fullScreen);
+    EXPECT_EQ(w.panelText("sbr1Msg2"),
+              " ■系统提示：全屏失败，请播放时再全屏！(快捷键F11，双击视频也可).....");
+
+    w.nowplayfile = writeFile("a.wmv", "x");
+    w.playnum_Click();
+    doubleClick(w.WindowsMediaPlayer1);
+    ASSERT_TRUE(player.fullScreen);
+    EXPECT_TRUE(waitUntil([&] { return w.geometry() == w.screen()->geometry(); }));
+    EXPECT_EQ(w.WindowsMediaPlayer1->size(), w.screen()->geometry().size());
+    EXPECT_TRUE(w.menuBar()->isHidden());
+    EXPECT_TRUE(w.StatusBar1->isHidden());
+    for (QWidget* control : {(QWidget*)w.P1, (QWidget*)w.P22, (QWidget*)w.Label1,
+                             (QWidget*)w.leftlist[3]}) {
+        EXPECT_FALSE(control->isHidden()) << "full screen hides no control";
+        EXPECT_EQ(seenAt(w, control), w.WindowsMediaPlayer1) << "but only the video is seen";
+    }
+}
+
+// The two clicks inside a double-click change nothing: the video plays on or stays paused.
+TEST_F(FullScreenTest, DoubleClickOnTheVideoKeepsPlayingOrPaused)
+{
+    Form1& w = startPlaying();
+    doubleClick(w.WindowsMediaPlayer1);
+    ASSERT_TRUE(player.fullScreen);
+    EXPECT_TRUE(player.playing);
+    EXPECT_TRUE(w.P2->isHidden());
+    doubleClick(w.WindowsMediaPlayer1);
+    EXPECT_FALSE(player.fullScreen);
+    EXPECT_TRUE(player.playing);
+
+    w.pausenum_Click();
+    doubleClick(w.WindowsMediaPlayer1);
+    ASSERT_TRUE(player.fullScreen);
+    EXPECT_FALSE(player.playing);
+    EXPECT_FALSE(w.P2->isHidden());
+    // One click still plays and pauses.
+    real_input::click(w.WindowsMediaPlayer1);
+    EXPECT_TRUE(player.playing);
+}
+
+TEST_F(FullScreenTest, SpaceAndAcceleratorsWorkInFullScreenAndF11OrEscLeave)
+{
+    Form1& w = startPlaying();
+    w.pausenum_Click();
+    key(&w, Qt::Key_F11);
+    ASSERT_TRUE(player.fullScreen);
+    key(&w, Qt::Key_Space);
+    EXPECT_TRUE(player.playing) << "Space resumes in full screen";
+
+    key(&w, Qt::Key_F3);
+    EXPECT_TRUE(w.lowspeed40->isChecked());
+    EXPECT_DOUBLE_EQ(player.rate, 0.5);
+    const bool repeating = w.partreplay->isChecked();
+    key(&w, Qt::Key_F4);
+    EXPECT_NE(w.partreplay->isChecked(), repeating);
+    key(&w, Qt::Key_F11);
+    EXPECT_FALSE(player.fullScreen);
+
+    key(&w, Qt::Key_F11);
+    key(&w, Qt::Key_Escape);
+    EXPECT_FALSE(player.fullScreen);
+    EXPECT_TRUE(w.P2->isHidden()) << "the play picture shows exactly while paused";
+    key(&w, Qt::Key_Space);
+    EXPECT_FALSE(player.playing);
+    EXPECT_FALSE(w.P2->isHidden());
+}
+
+TEST_F(FullScreenTest, LeavingBringsBackTheWindowAndTheControlsAsTheCommandsLeftThem)
+{
+    Form1& w = startPlaying();
+    const QRect windowed = w.geometry();
+    key(&w, Qt::Key_F11);
+    ASSERT_TRUE(player.fullScreen);
+    key(&w, Qt::Key_F3);  // the slow-motion picture changes while nothing of it is seen
+    w.Label5->setText("4");
+    w.Label5->show();
+    w.Timer5_Timer();     // and the counter's time runs out
+    key(&w, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return w.geometry() == windowed; }));
+    EXPECT_TRUE(w.P5->isHidden());
+    EXPECT_FALSE(w.P52->isHidden());
+    EXPECT_TRUE(w.Label5->isHidden());
+    EXPECT_FALSE(w.menuBar()->isHidden());
+    EXPECT_EQ(seenAt(w, w.Pic1), w.Pic1->isHidden() ? w.WindowsMediaPlayer1 : (QWidget*)w.Pic1);
+    EXPECT_EQ(seenAt(w, w.P52), w.P52);
+
+    // A stacking change afterwards keeps the window, not full screen.
+    w.win111_Click();
+    EXPECT_TRUE(waitUntil([&] { return w.isVisible(); }));
+    EXPECT_FALSE(w.isFullScreen());
+    EXPECT_EQ(w.geometry().size(), windowed.size());
+    w.pausenum_Click();
+    EXPECT_FALSE(w.isFullScreen());
+    EXPECT_EQ(w.geometry().size(), windowed.size());
+
+    w.dgsdgkk_Click();
+    ASSERT_TRUE(waitUntil([&] { return w.isMaximized(); }));
+    key(&w, Qt::Key_F11);
+    ASSERT_TRUE(player.fullScreen);
+    key(&w, Qt::Key_F11);
+    EXPECT_TRUE(waitUntil([&] { return w.isMaximized(); })) << "a maximised window comes back";
+}
+
+TEST_F(FullScreenTest, WindowCommandsEndFullScreenFirst)
+{
+    Form1& w = startPlaying();
+    key(&w, Qt::Key_F11);
+    ASSERT_TRUE(player.fullScreen);
+    w.dgsdgkk_Click();
+    EXPECT_FALSE(player.fullScreen);
+    EXPECT_FALSE(w.menuBar()->isHidden());
+}
+
+// Across the room the counter and the message panel are drawn over the full-screen video.
+TEST_F(FullScreenTest, CounterAndMessagesAreDrawnOverTheVideoOnlyInFullScreen)
+{
+    Form1& w = startTutorial(recordsAt({"5", "10"}), true, 3);
+    showActive(w);
+    w.Timer5_Timer();
+    w.P4_Click();
+    EXPECT_EQ(player.overlay, VideoOverlay{}) << "the window shows both itself";
+
+    w.keyboardused->setChecked(true);
+    key(&w, Qt::Key_F11);
+    ASSERT_TRUE(player.fullScreen);
+    w.P4_Click();
+    EXPECT_EQ(player.overlay.counter, "1");
+    EXPECT_EQ(player.overlay.echo, "下一段落");
+    key(&w, Qt::Key_Down);
+    key(&w, Qt::Key_Down);
+    EXPECT_EQ(player.overlay.echo,
+              "箭头命令:↓↓ 【下一个段落...】 (回车确认，ESC键/退格键/DEL键 删除命令)");
+    w.Timer5_Timer();
+    EXPECT_EQ(player.overlay.counter, "");
+    w.echoTimer->stop();
+    w.echoTimer_Timer();
+    EXPECT_EQ(player.overlay.echo, "") << "the echo goes after its time";
+    w.Timer4_Timer();
+    EXPECT_EQ(player.overlay.echo, "") << "the idle text is no message";
+    key(&w, Qt::Key_Escape);
+    key(&w, Qt::Key_Escape);
+    EXPECT_EQ(player.overlay, VideoOverlay{});
+}
+
+// The pure arithmetic of where the overlays go.
+TEST(VideoOverlayGeometry, ScalesWithTheScreenAndStaysInside)
+{
+    for (const QSize area : {QSize(1920, 1080), QSize(1280, 720), QSize(320, 200)}) {
+        const QRect counter = overlayCounterRect(area, 100);
+        const QRect echo = overlayEchoRect(area);
+        EXPECT_NEAR(overlayCounterPixelHeight(area), area.height() / 10.0, 12);
+        EXPECT_TRUE(QRect(QPoint(), area).contains(counter));
+        EXPECT_TRUE(QRect(QPoint(), area).contains(echo));
+        EXPECT_LT(counter.left(), area.width() / 10);
+        EXPECT_GT(echo.top(), area.height() / 2);
+        EXPECT_FALSE(counter.intersects(echo));
+    }
+}
+
+} // namespace
