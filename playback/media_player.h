@@ -9,6 +9,9 @@ class QWidget;
 
 // What the main window asks of the embedded media player. The real one sits on libmpv; the
 // tests drive the window against a fake. Play state 8 is "the current item played to its end".
+// No operation waits for the player's engine, reads included: the GUI thread that calls them
+// may be the one drawing the video the engine waits for. What an operation sets is in effect
+// for the reads at once; what the engine reports arrives through the event loop.
 class MediaPlayer : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +31,8 @@ public:
     // Leaves the item at position 0; a later play() starts it again.
     virtual void stop() = 0;
 
+    // The position last reported, moved on by the wall time since then times the rate, so a
+    // timer reading it between two reports sees it advance.
     virtual double currentPosition() const = 0;
     virtual void setCurrentPosition(double seconds) = 0;
     virtual double duration() const = 0;

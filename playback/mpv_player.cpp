@@ -8,6 +8,7 @@
 #include <mpv/client.h>
 
 #include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <cmath>
 #include <cstring>
@@ -86,6 +87,24 @@ int64_t entryIdOf(const mpv_node& result)
     return 0;
 }
 
+double wallSeconds()
+{
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::optional<double> doubleOf(const mpv_event_property& property)
+{
+    if (property.format != MPV_FORMAT_DOUBLE) return std::nullopt;
+    const double value = *static_cast<const double*>(property.data);
+    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+bool flagOf(const mpv_event_property& property)
+{
+    return property.format == MPV_FORMAT_FLAG && *static_cast<const int*>(property.data) != 0;
+}
+
 } // namespace
 
 MpvPlayer::MpvPlayer(bool headless, QObject* parent)
@@ -93,13 +112,27 @@ MpvPlayer::MpvPlayer(bool headless, QObject* parent)
 {
     if (!mpv_)
         return;
-    mpv_observe_property(mpv_, 0, "eof-reached", MPV_FORMAT_FLAG);
+    const struct {
+        Observed id;
+        const char* name;
+        mpv_format format;
+    } observed[] = {
+        {EofReached, "eof-reached", MPV_FORMAT_FLAG}, {TimePos, "time-pos", MPV_FORMAT_DOUBLE},
+        {Duration, "duration", MPV_FORMAT_DOUBLE},    {Pause, "pause", MPV_FORMAT_FLAG},
+        {Speed, "speed", MPV_FORMAT_DOUBLE},          {Volume, "volume", MPV_FORMAT_DOUBLE},
+    };
+    for (const auto& [id, name, format] : observed)
+        mpv_observe_property(mpv_, id, name, format);
+    // Asked once here, before anything plays: the core is idle and answers at once.
     // mpv 0.35 counts the loops down in ab-loop-count itself; later versions leave that alone
     // and count in remaining-ab-loops.
     int64_t unused = 0;
     if (mpv_get_property(mpv_, "remaining-ab-loops", MPV_FORMAT_INT64, &unused)
         != MPV_ERROR_PROPERTY_NOT_FOUND)
         loopCounter_ = "remaining-ab-loops";
+    char* version = mpv_get_property_string(mpv_, "mpv-version");
+    version_ = QString::fromUtf8(version);
+    mpv_free(version);
     mpv_set_wakeup_callback(mpv_, &MpvPlayer::onWakeup, this);
 }
 
@@ -164,20 +197,73 @@ void MpvPlayer::handleEvent(const mpv_event& event)
         break;
     }
     case MPV_EVENT_PLAYBACK_RESTART:
-        seekTarget_.reset();
+        // Playback starts again exactly where the seek went.
+        if (seekTarget_) position_ = {*std::exchange(seekTarget_, std::nullopt), wallSeconds()};
         break;
-    case MPV_EVENT_PROPERTY_CHANGE: {
-        const auto* property = static_cast<const mpv_event_property*>(event.data);
-        if (event.reply_userdata == 0)
-            onEofReached(property->format == MPV_FORMAT_FLAG
-                         && *static_cast<const int*>(property->data) != 0);
-        else if (loop_ && event.reply_userdata == loop_->observation
-                 && property->format == MPV_FORMAT_INT64)
-            onLoopCount(*static_cast<const int64_t*>(property->data));
+    case MPV_EVENT_PROPERTY_CHANGE:
+        onPropertyChange(event.reply_userdata,
+                         *static_cast<const mpv_event_property*>(event.data));
         break;
-    }
+    case MPV_EVENT_COMMAND_REPLY:
+        onCommandReply(event.reply_userdata, event.error,
+                       static_cast<const mpv_event_command*>(event.data)->result);
+        break;
     default:
         break;
+    }
+}
+
+void MpvPlayer::onPropertyChange(uint64_t observation, const mpv_event_property& property)
+{
+    switch (observation) {
+    case EofReached:
+        eofReached_ = flagOf(property);
+        onEofReached(eofReached_);
+        break;
+    case TimePos:
+        onTimePos(doubleOf(property));
+        break;
+    case Duration:
+        duration_ = doubleOf(property).value_or(0);
+        break;
+    case Pause:
+        paused_ = flagOf(property);
+        position_.at = wallSeconds();  // a pause just ended runs on from now
+        break;
+    case Speed:
+        speed_ = doubleOf(property).value_or(speed_);
+        break;
+    case Volume:
+        volume_ = doubleOf(property).value_or(volume_);
+        break;
+    default:
+        if (loop_ && observation == loop_->observation && property.format == MPV_FORMAT_INT64)
+            onLoopCount(*static_cast<const int64_t*>(property.data));
+        break;
+    }
+}
+
+void MpvPlayer::onTimePos(std::optional<double> seconds)
+{
+    positionKnown_ = seconds.has_value();
+    if (!seconds) return;
+    if (jumpedFrom_ && *seconds >= *jumpedFrom_) return;
+    jumpedFrom_.reset();
+    position_ = {*seconds, wallSeconds()};
+}
+
+void MpvPlayer::onCommandReply(uint64_t reply, int error, const mpv_node& result)
+{
+    if (reply == 0) return;
+    if (reply == loadReply_) {
+        loadReply_ = 0;
+        if (error < 0)
+            load_ = Load::None;
+        else
+            entryId_ = entryIdOf(result);
+    } else if (reply == seekReply_) {
+        seekReply_ = 0;
+        if (error < 0) seekTarget_.reset();
     }
 }
 
@@ -199,6 +285,11 @@ void MpvPlayer::onLoopCount(int64_t jumpsLeft)
 {
     const int64_t jumps = loop_->jumpsLeft - jumpsLeft;
     loop_->jumpsLeft = jumpsLeft;
+    if (jumps > 0) {
+        // mpv has gone back to the start; its reports of the new pass may come a little later.
+        if (position_.position > loop_->start) jumpedFrom_ = position_.position;
+        position_ = {loop_->start, wallSeconds()};
+    }
     for (int64_t i = 0; i < jumps; ++i)
         emit segmentLooped();
 }
@@ -215,8 +306,9 @@ void MpvPlayer::setLoopSegment(double start, double end, int jumps)
         mpv_unobserve_property(mpv_, loop_->observation);
     // The count goes first: mpv decides whether the position is inside the loop when a point
     // changes, and a count of 0 at that moment would leave the loop off until the next seek.
+    // mpv carries out one client's requests in the order they were made.
     int64_t count = jumps;
-    mpv_set_property(mpv_, "ab-loop-count", MPV_FORMAT_INT64, &count);
+    mpv_set_property_async(mpv_, 0, "ab-loop-count", MPV_FORMAT_INT64, &count);
     setDouble("ab-loop-a", start);
     setDouble("ab-loop-b", end);
     // A fresh observation starts from the count just written, so no value reported for an
@@ -231,8 +323,8 @@ void MpvPlayer::clearLoopSegment()
         return;
     mpv_unobserve_property(mpv_, loop_->observation);
     loop_.reset();
-    mpv_set_property_string(mpv_, "ab-loop-a", "no");
-    mpv_set_property_string(mpv_, "ab-loop-b", "no");
+    setString("ab-loop-a", "no");
+    setString("ab-loop-b", "no");
 }
 
 void MpvPlayer::setUrl(const QString& address)
@@ -271,19 +363,19 @@ void MpvPlayer::play()
         return;
     }
     // At the end it starts again, unless a seek asked for just now is still on its way.
-    if (load_ == Load::Loaded && !seekTarget_ && atEnd())
+    if (load_ == Load::Loaded && !seekTarget_ && eofReached_)
         seekTo(0);
-    setFlag("pause", false);
+    setPaused(false);
 }
 
 void MpvPlayer::pause()
 {
-    setFlag("pause", true);
+    setPaused(true);
 }
 
 void MpvPlayer::stop()
 {
-    setFlag("pause", true);
+    setPaused(true);
     if (load_ == Load::Loaded)
         seekTo(0);
     pendingSeek_.reset();
@@ -299,7 +391,22 @@ double MpvPlayer::currentPosition() const
     case Load::Loaded:
         break;
     }
-    return seekTarget_ ? *seekTarget_ : getDouble("time-pos");
+    return seekTarget_ ? *seekTarget_ : reportedPosition();
+}
+
+double MpvPlayer::reportedPosition() const
+{
+    const bool running = positionKnown_ && !paused_ && !eofReached_;
+    return estimatedPosition(position_, wallSeconds(), running, speed_, positionLimit());
+}
+
+// A guess never passes the end, nor the end of a loop that will still jump back.
+double MpvPlayer::positionLimit() const
+{
+    double limit = duration_ > 0 ? duration_ : position_.position;
+    if (loop_ && loop_->jumpsLeft > 0 && position_.position < loop_->end)
+        limit = std::min(limit, std::nextafter(loop_->end, 0.0));
+    return limit;
 }
 
 void MpvPlayer::setCurrentPosition(double seconds)
@@ -315,28 +422,33 @@ void MpvPlayer::setCurrentPosition(double seconds)
 
 double MpvPlayer::duration() const
 {
-    return load_ == Load::Loaded ? getDouble("duration") : 0;
+    return load_ == Load::Loaded ? duration_ : 0;
 }
 
 void MpvPlayer::setRate(double rate)
 {
-    if (std::isfinite(rate))
-        setDouble("speed", std::clamp(rate, 0.01, 100.0));
+    if (!std::isfinite(rate))
+        return;
+    // Running on at the old speed until now, at the new one from here.
+    position_ = {reportedPosition(), wallSeconds()};
+    speed_ = std::clamp(rate, 0.01, 100.0);
+    setDouble("speed", speed_);
 }
 
 double MpvPlayer::rate() const
 {
-    return getDouble("speed");
+    return speed_;
 }
 
 int MpvPlayer::volume() const
 {
-    return qRound(getDouble("volume"));
+    return qRound(volume_);
 }
 
 void MpvPlayer::setVolume(int volume)
 {
-    setDouble("volume", std::clamp(volume, 0, 100));
+    volume_ = std::clamp(volume, 0, 100);
+    setDouble("volume", volume_);
 }
 
 void MpvPlayer::setPlayCount(int count)
@@ -364,12 +476,7 @@ void MpvPlayer::setFullScreen(bool on)
 
 QString MpvPlayer::versionInfo() const
 {
-    if (!mpv_)
-        return {};
-    char* text = mpv_get_property_string(mpv_, "mpv-version");
-    const QString version = QString::fromUtf8(text);
-    mpv_free(text);
-    return version;
+    return version_;
 }
 
 QWidget* MpvPlayer::videoWidget()
@@ -398,7 +505,12 @@ void MpvPlayer::loadItem(int index, bool start)
     pendingSeek_.reset();
     seekTarget_.reset();
     endReported_ = false;
-    setFlag("pause", !start);
+    jumpedFrom_.reset();
+    position_ = {0, wallSeconds()};
+    positionKnown_ = false;
+    eofReached_ = false;
+    duration_ = 0;
+    setPaused(!start);
     load_ = Load::Loading;
     waitingForRenderer_ = rendererMissing();
     if (!waitingForRenderer_) {
@@ -411,7 +523,10 @@ void MpvPlayer::loadItem(int index, bool start)
 
 void MpvPlayer::openCurrentItem()
 {
-    if (!command({QStringLiteral("loadfile"), mpvTarget(playlist_.at(current_))}, &entryId_))
+    // No event counts for this item until the reply names its id.
+    entryId_ = -1;
+    loadReply_ = command({QStringLiteral("loadfile"), mpvTarget(playlist_.at(current_))});
+    if (loadReply_ == 0)
         load_ = Load::None;
 }
 
@@ -433,15 +548,19 @@ void MpvPlayer::unload()
 
 void MpvPlayer::seekTo(double seconds)
 {
-    if (command({QStringLiteral("seek"), QString::number(seconds, 'f', 6),
-                 QStringLiteral("absolute+exact")}))
+    seekReply_ = command({QStringLiteral("seek"), QString::number(seconds, 'f', 6),
+                          QStringLiteral("absolute+exact")});
+    if (seekReply_ != 0) {
         seekTarget_ = seconds;
+        jumpedFrom_.reset();
+    }
 }
 
-bool MpvPlayer::command(const QStringList& args, int64_t* entryId)
+// Sent without waiting; the reply arrives as an event with the id returned here (0: not sent).
+uint64_t MpvPlayer::command(const QStringList& args)
 {
     if (!mpv_)
-        return false;
+        return 0;
     QByteArrayList utf8;
     for (const QString& arg : args)
         utf8.append(arg.toUtf8());
@@ -449,38 +568,28 @@ bool MpvPlayer::command(const QStringList& args, int64_t* entryId)
     for (const QByteArray& arg : utf8)
         argv.push_back(arg.constData());
     argv.push_back(nullptr);
-    mpv_node result{};
-    if (mpv_command_ret(mpv_, argv.data(), &result) < 0)
-        return false;
-    if (entryId)
-        *entryId = entryIdOf(result);
-    mpv_free_node_contents(&result);
-    return true;
+    const uint64_t reply = ++nextReply_;
+    return mpv_command_async(mpv_, reply, argv.data()) < 0 ? 0 : reply;
 }
 
-void MpvPlayer::setFlag(const char* name, bool value)
+// Taken as done at once: the position stops (or runs on) from here, as mpv will.
+void MpvPlayer::setPaused(bool paused)
 {
-    int flag = value ? 1 : 0;
+    position_ = {reportedPosition(), wallSeconds()};
+    paused_ = paused;
+    int flag = paused ? 1 : 0;
     if (mpv_)
-        mpv_set_property(mpv_, name, MPV_FORMAT_FLAG, &flag);
+        mpv_set_property_async(mpv_, 0, "pause", MPV_FORMAT_FLAG, &flag);
 }
 
 void MpvPlayer::setDouble(const char* name, double value)
 {
     if (mpv_)
-        mpv_set_property(mpv_, name, MPV_FORMAT_DOUBLE, &value);
+        mpv_set_property_async(mpv_, 0, name, MPV_FORMAT_DOUBLE, &value);
 }
 
-bool MpvPlayer::atEnd() const
+void MpvPlayer::setString(const char* name, const char* value)
 {
-    int flag = 0;
-    return mpv_ && mpv_get_property(mpv_, "eof-reached", MPV_FORMAT_FLAG, &flag) >= 0 && flag;
-}
-
-double MpvPlayer::getDouble(const char* name) const
-{
-    double value = 0;
-    if (!mpv_ || mpv_get_property(mpv_, name, MPV_FORMAT_DOUBLE, &value) < 0 || !std::isfinite(value))
-        return 0;
-    return value;
+    if (mpv_)
+        mpv_set_property_async(mpv_, 0, name, MPV_FORMAT_STRING, &value);
 }

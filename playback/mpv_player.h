@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playback/media_player.h"
+#include "playback/mpv_position.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -16,6 +17,9 @@ class MpvVideoWidget;
 // The media player on libmpv. It keeps the play list itself and hands mpv one item at a time;
 // mpv keeps each item open at its end, so "ended" is seen as eof-reached, and a load error is
 // never taken for an end. Everything runs on the GUI thread: mpv's callbacks only post to it.
+// That thread may also render the video, so it never waits on mpv's core: commands and
+// property writes go asynchronously, and every value it reads is one mpv reported through an
+// observed property, kept here.
 class MpvPlayer : public MediaPlayer {
     Q_OBJECT
 public:
@@ -36,6 +40,7 @@ public:
     void pause() override;
     void stop() override;
 
+    // The last reported position moved on by the wall time since, times the speed.
     double currentPosition() const override;
     void setCurrentPosition(double seconds) override;
     double duration() const override;
@@ -70,6 +75,10 @@ public:
 
 private:
     enum class Load { None, Loading, Loaded };
+    // Ids of the properties observed for the whole life of the player; each loop's count gets
+    // a fresh id above these.
+    enum Observed : uint64_t { EofReached = 1, TimePos, Duration, Pause, Speed, Volume,
+                               kLoopObservations = 100 };
     struct Loop {
         double start;
         double end;
@@ -82,16 +91,20 @@ private:
     void handleEvent(const mpv_event& event);
     void onEofReached(bool reached);
     void onLoopCount(int64_t jumpsLeft);
+    void onPropertyChange(uint64_t observation, const struct mpv_event_property& property);
+    void onTimePos(std::optional<double> seconds);
+    void onCommandReply(uint64_t reply, int error, const struct mpv_node& result);
+    double reportedPosition() const;
+    double positionLimit() const;
     void loadItem(int index, bool start);
     void openCurrentItem();
     bool rendererMissing() const;
     void unload();
     void seekTo(double seconds);
-    bool command(const QStringList& args, int64_t* entryId = nullptr);
-    void setFlag(const char* name, bool value);
+    uint64_t command(const QStringList& args);
+    void setPaused(bool paused);
     void setDouble(const char* name, double value);
-    bool atEnd() const;
-    double getDouble(const char* name) const;
+    void setString(const char* name, const char* value);
 
     mpv_handle* mpv_ = nullptr;
     bool headless_;
@@ -101,14 +114,29 @@ private:
     QStringList playlist_;
     int current_ = -1;           // item handed to mpv last, -1 for none
     int64_t entryId_ = 0;        // mpv's id for that item; events of older ids are stale
+    uint64_t nextReply_ = 0;
+    uint64_t loadReply_ = 0;     // the loadfile whose reply brings entryId_
+    uint64_t seekReply_ = 0;
     int64_t startedId_ = 0;      // id of the last file mpv began to open
     Load load_ = Load::None;
     bool waitingForRenderer_ = false;  // the item opens once the video widget can show it
     std::optional<double> pendingSeek_;  // asked for while the file was still opening
     std::optional<double> seekTarget_;   // reported as the position until the seek completes
+    // What mpv reported last.
+    PositionReport position_;
+    bool positionKnown_ = false;
+    // After a jump back, reports of the pass before it may still be on their way: positions
+    // from here up are taken as stale until a lower one arrives.
+    std::optional<double> jumpedFrom_;
+    double duration_ = 0;
+    bool paused_ = false;
+    bool eofReached_ = false;
+    double speed_ = 1;
+    double volume_ = 100;
+    QString version_;
     bool endReported_ = false;
     std::optional<Loop> loop_;
-    uint64_t lastObservation_ = 0;
+    uint64_t lastObservation_ = kLoopObservations;
     const char* loopCounter_ = "ab-loop-count";
 
     bool autoStart_ = true;

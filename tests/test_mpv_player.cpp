@@ -1,5 +1,6 @@
 // The libmpv adapter against real clips, without video or audio output.
 #include "playback/mpv_player.h"
+#include "playback/mpv_position.h"
 #include "playback/player_version.h"
 
 #include <QApplication>
@@ -11,11 +12,81 @@
 #include <gtest/gtest.h>
 #include <mpv/client.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <mutex>
 
 #include "wait_until.h"
+
+// Every libmpv call that waits for mpv's core is taken over here, ahead of the library, and
+// noted when it runs on the GUI thread while someone is watching; then it goes on to libmpv.
+namespace {
+
+std::mutex waitingCallsLock;
+bool watchingWaitingCalls = false;
+QStringList waitingCalls;
+
+template <typename Function>
+Function* libmpv(const char* name)
+{
+    if (watchingWaitingCalls && QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        const std::lock_guard lock(waitingCallsLock);
+        waitingCalls << QString::fromLatin1(name);
+    }
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+extern "C" {
+int mpv_command(mpv_handle* ctx, const char** args)
+{
+    return libmpv<decltype(mpv_command)>("mpv_command")(ctx, args);
+}
+int mpv_command_ret(mpv_handle* ctx, const char** args, mpv_node* result)
+{
+    return libmpv<decltype(mpv_command_ret)>("mpv_command_ret")(ctx, args, result);
+}
+int mpv_command_node(mpv_handle* ctx, mpv_node* args, mpv_node* result)
+{
+    return libmpv<decltype(mpv_command_node)>("mpv_command_node")(ctx, args, result);
+}
+int mpv_command_string(mpv_handle* ctx, const char* args)
+{
+    return libmpv<decltype(mpv_command_string)>("mpv_command_string")(ctx, args);
+}
+int mpv_set_property(mpv_handle* ctx, const char* name, mpv_format format, void* data)
+{
+    return libmpv<decltype(mpv_set_property)>("mpv_set_property")(ctx, name, format, data);
+}
+int mpv_set_property_string(mpv_handle* ctx, const char* name, const char* data)
+{
+    return libmpv<decltype(mpv_set_property_string)>("mpv_set_property_string")(ctx, name, data);
+}
+int mpv_set_option(mpv_handle* ctx, const char* name, mpv_format format, void* data)
+{
+    return libmpv<decltype(mpv_set_option)>("mpv_set_option")(ctx, name, format, data);
+}
+int mpv_set_option_string(mpv_handle* ctx, const char* name, const char* data)
+{
+    return libmpv<decltype(mpv_set_option_string)>("mpv_set_option_string")(ctx, name, data);
+}
+int mpv_get_property(mpv_handle* ctx, const char* name, mpv_format format, void* data)
+{
+    return libmpv<decltype(mpv_get_property)>("mpv_get_property")(ctx, name, format, data);
+}
+char* mpv_get_property_string(mpv_handle* ctx, const char* name)
+{
+    return libmpv<decltype(mpv_get_property_string)>("mpv_get_property_string")(ctx, name);
+}
+char* mpv_get_property_osd_string(mpv_handle* ctx, const char* name)
+{
+    return libmpv<decltype(mpv_get_property_osd_string)>("mpv_get_property_osd_string")(ctx, name);
+}
+}
 
 namespace {
 
@@ -369,11 +440,75 @@ TEST_F(MpvPlayerTest, VideoWidgetReportsLeftClicksAndFullScreenChangesAreSignall
     EXPECT_EQ(changes, (QList<bool>{true, false}));
 }
 
+// mpv may wait for the video to be drawn, and the GUI thread draws it: none of the player's
+// operations may wait for mpv, nor may reading what it plays.
+TEST_F(MpvPlayerTest, NothingWaitsOnMpvWhilePlaying)
+{
+    int jumps = 0;
+    QObject::connect(&player, &MediaPlayer::segmentLooped, [&] { ++jumps; });
+    player.setUrl(clip("video.wmv"));
+    ASSERT_TRUE(playing());
+    watchingWaitingCalls = true;
+    double lastRead = 0;
+    const auto readAll = [&] {
+        lastRead = player.currentPosition() + player.duration() + player.volume() + player.rate();
+        return player.versionInfo().isEmpty();
+    };
+    player.setLoopSegment(0.3, 0.9, 1);
+    player.setCurrentPosition(0.3);
+    EXPECT_TRUE(waitUntil([&] { return readAll() || jumps == 1; }));
+    player.clearLoopSegment();
+    player.setRate(2);
+    player.setVolume(40);
+    player.pause();
+    readAll();
+    player.play();
+    EXPECT_TRUE(waitUntil([&] { return readAll() || ended == 1; }));
+    player.stop();
+    player.play();
+    player.setUrl(clip("audio.wma"));
+    EXPECT_TRUE(waitUntil([&] { return readAll() || player.currentPosition() > 0.2; }));
+    player.setUrl(QString());
+    settle(100);
+    EXPECT_EQ(waitingCalls.join(' ').toStdString(), "");
+
+    // The watch itself sees such a call.
+    double position = 0;
+    mpv_get_property(player.handle(), "time-pos", MPV_FORMAT_DOUBLE, &position);
+    watchingWaitingCalls = false;
+    EXPECT_EQ(waitingCalls.join(' ').toStdString(), "mpv_get_property");
+    EXPECT_GT(lastRead, 0);
+}
+
 TEST_F(MpvPlayerTest, ReportsASupportedVersion)
 {
     EXPECT_TRUE(player.versionInfo().startsWith(QLatin1String("mpv ")));
     EXPECT_FALSE(playerVersionTooOld(player.versionInfo()));
     EXPECT_FALSE(clientApiTooOld(mpv_client_api_version()));
+}
+
+TEST(PositionEstimate, RunsOnByWallTimeTimesSpeedWithinItsBounds)
+{
+    const PositionReport report{10.0, 100.0};
+    const struct {
+        double now;
+        bool running;
+        double speed;
+        double limit;
+        double expected;
+    } cases[] = {
+        {100.04, true, 1.0, 60, 10.04},   // a frame's time on
+        {100.04, true, 0.5, 60, 10.02},   // slowed down
+        {100.04, false, 1.0, 60, 10.0},   // paused or at the end
+        {103.0, true, 1.0, 60, 10.1},     // no report for long: no further than a tick
+        {99.0, true, 1.0, 60, 10.0},      // a clock read before the report
+        {100.04, true, 1.0, 10.03, 10.03},  // never past the end or a loop's end
+        {100.04, true, 1.0, 9.0, 10.0},   // already past that end: what was reported
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(estimatedPosition(report, c.now, c.running, c.speed, c.limit), c.expected,
+                    1e-9)
+            << c.now << " " << c.running << " " << c.speed << " " << c.limit;
 }
 
 TEST(PlayerVersion, ComparesWithMpv035)
