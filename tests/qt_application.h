@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QApplication>
-#include <QString>
 
-#include <ostream>
+#include "qstring_printer.h"
 
 // One application object for the whole test executable.
 inline QApplication& testApplication()
@@ -14,10 +13,4 @@ inline QApplication& testApplication()
     // Never destroyed: Qt 6.4 crashes tearing down input devices at static destruction.
     static auto* app = new QApplication(argc, argv);
     return *app;
-}
-
-// Readable QString values in test failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
 }

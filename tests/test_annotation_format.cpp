@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "qstring_printer.h"
+
 #include <cmath>
 #include <ostream>
-
-void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
