@@ -1,10 +1,10 @@
 // The endless repeat over a long run, for bench/soak: the real window against the real headless
 // player repeats one segment of a tutorial of its own with the count "endless".
 //
-//   soak_probe <clip> <start> <end> <loops>
+//   soak_probe <clip> <start> <end> <loops> <frame duration in s>
 //
 // The position is read every millisecond. A jump is the position going back; it is missed when
-// the position passes the segment's end by more than a frame or two, and doubled when it comes
+// the position passes the segment's end by more than one frame, and doubled when it comes
 // before the segment has played past its middle. The repeat counter is compared with the jumps
 // in the middle of every pass. Resident memory is read at the 100th and the last jump. A line
 // every 100 jumps, then the summary line:
@@ -35,6 +35,7 @@ long residentKib()
 struct Watch {
     double start = 0;
     double end = 0;
+    double frame = 0;
     int jumps = 0;
     int missed = 0;
     int doubled = 0;
@@ -61,7 +62,7 @@ struct Watch {
             }
         }
         highest = std::max(highest, position);
-        if (jumps > 0 && position > end + 0.1 && !passMissed) {
+        if (jumps > 0 && position > end + frame && !passMissed) {
             passMissed = true;
             ++missed;
         }
@@ -76,8 +77,8 @@ struct Watch {
 
 int main(int argc, char* argv[])
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: soak_probe <clip> <start> <end> <loops>\n");
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: soak_probe <clip> <start> <end> <loops> <frame duration>\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -88,6 +89,7 @@ int main(int argc, char* argv[])
     watch.start = QByteArray(argv[2]).toDouble();
     watch.end = QByteArray(argv[3]).toDouble();
     const int loops = QByteArray(argv[4]).toInt();
+    watch.frame = QByteArray(argv[5]).toDouble();
     ProbeWindow probe;
     // 5001 is the count "endless".
     if (!probe.open("soak_probe", QString::fromLocal8Bit(argv[1]), watch.start, watch.end, 5001)) return 1;

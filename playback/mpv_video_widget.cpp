@@ -1,116 +1,168 @@
 #include "playback/mpv_video_widget.h"
 
+#include <QChildEvent>
 #include <QMouseEvent>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QPainter>
-#include <mpv/render_gl.h>
+#include <QVBoxLayout>
 
-namespace {
+#include "playback/video_surface.h"
 
-void* procAddress(void*, const char* name)
+MpvVideoWidget::MpvVideoWidget(mpv_handle* mpv, QWidget* parent) : QWidget(parent)
 {
-    QOpenGLContext* context = QOpenGLContext::currentContext();
-    return context ? reinterpret_cast<void*>(context->getProcAddress(name)) : nullptr;
-}
-
-// Called on one of mpv's threads: only ask the GUI thread for a repaint.
-void onRenderUpdate(void* widget)
-{
-    QMetaObject::invokeMethod(static_cast<MpvVideoWidget*>(widget), qOverload<>(&QWidget::update),
-                              Qt::QueuedConnection);
-}
-
-} // namespace
-
-MpvVideoWidget::MpvVideoWidget(mpv_handle* mpv, QWidget* parent) : QOpenGLWidget(parent), mpv_(mpv)
-{
-    connect(this, &QOpenGLWidget::frameSwapped, this, [this] {
-        if (render_)
-            mpv_render_context_report_swap(render_);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    if (!mpv) return;
+    surface_ = new VideoSurface(mpv, [this](QPaintDevice& device, const QSize& area) {
+        paintOver(device, area);
     });
+    connect(surface_, &VideoSurface::renderContextReady, this,
+            &MpvVideoWidget::renderContextReady);
+    QWidget* container = createWindowContainer(surface_, this);
+    // The keyboard stays with the main window, whose key preview sees every key; the mouse
+    // passes through the surface and the container to this widget, or to a sibling over it.
+    container->setFocusPolicy(Qt::NoFocus);
+    container->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(container);
+    watchParent();
 }
 
 MpvVideoWidget::~MpvVideoWidget()
 {
-    releaseRenderContext();
-    // The base class destroys the GL context after this body; its last signal must not call a
-    // member of this class, which is gone by then.
-    if (QOpenGLContext* gl = context()) disconnect(gl, nullptr, this, nullptr);
+    detachPlayer();
 }
 
 void MpvVideoWidget::detachPlayer()
 {
-    releaseRenderContext();
-    mpv_ = nullptr;
+    if (surface_) surface_->detachPlayer();
 }
 
-void MpvVideoWidget::initializeGL()
+bool MpvVideoWidget::hasRenderContext() const
 {
-    // Reparenting to another window replaces the GL context; the render context dies with it
-    // and is made again here.
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
-            &MpvVideoWidget::releaseRenderContext, Qt::UniqueConnection);
-    if (!mpv_ || render_)
-        return;
-    mpv_opengl_init_params glInit{procAddress, nullptr};
-    mpv_render_param params[] = {
-        {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_OPENGL)},
-        {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &glInit},
-        {MPV_RENDER_PARAM_INVALID, nullptr},
-    };
-    if (mpv_render_context_create(&render_, mpv_, params) < 0) {
-        render_ = nullptr;
-        return;
-    }
-    mpv_render_context_set_update_callback(render_, onRenderUpdate, this);
-    emit renderContextReady();
+    return surface_ && surface_->hasRenderContext();
 }
 
 void MpvVideoWidget::setShowingVideo(bool showing)
 {
-    if (showing == showingVideo_) return;
-    showingVideo_ = showing;
-    update();
+    if (surface_) surface_->setShowingVideo(showing);
 }
 
 void MpvVideoWidget::setOverlay(const VideoOverlay& overlay)
 {
     if (overlay == overlay_) return;
     overlay_ = overlay;
-    update();
+    if (surface_)
+        surface_->requestUpdate();
+    else
+        update();
 }
 
-void MpvVideoWidget::paintGL()
+void MpvVideoWidget::paintEvent(QPaintEvent*)
 {
-    QOpenGLFunctions* gl = context()->functions();
-    gl->glClearColor(0, 0, 0, 1);
-    gl->glClear(GL_COLOR_BUFFER_BIT);
-    if (render_ && showingVideo_) renderFrame();
-    if (overlay_.isEmpty()) return;
     QPainter painter(this);
-    paintVideoOverlay(painter, size(), overlay_);
+    painter.fillRect(rect(), Qt::black);
+    if (!surface_) paintVideoOverlay(painter, size(), overlay_);
 }
 
-void MpvVideoWidget::renderFrame()
+void MpvVideoWidget::paintOver(QPaintDevice& device, const QSize& area)
 {
-    const qreal ratio = devicePixelRatioF();
-    mpv_opengl_fbo fbo{static_cast<int>(defaultFramebufferObject()), qRound(width() * ratio),
-                       qRound(height() * ratio), 0};
-    int flipY = 1;
-    mpv_render_param params[] = {
-        {MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
-        {MPV_RENDER_PARAM_FLIP_Y, &flipY},
-        {MPV_RENDER_PARAM_INVALID, nullptr},
+    const QList<QWidget*> over = siblingsOver();
+    if (over.isEmpty() && overlay_.isEmpty()) return;
+    QPainter painter(&device);
+    paintVideoOverlay(painter, area, overlay_);
+    for (QWidget* sibling : over) {
+        auto picture = siblingPictures_.find(sibling);
+        if (picture == siblingPictures_.end()) {
+            takingPicture_ = true;
+            picture = siblingPictures_.insert(sibling, sibling->grab());
+            takingPicture_ = false;
+        }
+        painter.drawPixmap(sibling->pos() - pos(), *picture);
+    }
+}
+
+// The visible siblings stacked above this widget that reach into it, lowest first.
+QList<QWidget*> MpvVideoWidget::siblingsOver() const
+{
+    QList<QWidget*> over;
+    if (!parentWidget()) return over;
+    const QObjectList& siblings = parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(const_cast<MpvVideoWidget*>(this)) + 1;
+         i > 0 && i < siblings.size(); ++i) {
+        auto* sibling = qobject_cast<QWidget*>(siblings.at(i));
+        if (sibling && !sibling->isWindow() && sibling->isVisible()
+            && sibling->geometry().intersects(geometry()))
+            over << sibling;
+    }
+    return over;
+}
+
+bool MpvVideoWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange && surface_) watchParent();
+    return QWidget::event(event);
+}
+
+void MpvVideoWidget::watchParent()
+{
+    if (watchedParent_ == parentWidget()) return;
+    const auto watch = [this](QWidget* parent, bool on) {
+        if (!parent) return;
+        on ? parent->installEventFilter(this) : parent->removeEventFilter(this);
+        for (QObject* child : parent->children())
+            if (child != this && child->isWidgetType())
+                on ? child->installEventFilter(this) : child->removeEventFilter(this);
     };
-    mpv_render_context_render(render_, params);
+    watch(watchedParent_, false);
+    siblingPictures_.clear();
+    watchedParent_ = parentWidget();
+    watch(watchedParent_, true);
+}
+
+bool MpvVideoWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == watchedParent_) {
+        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child != this && event->type() == QEvent::ChildAdded)
+                child->installEventFilter(this);
+            if (siblingPictures_.remove(static_cast<QWidget*>(child))) redrawSurface();
+        }
+        return false;
+    }
+    if (!watched->isWidgetType()) return false;
+    switch (event->type()) {
+    case QEvent::Paint:
+        if (takingPicture_) break;
+        [[fallthrough]];
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::ZOrderChange: {
+        // Only what is, or was, over the video needs the frame drawn again.
+        const auto* sibling = static_cast<QWidget*>(watched);
+        const bool wasOver = siblingPictures_.remove(sibling);
+        if (wasOver || sibling->geometry().intersects(geometry())) redrawSurface();
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void MpvVideoWidget::redrawSurface()
+{
+    if (surface_) surface_->requestUpdate();
 }
 
 void MpvVideoWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && clicks_.released(rect().contains(event->pos())))
         emit clicked();
-    QOpenGLWidget::mouseReleaseEvent(event);
+    QWidget::mouseReleaseEvent(event);
 }
 
 void MpvVideoWidget::mouseDoubleClickEvent(QMouseEvent* event)
@@ -119,15 +171,5 @@ void MpvVideoWidget::mouseDoubleClickEvent(QMouseEvent* event)
         clicks_.doubleClicked();
         emit doubleClicked();
     }
-    QOpenGLWidget::mouseDoubleClickEvent(event);
-}
-
-void MpvVideoWidget::releaseRenderContext()
-{
-    if (!render_)
-        return;
-    makeCurrent();
-    mpv_render_context_free(render_);
-    render_ = nullptr;
-    doneCurrent();
+    QWidget::mouseDoubleClickEvent(event);
 }

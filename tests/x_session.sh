@@ -13,8 +13,11 @@ wait_for_window() {
   echo "$win"
 }
 
-# True while one of the program's menus is open: a second visible window of its class.
-menu_open() { [ "$(xdotool search --onlyvisible --class movrepet 2>/dev/null | wc -l)" -gt 1 ]; }
+# True while one of the program's menus is open: a second visible window of its class straight
+# on the screen (the video's own window lies inside the main window and does not count).
+menu_open() {
+  [ "$(xdotool search --maxdepth 1 --onlyvisible --class movrepet 2>/dev/null | wc -l)" -gt 1 ]
+}
 
 # Closes through 文件 -> 退出程序, the last item of the first menu. A slow program (a sanitized
 # build on a busy machine) may miss a click, so the menu is clicked again until it opens.

@@ -1,0 +1,134 @@
+// Watches the X screen for the frame numbers that bench/screen's clips carry as a barcode band
+// along their top: 16 cells, a light one and a dark one as the mark, then 14 bits of the frame
+// number, lowest first, light for 1. It finds the band once on the whole screen, then reads
+// only that strip through XShm every 2 ms and prints each change with CLOCK_MONOTONIC:
+//   <seconds> <frame number, or -1 when no band shows>
+// until it is killed or `seconds` have passed.
+//
+//   screen_watch <seconds>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
+namespace {
+
+constexpr int kCells = 16;
+
+double monotonicSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+int luma(XImage* image, int x, int y)
+{
+    const unsigned long pixel = XGetPixel(image, x, y);
+    return static_cast<int>(((pixel >> 16) & 0xff) + ((pixel >> 8) & 0xff) + (pixel & 0xff)) / 3;
+}
+
+struct Band {
+    int left;
+    int row;
+    int cell;  // width of one cell in screen pixels
+};
+
+// The band's mark: a light run, then a dark run of the same width, then the bits.
+std::optional<Band> findBand(XImage* screen)
+{
+    for (int y = 0; y < screen->height; y += 2) {
+        int x = 0;
+        while (x < screen->width) {
+            if (luma(screen, x, y) < 200) { ++x; continue; }
+            int light = x;
+            while (light < screen->width && luma(screen, light, y) >= 200) ++light;
+            int dark = light;
+            while (dark < screen->width && luma(screen, dark, y) < 50) ++dark;
+            const int width = light - x;
+            if (width >= 8 && std::abs((dark - light) - width) <= 2
+                && x + kCells * width <= screen->width)
+                return Band{x, y + 2, width};  // a little inside the band's top edge
+            x = light;
+        }
+    }
+    return std::nullopt;
+}
+
+int decode(XImage* strip, const Band& band)
+{
+    const auto bit = [&](int cell) { return luma(strip, cell * band.cell + band.cell / 2, 0); };
+    if (bit(0) < 200 || bit(1) > 50) return -1;
+    int frame = 0;
+    for (int i = 0; i < kCells - 2; ++i)
+        if (bit(i + 2) >= 128) frame |= 1 << i;
+    return frame;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: screen_watch <seconds>\n");
+        return 2;
+    }
+    const double until = monotonicSeconds() + std::atof(argv[1]);
+    Display* display = XOpenDisplay(nullptr);
+    if (!display || !XShmQueryExtension(display)) {
+        std::fprintf(stderr, "screen_watch: no display with XShm\n");
+        return 1;
+    }
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, root, &attributes);
+
+    std::optional<Band> band;
+    while (!band && monotonicSeconds() < until) {
+        XImage* screen = XGetImage(display, root, 0, 0, attributes.width, attributes.height,
+                                   AllPlanes, ZPixmap);
+        band = findBand(screen);
+        XDestroyImage(screen);
+        if (!band) {
+            std::printf("%.6f -1\n", monotonicSeconds());
+            std::fflush(stdout);
+            timespec pause{0, 20'000'000};
+            nanosleep(&pause, nullptr);
+        }
+    }
+    if (!band) return 1;
+
+    XShmSegmentInfo segment{};
+    XImage* strip = XShmCreateImage(display, attributes.visual, attributes.depth, ZPixmap,
+                                    nullptr, &segment, kCells * band->cell, 1);
+    segment.shmid = shmget(IPC_PRIVATE, strip->bytes_per_line * strip->height, IPC_CREAT | 0600);
+    segment.shmaddr = strip->data = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
+    segment.readOnly = False;
+    XShmAttach(display, &segment);
+    shmctl(segment.shmid, IPC_RMID, nullptr);  // gone once both sides detach
+
+    int shown = -2;
+    for (double now = monotonicSeconds(); now < until; now = monotonicSeconds()) {
+        XShmGetImage(display, root, strip, band->left, band->row, AllPlanes);
+        const int frame = decode(strip, *band);
+        if (frame != shown) {
+            std::printf("%.6f %d\n", now, frame);
+            std::fflush(stdout);
+            shown = frame;
+        }
+        timespec pause{0, 2'000'000};
+        nanosleep(&pause, nullptr);
+    }
+    XShmDetach(display, &segment);
+    shmdt(segment.shmaddr);
+    strip->data = nullptr;  // not Xlib's to free
+    XDestroyImage(strip);
+    XCloseDisplay(display);
+    return 0;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWindow>
+
+#include <functional>
+
+class QOpenGLContext;
+class QPaintDevice;
+struct mpv_handle;
+struct mpv_render_context;
+
+// A native window that mpv's render API draws into directly, each frame swapped straight to
+// the screen without passing through the window's backing store. What lies over the video is
+// painted into the same frame after mpv's picture. It never takes the keyboard or the mouse:
+// both go to the widget holding it, as if it were not there.
+class VideoSurface : public QWindow {
+    Q_OBJECT
+public:
+    // Paints over mpv's picture, on a device the size of the window; it makes a QPainter only
+    // when there is something to paint.
+    using Painter = std::function<void(QPaintDevice&, const QSize&)>;
+
+    explicit VideoSurface(mpv_handle* mpv, Painter paintOver);
+    ~VideoSurface() override;
+
+    // mpv can open video only once its render context exists, made when the window is first
+    // shown; the player holds back loading until then.
+    bool hasRenderContext() const { return render_ != nullptr; }
+    // Frees the render context and forgets mpv; the player calls this before destroying mpv.
+    void detachPlayer();
+    // With no item open, black rather than the last frame of what played before.
+    void setShowingVideo(bool showing);
+
+signals:
+    void renderContextReady();
+
+protected:
+    bool event(QEvent* event) override;
+    void exposeEvent(QExposeEvent* event) override;
+
+private:
+    bool makeCurrent();
+    void createRenderContext();
+    void releaseRenderContext();
+    void drawFrame();
+
+    mpv_handle* mpv_;
+    Painter paintOver_;
+    QOpenGLContext* gl_ = nullptr;
+    mpv_render_context* render_ = nullptr;
+    bool showingVideo_ = false;
+};
