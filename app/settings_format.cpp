@@ -73,11 +73,12 @@ QString trueFalse(bool value)
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-// Shortest decimal text that reads back as the same double, never with an exponent: values
-// that came from the file (at most 15 digits) keep their digits.
+// At most 15 significant digits, never with an exponent: the binary noise that speed steps
+// add past the 15th digit (1.0699999999999998) is rounded away.
 QString speedText(double speed)
 {
-    return QString::number(speed, 'f', QLocale::FloatingPointShortest);
+    const double rounded = QString::number(speed, 'g', 15).toDouble();
+    return QString::number(rounded, 'f', QLocale::FloatingPointShortest);
 }
 
 } // namespace

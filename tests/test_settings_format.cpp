@@ -60,25 +60,23 @@ TEST(SettingsFile, FreshRunWritesTheEightLines)
                                               "guangaoWord:empty\r\nopenfoldpath=\r\nallfilelist:\r\n"));
 }
 
-TEST(SettingsFile, SpeedTextIsPlainDecimalThatReadsBackExactly)
+TEST(SettingsFile, SpeedTextIsPlainDecimalOfAtMost15Digits)
 {
     const struct {
         double speed;
         const char* text;
     } cases[] = {{1, "1"}, {0.5, "0.5"}, {0.535, "0.535"}, {1.5, "1.5"}, {2, "2"},
-                 {0.123456789012345, "0.123456789012345"}, {0.0000001, "0.0000001"}};
+                 {0.123456789012345, "0.123456789012345"}, {0.0000001, "0.0000001"},
+                 // Sums of speed steps carry binary noise past the 15th digit.
+                 {1.0699999999999998, "1.07"}, {0.1 + 0.2, "0.3"}, {1 + 3 * 0.035, "1.105"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         SettingsState s;
         s.playspeed = c.speed;
-        EXPECT_TRUE(settingsFileText(s).contains(QByteArray("\r\nplayspeed:") + c.text + "\r\n"));
+        const QByteArray bytes = settingsFileText(s);
+        EXPECT_TRUE(bytes.contains(QByteArray("\r\nplayspeed:") + c.text + "\r\n")) << bytes.constData();
+        EXPECT_NEAR(applied(QString::fromUtf8(bytes)).playspeed, c.speed, 1e-14);
     }
-    // A computed speed with no short decimal form still survives the file.
-    SettingsState s;
-    s.playspeed = 0.1 + 0.2;
-    const QByteArray bytes = settingsFileText(s);
-    EXPECT_TRUE(bytes.contains("\r\nplayspeed:0.30000000000000004\r\n"));
-    EXPECT_EQ(applied(QString::fromUtf8(bytes)).playspeed, 0.1 + 0.2);
 }
 
 TEST(SettingsFile, WriteThenReadRestoresEveryValue)
