@@ -102,6 +102,12 @@ QByteArray settingsFileText(const SettingsState& s)
     return text.toUtf8();
 }
 
+QString defaultSettingsText()
+{
+    return QStringLiteral("vol:100\r\nplayspeed:1\r\nreplaymode:True\r\nrepnumber:5\r\n"
+                          "keycontrol:False\r\nguangaoWord:empty\r\nopenfoldpath=\r\nallfilelist:\r\n");
+}
+
 QString readSettingsText(const QString& path)
 {
     QFile file(path);

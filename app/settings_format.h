@@ -38,6 +38,10 @@ void applySettingsText(const QString& text, SettingsState& state);
 // callers store an empty one as "empty".
 QByteArray settingsFileText(const SettingsState& state);
 
+// What a first start without the file applies, so the menus match the state from the start
+// and a new learner's first tutorial repeats each segment five times.
+QString defaultSettingsText();
+
 // The file at path as text, every line followed by CR LF whatever its line ends were.
 // A missing or unreadable file gives "".
 QString readSettingsText(const QString& path);

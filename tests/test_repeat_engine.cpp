@@ -52,6 +52,29 @@ TEST_F(RepeatEngineTest, EachSegmentPlaysItsCountThenTheNextRowLights)
     EXPECT_TRUE(w.P622->isHidden());
 }
 
+TEST_F(RepeatEngineTest, FirstStartWithoutSettingsRepeatsAndTheFirstF4SwitchesItOff)
+{
+    player.length = 30;
+    Form1& w = start(makeTutorial("lesson", recordsAt({"10", "20"})));
+    EXPECT_TRUE(w.replaymode);
+    EXPECT_TRUE(w.partreplay->isChecked());
+    EXPECT_TRUE(w.re5->isChecked());
+    EXPECT_TRUE(w.P6->isHidden());
+    EXPECT_EQ(w.Label5->text(), "1");
+    w.Timer3_Timer();
+    EXPECT_EQ(player.loop, (Loop{0, 10, 4}));
+    for (int pass = 2; pass <= 5; ++pass) {
+        ASSERT_TRUE(player.finishLoopPass());
+        EXPECT_EQ(w.Label5->text(), QString::number(pass));
+    }
+    EXPECT_FALSE(player.finishLoopPass());
+
+    w.partreplay->trigger();
+    EXPECT_FALSE(w.replaymode);
+    EXPECT_FALSE(w.partreplay->isChecked());
+    EXPECT_FALSE(w.P6->isHidden());
+}
+
 TEST_F(RepeatEngineTest, EndlessCountWrapsAfter4800)
 {
     Form1& w = startTutorial(recordsAt({"10", "20"}), true, 5001);
