@@ -30,7 +30,8 @@ struct SettingsState {
 };
 
 // Applies every recognised line of the file's text, in file order, onto state. Keys are
-// case-sensitive substrings; a line may match several keys; a value that does not convert
+// case-sensitive substrings; a line may match several keys, except that a line holding the
+// folder or the file list is that value's alone, up to its end; a value that does not convert
 // leaves its variable unchanged.
 void applySettingsText(const QString& text, SettingsState& state);
 

@@ -97,8 +97,8 @@ TEST(SettingsFile, WriteThenReadRestoresEveryValue)
              s.partreplay = false;
              s.replaynumber = 5001;
              s.keyboardused = true;
-             s.openfoldpath = QStringLiteral("/home/用户/舞 蹈/");
-             s.allfilelist = QStringLiteral("|第一课.mp4|b c.mkv");
+             s.openfoldpath = QStringLiteral("/home/用户/舞 蹈/a=b:c/");
+             s.allfilelist = QStringLiteral("|第一课.mp4|b c.mkv|d:1.mp3|x=y:z.wmv");
          }},
     };
     for (const auto& c : cases) {
@@ -193,7 +193,20 @@ TEST(SettingsFile, ApplyingLines)
         {"guangaoWord:empty", [](const SettingsState& s) { EXPECT_EQ(s.guangaoWord, QString()); }},
         {"guangaoWord:Empty", [](const SettingsState& s) { EXPECT_EQ(s.guangaoWord, "Empty"); }},
         {"guangaoWord:&u=7:rest", [](const SettingsState& s) { EXPECT_EQ(s.guangaoWord, "&u=7"); }},
-        {"openfoldpath=/mnt/a=b/", [](const SettingsState& s) { EXPECT_EQ(s.openfoldpath, "/mnt/a"); }},
+        // Linux names hold ":" and "=": the folder and the list run to the end of their line,
+        // and what they hold is names, never other settings.
+        {"openfoldpath=/mnt/a=b/", [](const SettingsState& s) { EXPECT_EQ(s.openfoldpath, "/mnt/a=b/"); }},
+        {"allfilelist:|d:1.mp3|a=b.wmv|x.mp4",
+         [](const SettingsState& s) { EXPECT_EQ(s.allfilelist, "|d:1.mp3|a=b.wmv|x.mp4"); }},
+        {"allfilelist:|vol:7.mp3|openfoldpath=x.mp3|keycontrol:True.ogg", [](const SettingsState& s) {
+             EXPECT_EQ(s.allfilelist, "|vol:7.mp3|openfoldpath=x.mp3|keycontrol:True.ogg");
+             EXPECT_EQ(s.playerVolume, std::nullopt); EXPECT_EQ(s.openfoldpath, QString());
+             EXPECT_FALSE(s.keyboardused);
+         }},
+        {"openfoldpath=/m/repnumber:9/allfilelist:/", [](const SettingsState& s) {
+             EXPECT_EQ(s.openfoldpath, "/m/repnumber:9/allfilelist:/");
+             EXPECT_EQ(s.replaynumber, 0); EXPECT_EQ(s.allfilelist, QString());
+         }},
         {"openfoldpath=/media/usb:1/mv/",
          [](const SettingsState& s) { EXPECT_EQ(s.openfoldpath, "/media/usb:1/mv/"); }},
         {"allfilelist:|a.mp4|b.mp4",
