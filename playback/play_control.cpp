@@ -69,7 +69,7 @@ void Form1::playnum_Click()
     const QString name = fileNameOf(nowplayfile);
     setWindowTitle(name);
     showMessage("开始播放:" + name);
-    nowtxt.clear();
+    setNowtxt(QString());
     nowtxtWritable = false;
 
     if (!nowplayfile.contains(programDir + "/MV/")) {
@@ -118,7 +118,7 @@ void Form1::playnum_Click()
     PartPage = 1;
     nowPage1InAll = 0;
 
-    if (!nowtxt.contains(':') || !nowtxt.contains("\r\n")) {
+    if (!nowtxt().contains(':') || !nowtxt().contains("\r\n")) {
         if (allfilelist.isEmpty() && openfoldpath.isEmpty() && !ismv) clearRL();
     } else {
         if (replaymode && allcline > 0) {

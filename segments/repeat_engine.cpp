@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "playback/media_player.h"
@@ -57,7 +59,7 @@ void Form1::followPlayback()
     if (allnowline > allcline || NowLine >= allcline)
         NowLine2 = SongLen;
     else
-        NowLine2 = recordValueAt(nowtxt, allnowline);
+        NowLine2 = recordValue(allnowline);
     lightNextSegmentEnd();
 }
 
@@ -122,9 +124,9 @@ void Form1::P6_Click()
     if (ismv) {
         replayok = 1;
         if (allcline > 0) {
-            if (allnowline > allcline) allnowline = allcline;
-            NowLine1 = allnowline == 0 ? 0 : recordValueAt(nowtxt, allnowline - 1);
-            NowLine2 = recordValueAt(nowtxt, allnowline);
+            allnowline = std::clamp(allnowline, 0, allcline);
+            NowLine1 = allnowline == 0 ? 0 : recordValue(allnowline - 1);
+            NowLine2 = recordValue(allnowline);
             nowPlayNow = "/" + numberText(NowLine2);
             showRepeatCounter(QString::number(replayok));
         }
