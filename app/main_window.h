@@ -313,6 +313,7 @@ private:
     void showRepeatCounter(const QString& count);
     void lightNextSegmentEnd();
     void followPlayback();
+    void takeMediaLength();
     bool segmentLoops() const;
     void armSegmentLoop();
     void WindowsMediaPlayer1_SegmentLooped();

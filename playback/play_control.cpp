@@ -30,6 +30,7 @@ void Form1::playnum_Click()
             SongDo = 0;
             SongLen = 0;
             sl2 = "---";
+            if (player.duration() > 0) takeMediaLength();
             Timer3->start();
             Timer6->stop();
         } else {

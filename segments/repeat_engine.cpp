@@ -18,13 +18,10 @@ void Form1::followPlayback()
 {
     if (!Pic1->isHidden()) Pic1->hide();
     if (SongLen == 0) SongDo += 0.1;
-    if (SongDo >= 4 && SongLen == 0) {
-        SongLen = player.duration();
-        sl2 = timeText(SongLen);
-        if (!player.isFullScreen() && OpenFullScr) fullscr_Click();
-    } else if (SongLen > 0 && !player.isFullScreen()) {
+    if (SongLen == 0 && player.duration() > 0)
+        takeMediaLength();
+    else if (SongLen > 0 && !player.isFullScreen())
         OpenFullScr = false;
-    }
     if (SongLen > 0) {
         const bool counted = SongDo > 0;
         SongDo = player.currentPosition();
@@ -61,6 +58,16 @@ void Form1::followPlayback()
     else
         NowLine2 = recordValue(allnowline);
     lightNextSegmentEnd();
+}
+
+// The length, as soon as the player knows it: until then the tick counts the position, and
+// the segment steps, which stop at the length, do nothing. Full screen, if the learner asked
+// for it, comes back now.
+void Form1::takeMediaLength()
+{
+    SongLen = player.duration();
+    sl2 = timeText(SongLen);
+    if (!player.isFullScreen() && OpenFullScr) fullscr_Click();
 }
 
 // The current segment's end has moved one record on: light its row, turning the page when it

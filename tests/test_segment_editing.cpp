@@ -116,12 +116,14 @@ TEST_F(SegmentEditingTest, RepeatAfterAnInsertDrillsTheSegmentJustMarked)
         EXPECT_EQ(w.NowLine2, 7);
         w.playOrPause();
         EXPECT_TRUE(player.playing);
-        w.Timer3_Timer();
-        EXPECT_EQ(player.position, 7);
-        EXPECT_EQ(player.loop, (FakePlayer::Loop{5.5, 7, count - 1}));
-        ASSERT_TRUE(player.finishLoopPass());
+        // Paused right at the new point, so the first tick already sends it back.
+        tickAt(7);
         EXPECT_EQ(player.position, 5.5);
         EXPECT_EQ(w.replayok, 2);
+        EXPECT_EQ(player.loop, (FakePlayer::Loop{5.5, 7, count - 2}));
+        ASSERT_TRUE(player.finishLoopPass());
+        EXPECT_EQ(player.position, 5.5);
+        EXPECT_EQ(w.replayok, 3);
     }
 }
 
