@@ -17,6 +17,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    installChineseToolkitTexts(app);
     QApplication::setApplicationName("movrepet");
     // Lets the desktop match the window to the installed movrepet.desktop and its icon.
     QApplication::setDesktopFileName("movrepet");

@@ -11,6 +11,7 @@
 
 #include "playback/video_overlay.h"
 #include "segments/annotation_codec.h"
+#include "segments/tutorial_records.h"
 
 class ClickLabel;
 class DesktopShell;
@@ -65,7 +66,6 @@ public:
     QString allfilelist;
     QString openfoldpath;
     QString nowplayfile;
-    QString nowtxt;
     bool pressctrl = false;
     double NowLine1 = 0;
     double NowLine2 = 0;
@@ -77,6 +77,14 @@ public:
     int NowLine = 0;
     double playspeed = 0;
     bool ismv = false;
+
+    // The records of the open tutorial, each followed by CR LF. Only setNowtxt changes them, so
+    // the parsed records beside them always agree.
+    const QString& nowtxt() const { return nowRecords.text(); }
+    void setNowtxt(const QString& text) { nowRecords.setText(text); }
+    // The seconds of record `index`. No index outside 0 ... allcline is ever read: one outside
+    // reads the nearest record there is, and 0 when there is none.
+    double recordValue(int index) const;
 
     // How the open tutorial's annotation file is encoded, and whether it may be rewritten.
     AnnotationEncoding nowtxtEncoding = AnnotationEncoding::Gbk;
@@ -310,6 +318,7 @@ private:
     void showRepeatCounter(const QString& count);
     void lightNextSegmentEnd();
     void followPlayback();
+    void takeMediaLength();
     bool segmentLoops() const;
     void armSegmentLoop();
     void WindowsMediaPlayer1_SegmentLooped();
@@ -336,6 +345,7 @@ private:
     SettingsState settingsState() const;
     void adoptSettings(const SettingsState& state);
 
+    TutorialRecords nowRecords;
     MediaPlayer& player;
     UserDialogs& dialogs;
     DesktopShell& shell;

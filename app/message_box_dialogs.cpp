@@ -1,8 +1,23 @@
 #include "app/message_box_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
+
+bool installChineseToolkitTexts(QCoreApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        && app.installTranslator(translator))
+        return true;
+    delete translator;
+    return false;
+}
 
 void MessageBoxDialogs::inform(const QString& title, const QString& text)
 {

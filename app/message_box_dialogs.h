@@ -2,7 +2,13 @@
 
 #include "app/user_dialogs.h"
 
+class QCoreApplication;
 class QWidget;
+
+// The toolkit's own texts (the file and folder dialogs, every message-box button) in Chinese,
+// like the rest of the program. False when the system's Qt translations are not installed;
+// those texts then stay English.
+bool installChineseToolkitTexts(QCoreApplication& app);
 
 class MessageBoxDialogs : public UserDialogs {
 public:

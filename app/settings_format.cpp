@@ -9,6 +9,8 @@
 namespace {
 
 const QString lineEnd = QStringLiteral("\r\n");
+constexpr QStringView kFolderKey = u"openfoldpath=";
+constexpr QStringView kListKey = u"allfilelist:";
 
 // The text between the line's first and second separator, or to the end of the line.
 QString valueAfter(QStringView line, QChar separator)
@@ -49,16 +51,30 @@ void applyRepeatMode(const QString& value, SettingsState& s)
     s.userRM = s.partreplay;
 }
 
+// The folder and the file list hold Linux names, which may contain ":", "=" and the text of
+// any key. Their value runs from their key to the end of the line, and the line is theirs
+// alone; the key found first in the line decides whose it is.
+bool applyNamesLine(QStringView line, SettingsState& s)
+{
+    const qsizetype folder = line.indexOf(kFolderKey);
+    const qsizetype list = line.indexOf(kListKey);
+    if (folder < 0 && list < 0) return false;
+    if (list < 0 || (folder >= 0 && folder < list))
+        s.openfoldpath = line.mid(folder + kFolderKey.size()).toString();
+    else
+        s.allfilelist = line.mid(list + kListKey.size()).toString();
+    return true;
+}
+
 void applyLine(QStringView line, SettingsState& s)
 {
+    if (applyNamesLine(line, s)) return;
     if (line.contains(u"vol:")) applyVolume(valueAfter(line, u':'), s);
     if (line.contains(u"playspeed:")) applySpeed(valueAfter(line, u':'), s);
     if (line.contains(u"guangaoWord:")) {
         s.guangaoWord = valueAfter(line, u':');
         if (s.guangaoWord == u"empty") s.guangaoWord.clear();
     }
-    if (line.contains(u"openfoldpath=")) s.openfoldpath = valueAfter(line, u'=');
-    if (line.contains(u"allfilelist:")) s.allfilelist = valueAfter(line, u':');
     if (line.contains(u"replaymode:")) applyRepeatMode(valueAfter(line, u':'), s);
     if (line.contains(u"repnumber")) {
         if (const auto v = toInteger16(valueAfter(line, u':'))) s.replaynumber = *v;
@@ -73,11 +89,12 @@ QString trueFalse(bool value)
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-// Shortest decimal text that reads back as the same double, never with an exponent: values
-// that came from the file (at most 15 digits) keep their digits.
+// At most 15 significant digits, never with an exponent: the binary noise that speed steps
+// add past the 15th digit (1.0699999999999998) is rounded away.
 QString speedText(double speed)
 {
-    return QString::number(speed, 'f', QLocale::FloatingPointShortest);
+    const double rounded = QString::number(speed, 'g', 15).toDouble();
+    return QString::number(rounded, 'f', QLocale::FloatingPointShortest);
 }
 
 } // namespace
@@ -96,9 +113,15 @@ QByteArray settingsFileText(const SettingsState& s)
         + QStringLiteral("repnumber:") + QString::number(s.replaynumber) + lineEnd
         + QStringLiteral("keycontrol:") + trueFalse(s.keyboardused) + lineEnd
         + QStringLiteral("guangaoWord:") + s.guangaoWord + lineEnd
-        + QStringLiteral("openfoldpath=") + s.openfoldpath + lineEnd
-        + QStringLiteral("allfilelist:") + s.allfilelist + lineEnd;
+        + kFolderKey.toString() + s.openfoldpath + lineEnd
+        + kListKey.toString() + s.allfilelist + lineEnd;
     return text.toUtf8();
+}
+
+QString defaultSettingsText()
+{
+    return QStringLiteral("vol:100\r\nplayspeed:1\r\nreplaymode:True\r\nrepnumber:5\r\n"
+                          "keycontrol:False\r\nguangaoWord:empty\r\nopenfoldpath=\r\nallfilelist:\r\n");
 }
 
 QString readSettingsText(const QString& path)

@@ -30,13 +30,18 @@ struct SettingsState {
 };
 
 // Applies every recognised line of the file's text, in file order, onto state. Keys are
-// case-sensitive substrings; a line may match several keys; a value that does not convert
+// case-sensitive substrings; a line may match several keys, except that a line holding the
+// folder or the file list is that value's alone, up to its end; a value that does not convert
 // leaves its variable unchanged.
 void applySettingsText(const QString& text, SettingsState& state);
 
 // The file's eight lines, each ending CR LF, UTF-8 encoded. guangaoWord is written as it is;
 // callers store an empty one as "empty".
 QByteArray settingsFileText(const SettingsState& state);
+
+// What a first start without the file applies, so the menus match the state from the start
+// and a new learner's first tutorial repeats each segment five times.
+QString defaultSettingsText();
 
 // The file at path as text, every line followed by CR LF whatever its line ends were.
 // A missing or unreadable file gives "".

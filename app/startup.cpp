@@ -70,12 +70,11 @@ void Form1::startUp(const QString& commandLineText, int screenWidthTwips)
     // a muted, stopped-still state.
     volum = 100;
     playspeed = 1.0;
+    // A file without a single setting (none yet, or emptied) counts as the default settings.
     const QString settings = readSettingsText(settingsPath());
-    if (settings.contains(':')) {
-        applySettings(settings);
-        restoreFolderList();
-        checkRepeatCountItem();
-    }
+    applySettings(settings.contains(':') ? settings : defaultSettingsText());
+    restoreFolderList();
+    checkRepeatCountItem();
 
     if (!commandLineText.isEmpty())
         playCommandLine(commandLineText);

@@ -8,12 +8,27 @@ bool isListedMedia(const QString& fileName, const QString& canOpenExt)
     return canOpenExt.contains(extension);
 }
 
-QString folderPlayList(const QStringList& fileNames, const QString& canOpenExt)
+bool fitsInPlayList(const QString& fileName)
 {
-    QString list;
-    for (const QString& name : fileNames)
-        if (isListedMedia(name, canOpenExt)) list += u'|' + name;
-    return list;
+    return !fileName.contains(u'|') && !fileName.contains(u'\r') && !fileName.contains(u'\n');
+}
+
+FolderPlayList folderPlayList(const QStringList& fileNames, const QString& canOpenExt)
+{
+    FolderPlayList result;
+    for (const QString& name : fileNames) {
+        if (!isListedMedia(name, canOpenExt)) continue;
+        if (fitsInPlayList(name))
+            result.list += u'|' + name;
+        else
+            ++result.leftOut;
+    }
+    return result;
+}
+
+QString leftOutMessage(int leftOut)
+{
+    return QStringLiteral("系统提示：有 %1 个文件的名字含有“|”或换行符，无法存入列表，已略过。").arg(leftOut);
 }
 
 QList<int> entryIndicesOf(const QStringList& entries, const QString& folder, const QString& path)

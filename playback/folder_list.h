@@ -14,8 +14,18 @@
 // substring search on purpose: "mp3" without a dot and one-letter extensions pass too.
 bool isListedMedia(const QString& fileName, const QString& canOpenExt);
 
-// The play list of the listed names among fileNames, in their order.
-QString folderPlayList(const QStringList& fileNames, const QString& canOpenExt);
+// A name holding the list's separator "|", or a line end (the list is one line of the
+// settings file), cannot be stored in the list.
+bool fitsInPlayList(const QString& fileName);
+
+struct FolderPlayList {
+    QString list;     // the listed names among the folder's, in their order
+    int leftOut = 0;  // media names left out because they cannot be stored
+};
+FolderPlayList folderPlayList(const QStringList& fileNames, const QString& canOpenExt);
+
+// What the learner is told about the media names left out of the list.
+QString leftOutMessage(int leftOut);
 
 // Indices of the entries whose full path equals path, first occurrence first.
 QList<int> entryIndicesOf(const QStringList& entries, const QString& folder, const QString& path);

@@ -71,16 +71,26 @@ void Form1::openMediaFile(const QString& path)
 
 void Form1::openFolder(const QString& path)
 {
+    // The folder is one line of the settings file.
+    if (path.contains('\r') || path.contains('\n')) {
+        showMessage("系统提示：文件夹的名字含有换行符，无法存为列表：" + path);
+        return;
+    }
     openfoldpath = path.endsWith('/') ? path : path + '/';
-    allfilelist = folderPlayList(QDir(openfoldpath).entryList(QDir::Files, QDir::Unsorted),
-                                 CanOpenExt);
-    if (!allfilelist.contains('|')) return;
+    const FolderPlayList found =
+        folderPlayList(QDir(openfoldpath).entryList(QDir::Files, QDir::Unsorted), CanOpenExt);
+    allfilelist = found.list;
+    if (!allfilelist.contains('|')) {
+        if (found.leftOut > 0) showMessage(leftOutMessage(found.leftOut));
+        return;
+    }
     gsdgosdfadg->setEnabled(true);
     gsdgosdfadg_Click();
-    dialogs.inform(kNoticeTitle,
-                   "系统提示：已生成列表，您随时可以从“文件”=》“播放媒体列表”里直接播放，再双击右侧"
-                   "列表的文件名可以播放指定的文件，单击选中(按Ctrl再单击可多选)，再从菜单“段落”=》"
-                   "“删除选中项目”里可以删除。列表自动保存，下次启动本复读机时可直接播放此列表。");
+    QString notice = "系统提示：已生成列表，您随时可以从“文件”=》“播放媒体列表”里直接播放，再双击右侧"
+                     "列表的文件名可以播放指定的文件，单击选中(按Ctrl再单击可多选)，再从菜单“段落”=》"
+                     "“删除选中项目”里可以删除。列表自动保存，下次启动本复读机时可直接播放此列表。";
+    if (found.leftOut > 0) notice += "\n" + leftOutMessage(found.leftOut);
+    dialogs.inform(kNoticeTitle, notice);
 }
 
 void Form1::gsdgosdfadg_Click()

@@ -30,6 +30,7 @@ void Form1::playnum_Click()
             SongDo = 0;
             SongLen = 0;
             sl2 = "---";
+            if (player.duration() > 0) takeMediaLength();
             Timer3->start();
             Timer6->stop();
         } else {
@@ -69,7 +70,7 @@ void Form1::playnum_Click()
     const QString name = fileNameOf(nowplayfile);
     setWindowTitle(name);
     showMessage("开始播放:" + name);
-    nowtxt.clear();
+    setNowtxt(QString());
     nowtxtWritable = false;
 
     if (!nowplayfile.contains(programDir + "/MV/")) {
@@ -118,7 +119,7 @@ void Form1::playnum_Click()
     PartPage = 1;
     nowPage1InAll = 0;
 
-    if (!nowtxt.contains(':') || !nowtxt.contains("\r\n")) {
+    if (!nowtxt().contains(':') || !nowtxt().contains("\r\n")) {
         if (allfilelist.isEmpty() && openfoldpath.isEmpty() && !ismv) clearRL();
     } else {
         if (replaymode && allcline > 0) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -45,7 +47,7 @@ void Form1::loadAnnotation()
         refuseAnnotation("系统提示：段落文件的段落太多（超过 32768 个），本次只播放视频，不会改写该文件。");
         return;
     }
-    nowtxt = records.nowtxt;
+    setNowtxt(records.nowtxt);
     allcline = records.allcline;
     if (records.allcline >= 0) {
         nowPlayNow = records.nowPlayNow;
@@ -59,7 +61,7 @@ void Form1::refuseAnnotation(const QString& why)
 {
     // The video still plays, as ordinary media; the file is left exactly as it is.
     ismv = false;
-    nowtxt.clear();
+    setNowtxt(QString());
     allcline = -1;
     nowtxtWritable = false;
     showMessage(why);
@@ -88,7 +90,7 @@ bool Form1::writeAnnotation(const QString& records)
 
 bool Form1::Savenowtxt()
 {
-    return writeAnnotation(nowtxt);
+    return writeAnnotation(nowtxt());
 }
 
 void Form1::AddPart2txt(double& Ptime)
@@ -98,15 +100,25 @@ void Form1::AddPart2txt(double& Ptime)
         dialogs.inform("系统提示 ...", "系统提示：段落已达到 32768 个的上限，不能再插入。");
         return;
     }
-    const InsertResult inserted = insertSegmentRecord(nowtxt, SongDo, SongLen);
+    const InsertResult inserted = insertSegmentRecord(nowtxt(), SongDo, SongLen);
     // Memory changes only once the file holds the new point.
     if (!writeAnnotation(inserted.nowtxt)) return;
-    nowtxt = inserted.nowtxt;
+    setNowtxt(inserted.nowtxt);
     PartPage = inserted.hadRecords ? inserted.recordIndex / 27 + 1 : 1;
     nowPage1InAll = (PartPage - 1) * 27;
-    if (inserted.hadRecords) allnowline = nowPage1InAll - 1;
-    NowLine2 = SongDo;
     replayok = 1;
     allcline += 1;
+    // The current segment is the one that ends at the new point, so repeat mode drills what
+    // was just marked.
+    allnowline = inserted.recordIndex;
+    NowLine = allnowline - nowPage1InAll;
+    NowLine1 = allnowline == 0 ? 0 : recordValue(allnowline - 1);
+    NowLine2 = SongDo;
     nowPlayNow = "/" + numberText(SongDo);
+}
+
+double Form1::recordValue(int index) const
+{
+    const int last = std::min(allcline, nowRecords.count() - 1);
+    return last < 0 ? 0 : nowRecords.seconds(std::clamp(index, 0, last));
 }

@@ -178,10 +178,3 @@ QString nowtxtFileText(const QString& nowtxt)
 {
     return nowtxt + kCrLf;
 }
-
-double recordValueAt(const QString& nowtxt, int index)
-{
-    const QStringList records = nowtxt.split(QStringLiteral("\r\n"));
-    if (index < 0 || index >= records.size()) return 0;
-    return recordSeconds(records[index]).value_or(0);
-}

@@ -56,7 +56,3 @@ InsertResult insertSegmentRecord(const QString& nowtxt, double x, double songLen
 
 // The whole file text for nowtxt: its records, then one empty line.
 QString nowtxtFileText(const QString& nowtxt);
-
-// The value of record `index` of nowtxt (split at CR LF); 0 when there is none or it is not
-// a number.
-double recordValueAt(const QString& nowtxt, int index);

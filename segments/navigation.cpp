@@ -17,7 +17,7 @@ void Form1::P1_Click()
     if (NowLine1 > 0 && ismv && allcline > 1) {
         --allnowline;
         NowLine2 = NowLine1;
-        NowLine1 = allnowline == 0 ? 0 : recordValueAt(nowtxt, allnowline - 1);
+        NowLine1 = allnowline == 0 ? 0 : recordValue(allnowline - 1);
         if (replaymode && allcline > 0) {
             replayok = 1;
             showRepeatCounter("1");
@@ -52,7 +52,7 @@ void Form1::P4_Click()
             showRepeatCounter("1");
         }
         NowLine1 = NowLine2;
-        NowLine2 = allnowline > allcline ? SongLen : recordValueAt(nowtxt, allnowline);
+        NowLine2 = allnowline > allcline ? SongLen : recordValue(allnowline);
         // The new loop goes first: the old one ends exactly where this seek lands.
         armSegmentLoop();
         player.setCurrentPosition(NowLine1);
@@ -80,7 +80,7 @@ void Form1::leftlist_DblClick(int row)
         allnowline = caption.startsWith("Part:") && numbered ? number - 1 : nowPage1InAll + row;
         replayok = 1;
         NowLine = row;
-        NowLine1 = allnowline < 1 ? 0 : recordValueAt(nowtxt, allnowline - 1);
+        NowLine1 = allnowline < 1 ? 0 : recordValue(allnowline - 1);
         NowLine2 = recordSeconds(caption).value_or(0);
         armSegmentLoop();
         player.pause();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "playback/media_player.h"
@@ -16,13 +18,10 @@ void Form1::followPlayback()
 {
     if (!Pic1->isHidden()) Pic1->hide();
     if (SongLen == 0) SongDo += 0.1;
-    if (SongDo >= 4 && SongLen == 0) {
-        SongLen = player.duration();
-        sl2 = timeText(SongLen);
-        if (!player.isFullScreen() && OpenFullScr) fullscr_Click();
-    } else if (SongLen > 0 && !player.isFullScreen()) {
+    if (SongLen == 0 && player.duration() > 0)
+        takeMediaLength();
+    else if (SongLen > 0 && !player.isFullScreen())
         OpenFullScr = false;
-    }
     if (SongLen > 0) {
         const bool counted = SongDo > 0;
         SongDo = player.currentPosition();
@@ -57,8 +56,18 @@ void Form1::followPlayback()
     if (allnowline > allcline || NowLine >= allcline)
         NowLine2 = SongLen;
     else
-        NowLine2 = recordValueAt(nowtxt, allnowline);
+        NowLine2 = recordValue(allnowline);
     lightNextSegmentEnd();
+}
+
+// The length, as soon as the player knows it: until then the tick counts the position, and
+// the segment steps, which stop at the length, do nothing. Full screen, if the learner asked
+// for it, comes back now.
+void Form1::takeMediaLength()
+{
+    SongLen = player.duration();
+    sl2 = timeText(SongLen);
+    if (!player.isFullScreen() && OpenFullScr) fullscr_Click();
 }
 
 // The current segment's end has moved one record on: light its row, turning the page when it
@@ -123,9 +132,9 @@ void Form1::P6_Click()
     if (ismv) {
         replayok = 1;
         if (allcline > 0) {
-            if (allnowline > allcline) allnowline = allcline;
-            NowLine1 = allnowline == 0 ? 0 : recordValueAt(nowtxt, allnowline - 1);
-            NowLine2 = recordValueAt(nowtxt, allnowline);
+            allnowline = std::clamp(allnowline, 0, allcline);
+            NowLine1 = allnowline == 0 ? 0 : recordValue(allnowline - 1);
+            NowLine2 = recordValue(allnowline);
             nowPlayNow = "/" + numberText(NowLine2);
             showRepeatCounter(QString::number(replayok));
         }

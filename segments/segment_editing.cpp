@@ -67,8 +67,8 @@ void Form1::editpart_Click()
 
     Form2 editor(selected.first(), leftlist[selected.first()]->text(), dialogs, this);
     connect(&editor, &Form2::valueSubmitted, this, [this](int row, double seconds) {
-        const QString edited = withRecordValue(nowtxt, recordOfRow(leftlist[row]->text()), seconds);
-        if (writeAnnotation(edited)) nowtxt = edited;
+        const QString edited = withRecordValue(nowtxt(), recordOfRow(leftlist[row]->text()), seconds);
+        if (writeAnnotation(edited)) setNowtxt(edited);
         FlashRL();
     });
     dialogs.runModal(editor);
@@ -91,7 +91,7 @@ void Form1::delpart_Click()
         FlashRL();
         return;
     }
-    if (!nowtxt.contains(':')) return;
+    if (!nowtxt().contains(':')) return;
     if (captions.isEmpty()) {
         dialogs.inform(kTitle, "系统提示：未删除任何数据，要删除选定的段落请先在右边段落列表单击想删除的"
                                "时间点，按住CTRL再点可多选。");
@@ -99,10 +99,10 @@ void Form1::delpart_Click()
     }
     QStringList records;
     for (const QString& caption : captions) records << recordOfRow(caption);
-    const QString kept = withoutRecords(nowtxt, records);
+    const QString kept = withoutRecords(nowtxt(), records);
     // Nothing was deleted: the list still shows what the file holds.
     if (!writeAnnotation(kept)) return;
-    nowtxt = kept;
+    setNowtxt(kept);
     // Stop resets the list, the record count and the repeat state.
     P3_Click();
 }
@@ -127,7 +127,7 @@ void Form1::alldelpart_Click()
     }
     if (!writeAnnotation(QString())) return;
     clearRL();
-    nowtxt.clear();
+    setNowtxt(QString());
     allnowline = 0;
     allcline = -1;
     nowPage1InAll = -1;

@@ -54,11 +54,10 @@ void Form1::FlashRL()
     clearRL();
     int row = -1;
     if (ismv) {
-        const QStringList records = nowtxt.split("\r\n");
         if (nowPage1InAll < 0) nowPage1InAll = 0;
         const QString current = secondsField(nowPlayNow);
-        for (int index = nowPage1InAll; index < records.size() && row < 26; ++index) {
-            const QString& record = records[index];
+        for (int index = nowPage1InAll; index < nowRecords.count() && row < 26; ++index) {
+            const QString& record = nowRecords.line(index);
             if (!record.contains(':')) continue;
             ClickLabel* label = leftlist[++row];
             QString caption = record;

@@ -53,7 +53,7 @@ TEST_F(AnnotationFileTest, AFailedWriteLosesNothing)
 {
     const QByteArray original = recordsAt({"10", "20"});
     Form1& w = startTutorial(original, false, 3, 40);
-    const QString before = w.nowtxt;
+    const QString before = w.nowtxt();
     // Something that cannot be replaced by a file stands where the file was.
     const QString path = home.path() + "/MV/lesson.txt";
     QFile::remove(path);
@@ -62,7 +62,7 @@ TEST_F(AnnotationFileTest, AFailedWriteLosesNothing)
     w.SongDo = 15;
     double gate = 15;
     w.AddPart2txt(gate);
-    EXPECT_EQ(w.nowtxt, before);
+    EXPECT_EQ(w.nowtxt(), before);
     EXPECT_EQ(w.allcline, 1);
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown[0].contains("保存失败"));
@@ -72,7 +72,7 @@ TEST_F(AnnotationFileTest, AFailedWriteLosesNothing)
 TEST_F(AnnotationFileTest, UnsavableCharactersAreRefusedNotReplaced)
 {
     Form1& w = startTutorial(recordsAt({"10"}), false, 3, 40);
-    EXPECT_FALSE(w.writeAnnotation(w.nowtxt + "Part:┇0:1😀/1\r\n"));
+    EXPECT_FALSE(w.writeAnnotation(w.nowtxt() + "Part:┇0:1😀/1\r\n"));
     EXPECT_EQ(readFile("MV/lesson.txt"), recordsAt({"10"}));
     EXPECT_TRUE(dialogs.shown.value(0).contains("GBK"));
 }

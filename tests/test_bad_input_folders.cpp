@@ -21,6 +21,7 @@ struct FolderCase {
     // order), "" when it is not checked.
     const char* message;
     bool playsFirst;          // the first entry of the list plays at the end; else nothing plays
+    const char* noticeEnd = "";  // how the notice that the list was made ends, "" when unchecked
 };
 
 void PrintTo(const FolderCase& c, std::ostream* out)
@@ -39,6 +40,14 @@ std::vector<FolderCase> folderCases()
          Then::PlayThrough, {"a.mp3", "c.mp3"}, "", true},
         {"only_names_not_valid_in_the_locale", {"b\xFF.mp3", kGbkName}, false, Then::PlayThrough, {}, "",
          false},
+        // ":" and "=" are ordinary in Linux names; "|" and line ends cannot be stored in the
+        // list, and the learner is told how many were left out.
+        {"names_with_colons_survive_the_next_start",
+         {"d:1.mp3", "a=b.wmv", "x|y.mp3", "line\nend.mp3", "cr\r.mp3", "c.mp3", "notes:1.txt"}, false,
+         Then::StartAgain, {"a=b.wmv", "c.mp3", "d:1.mp3"}, "", true,
+         "系统提示：有 3 个文件的名字含有“|”或换行符，无法存入列表，已略过。"},
+        {"only_names_the_list_cannot_hold", {"x|y.mp3", "line\nend.mp3"}, false, Then::PlayThrough, {},
+         "系统提示：有 2 个文件的名字含有“|”或换行符，无法存入列表，已略过。", false},
         {"vanishes_then_next", {"a.mp3", "b.mp3", "c.mp3"}, true, Then::Next, {"a.mp3", "b.mp3", "c.mp3"},
          "系统提示：文件已不存在，已跳过：%2", true},
         {"vanishes_then_the_next_start", {"a.mp3", "b.mp3"}, true, Then::StartAgain, {"a.mp3", "b.mp3"},
@@ -116,6 +125,10 @@ TEST_P(BadFolder, ListsWhatItCanAndLeavesEveryFile)
     EXPECT_EQ(w.isplaying, c.playsFirst);
     if (c.playsFirst) EXPECT_EQ(w.nowplayfile, folder() + listed.value(0));
     EXPECT_TRUE(dialogs.shown.size() <= 1);  // only the notice that the list was made
+    if (*c.noticeEnd) {
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_TRUE(dialogs.shown[0].endsWith(QString::fromUtf8(c.noticeEnd))) << dialogs.shown[0].toStdString();
+    }
     w.close();
     for (const QByteArray& name : c.files) {
         if (!c.vanishes) EXPECT_EQ(contentOf(name), "media " + name) << name.toHex().data();

@@ -22,7 +22,7 @@ TEST_F(Form1Test, PlayingATutorialLoadsItsRecordsAndShowsThem)
     EXPECT_EQ(w.allcline, 2);
     EXPECT_EQ(w.NowLine2, 5.5);
     EXPECT_EQ(w.nowPlayNow, "Part:001┇0:5.5/5.5");
-    EXPECT_EQ(w.nowtxt, "Part:┇0:5.5/5.5\r\nJazz:002┇0:8.20/8.2\r\nPart:┇0:12.25/12.25\r\n");
+    EXPECT_EQ(w.nowtxt(), "Part:┇0:5.5/5.5\r\nJazz:002┇0:8.20/8.2\r\nPart:┇0:12.25/12.25\r\n");
     EXPECT_EQ(w.leftlist[0]->text(), "Part:001┇0:5.5/5.5");
     EXPECT_EQ(w.leftlist[1]->text(), "Jazz:002┇0:8.20/8.2");
     EXPECT_EQ(w.leftlist[2]->text(), "Part:003┇0:12.25/12.25");
@@ -219,7 +219,7 @@ TEST_F(Form1Test, UndecodableAnnotationPlaysTheVideoAndIsNeverRewritten)
 
     EXPECT_TRUE(w.isplaying);
     EXPECT_FALSE(w.ismv);
-    EXPECT_TRUE(w.nowtxt.isEmpty());
+    EXPECT_TRUE(w.nowtxt().isEmpty());
     EXPECT_FALSE(w.nowtxtWritable);
     EXPECT_FALSE(w.addpart->isEnabled());
     EXPECT_TRUE(w.panelText("sbr1Msg2").contains("编码"));
@@ -243,7 +243,7 @@ TEST_F(Form1Test, TutorialTestIsCaseSensitive)
     writeFile("mv/lesson.txt", threeRecords());
     Form1& w = start(upper);
     EXPECT_FALSE(w.ismv);
-    EXPECT_TRUE(w.nowtxt.isEmpty());
+    EXPECT_TRUE(w.nowtxt().isEmpty());
 }
 
 } // namespace

@@ -25,8 +25,9 @@ struct StartCase {
 TEST_F(Form1Test, StartUpAppliesTheSettingsFile)
 {
     const StartCase cases[] = {
-        {"no file", "", 100, 1.0, 0, "", true, false, true, true, false, true, false, false},
-        {"empty file", "\r\n", 100, 1.0, 0, "", true, false, true, true, false, true, false, false},
+        // A file without settings gets the default ones, so the menus match the state.
+        {"no file", "", 100, 1.0, 5, "re5", true, true, false, true, false, true, false, false},
+        {"empty file", "\r\n", 100, 1.0, 5, "re5", true, true, false, true, false, true, false, false},
         {"written by a run", "vol:80\r\nplayspeed:0.5\r\nreplaymode:True\r\nrepnumber:7\r\n"
                              "keycontrol:True\r\nguangaoWord:empty\r\nopenfoldpath=\r\nallfilelist:\r\n",
          80, 0.5, 7, "re7", true, true, false, false, true, false, false, true},
@@ -73,7 +74,8 @@ TEST_F(Form1Test, StartUpAppliesTheSettingsFile)
         EXPECT_EQ(w.val100->isChecked(), c.val100);
         EXPECT_EQ(w.val000->isChecked(), c.val000);
         EXPECT_EQ(w.lowspeed40->isChecked(), c.lowspeed40);
-        EXPECT_EQ(w.goodspeed->isChecked(), !c.lowspeed40 && c.settings.contains("playspeed:"));
+        const bool speedSet = c.settings.contains("playspeed:") || !c.settings.contains(':');
+        EXPECT_EQ(w.goodspeed->isChecked(), !c.lowspeed40 && speedSet);
         EXPECT_TRUE(w.guangaoWord.isEmpty());
     }
 }
@@ -83,7 +85,7 @@ TEST_F(Form1Test, ClosingWritesTheSettingsAndTheNextStartRestoresThem)
     start();
     form->close();
     EXPECT_EQ(readFile("system.txt"),
-              "vol:100\r\nplayspeed:1\r\nreplaymode:True\r\nrepnumber:0\r\nkeycontrol:False\r\n"
+              "vol:100\r\nplayspeed:1\r\nreplaymode:True\r\nrepnumber:5\r\nkeycontrol:False\r\n"
               "guangaoWord:empty\r\nopenfoldpath=\r\nallfilelist:\r\n");
 
     const QByteArray saved = "vol:35\r\nplayspeed:0.535\r\nreplaymode:False\r\nrepnumber:20\r\n"

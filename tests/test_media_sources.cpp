@@ -64,6 +64,21 @@ TEST_F(FolderListTest, FolderWithoutMediaDropsTheListSilently)
     EXPECT_EQ(player.url(), folder() + "a.mp3");
 }
 
+TEST_F(FolderListTest, AFolderWhoseNameHoldsALineEndIsNotListed)
+{
+    Form1& w = playList("|a.mp3");
+    const QString broken = home.path() + "/two\nlines";
+    ASSERT_TRUE(QDir().mkpath(broken));
+    writeFile("two\nlines/b.mp3", "media");
+    dialogs.chosenFolders = {broken};
+    w.openfold_Click();
+    // The settings file keeps the folder on one line, so this one could not come back.
+    EXPECT_EQ(w.openfoldpath, folder());
+    EXPECT_EQ(w.allfilelist, "|a.mp3");
+    EXPECT_EQ(w.panelText("sbr1Msg2"), "系统提示：文件夹的名字含有换行符，无法存为列表：" + broken);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
 TEST_F(FolderListTest, NextAndPreviousWalkTheListWithoutWrapping)
 {
     Form1& w = playList("|a.mp3|b.mp3|c.mp3");

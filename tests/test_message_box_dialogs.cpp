@@ -1,7 +1,8 @@
 // The toolkit's question box, answered by the keys a remote control sends: Enter gives the
-// answer the question asks for, Esc always cancels.
+// answer the question asks for, Esc always cancels. Its buttons speak Chinese.
 #include "app/message_box_dialogs.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
@@ -22,7 +23,8 @@ bool answerByKey(Qt::Key key, EnterMeans enter, QString& asked)
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
         press.stop();
-        asked = box->windowTitle() + "|" + box->text();
+        asked = box->windowTitle() + "|" + box->text() + "|" + box->button(QMessageBox::Ok)->text()
+              + "|" + box->button(QMessageBox::Cancel)->text();
         QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
         QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
         QApplication::sendEvent(box, &down);
@@ -35,6 +37,7 @@ bool answerByKey(Qt::Key key, EnterMeans enter, QString& asked)
 
 TEST(MessageBoxDialogs, EnterGivesTheAskedAnswerAndEscCancels)
 {
+    ASSERT_TRUE(installChineseToolkitTexts(testApplication()));
     const struct {
         Qt::Key key;
         EnterMeans enter;
@@ -50,7 +53,7 @@ TEST(MessageBoxDialogs, EnterGivesTheAskedAnswerAndEscCancels)
         SCOPED_TRACE(::testing::Message() << "key " << c.key << ", Enter means OK: " << (c.enter == EnterMeans::Ok));
         QString asked;
         EXPECT_EQ(answerByKey(c.key, c.enter, asked), c.ok);
-        EXPECT_EQ(asked, "系统提示 ...|系统提示：您确定要添加段落点？(15)");
+        EXPECT_EQ(asked, "系统提示 ...|系统提示：您确定要添加段落点？(15)|确定|取消");
     }
 }
 

@@ -115,6 +115,58 @@ TEST_F(NavigationTest, DoubleClickPlaysTheSegmentEndingAtTheRow)
     EXPECT_EQ(w.allnowline, 3);
 }
 
+// The current segment always runs between two neighbouring records (or from 0, or to the end),
+// whatever moved it.
+TEST_F(NavigationTest, EveryCommandThatMovesTheSegmentKeepsItOnTheRecords)
+{
+    Form1& w = startTutorial(recordsAt({"5.5", "11.25", "20"}), false, 3, 30);
+    const double points[] = {5.5, 11.25, 20};
+    const auto expectOnTheRecords = [&](const char* after) {
+        SCOPED_TRACE(after);
+        const QStringList records = w.nowtxt().split("\r\n", Qt::SkipEmptyParts);
+        ASSERT_EQ(records.size(), w.allcline + 1);
+        ASSERT_GE(w.allnowline, 0);
+        ASSERT_LE(w.allnowline, w.allcline + 1);
+        const auto at = [&](int index) { return records[index].section('/', 1, 1).toDouble(); };
+        EXPECT_EQ(w.NowLine1, w.allnowline == 0 ? 0 : at(w.allnowline - 1));
+        EXPECT_EQ(w.NowLine2, w.allnowline > w.allcline ? w.SongLen : at(w.allnowline));
+    };
+    expectOnTheRecords("start");
+    for (int step = 0; step < 4; ++step) {
+        w.P4_Click();
+        expectOnTheRecords("next");
+    }
+    w.P6_Click();
+    expectOnTheRecords("repeat on in the last segment");
+    for (int step = 0; step < 3; ++step) {
+        w.P1_Click();
+        expectOnTheRecords("previous");
+    }
+    w.leftlist_DblClick(2);
+    expectOnTheRecords("double-click");
+    w.P62_Click();
+    for (double position : points) {
+        tickAt(position);
+        expectOnTheRecords("tick");
+    }
+    for (double position : {3.0, 8.0, 25.0}) {
+        w.leftlist_DblClick(0);
+        player.position = position;
+        dialogs.answers = {true};
+        w.addpart_Click();
+        expectOnTheRecords("insert");
+        w.partreplay->trigger();
+        expectOnTheRecords("repeat on after the insert");
+        w.partreplay->trigger();
+    }
+
+    // The lookup itself reads nothing outside the records.
+    EXPECT_EQ(w.recordValue(-2), 3);
+    EXPECT_EQ(w.recordValue(w.allcline + 1), 25);
+    w.P3_Click();
+    EXPECT_EQ(w.recordValue(0), 0);
+}
+
 TEST_F(NavigationTest, RowClicksSelectAndCtrlAddsToTheSelection)
 {
     Form1& w = startTutorial(recordsAt({"10", "20", "30"}), false, 3, 40);

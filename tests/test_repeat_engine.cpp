@@ -52,6 +52,29 @@ TEST_F(RepeatEngineTest, EachSegmentPlaysItsCountThenTheNextRowLights)
     EXPECT_TRUE(w.P622->isHidden());
 }
 
+TEST_F(RepeatEngineTest, FirstStartWithoutSettingsRepeatsAndTheFirstF4SwitchesItOff)
+{
+    player.length = 30;
+    Form1& w = start(makeTutorial("lesson", recordsAt({"10", "20"})));
+    EXPECT_TRUE(w.replaymode);
+    EXPECT_TRUE(w.partreplay->isChecked());
+    EXPECT_TRUE(w.re5->isChecked());
+    EXPECT_TRUE(w.P6->isHidden());
+    EXPECT_EQ(w.Label5->text(), "1");
+    w.Timer3_Timer();
+    EXPECT_EQ(player.loop, (Loop{0, 10, 4}));
+    for (int pass = 2; pass <= 5; ++pass) {
+        ASSERT_TRUE(player.finishLoopPass());
+        EXPECT_EQ(w.Label5->text(), QString::number(pass));
+    }
+    EXPECT_FALSE(player.finishLoopPass());
+
+    w.partreplay->trigger();
+    EXPECT_FALSE(w.replaymode);
+    EXPECT_FALSE(w.partreplay->isChecked());
+    EXPECT_FALSE(w.P6->isHidden());
+}
+
 TEST_F(RepeatEngineTest, EndlessCountWrapsAfter4800)
 {
     Form1& w = startTutorial(recordsAt({"10", "20"}), true, 5001);
@@ -125,10 +148,48 @@ TEST_F(RepeatEngineTest, RepeatOnDuringTheLastSegmentRepeatsThePreviousOne)
     EXPECT_TRUE(w.P62->isHidden());
 }
 
-TEST_F(RepeatEngineTest, EarlyRecordEndsTheFirstSegmentByTheCountedPosition)
+// Next and Previous step by segment from the first tick of a start or a resume: the length is
+// taken as soon as the player reports it.
+TEST_F(RepeatEngineTest, TheLengthIsTakenAsSoonAsThePlayerKnowsIt)
 {
     writeFile("system.txt", "replaymode:False\r\n");
     player.length = 30;
+    Form1& w = start(makeTutorial("lesson", recordsAt({"10", "20"})));
+    w.Timer3_Timer();
+    EXPECT_EQ(w.SongLen, 30);
+    EXPECT_EQ(w.sl2, "0:30");
+    w.P4_Click();
+    EXPECT_EQ(w.NowLine2, 20);
+    EXPECT_EQ(player.position, 10);
+
+    // Resuming takes it at once, and with it the full screen the learner asked for.
+    w.OpenFullScr = true;
+    w.pausenum_Click();
+    w.playnum_Click();
+    EXPECT_EQ(w.SongLen, 30);
+    EXPECT_TRUE(player.fullScreen);
+    w.P4_Click();
+    EXPECT_EQ(w.NowLine2, 30);
+    EXPECT_EQ(player.position, 20);
+
+    // Until a slow player knows the length, the tick counts the position.
+    player.setFullScreen(false);
+    w.pausenum_Click();
+    player.length = 0;
+    w.playnum_Click();
+    for (int tick = 0; tick < 50; ++tick) w.Timer3_Timer();
+    EXPECT_EQ(w.SongLen, 0);
+    EXPECT_NEAR(w.SongDo, 5, 1e-9);
+    player.length = 30;
+    w.Timer3_Timer();
+    EXPECT_EQ(w.SongLen, 30);
+    EXPECT_TRUE(player.fullScreen);
+}
+
+// A player that knows the length late: the counted position ends the early segments.
+TEST_F(RepeatEngineTest, EarlyRecordEndsTheFirstSegmentByTheCountedPosition)
+{
+    writeFile("system.txt", "replaymode:False\r\n");
     Form1& w = start(makeTutorial("lesson", recordsAt({"2.5", "20"})));
     for (int tick = 0; tick < 24; ++tick) w.Timer3_Timer();
     EXPECT_EQ(w.NowLine2, 2.5);
@@ -141,7 +202,6 @@ TEST_F(RepeatEngineTest, EarlyRecordEndsTheFirstSegmentByTheCountedPosition)
 TEST_F(RepeatEngineTest, BeforeTheLengthIsKnownThePlayerCatchesTheEnd)
 {
     writeFile("system.txt", "replaymode:True\r\nrepnumber:2\r\n");
-    player.length = 30;
     Form1& w = start(makeTutorial("lesson", recordsAt({"2.5", "20"})));
     EXPECT_EQ(w.SongLen, 0);
     for (int tick = 0; tick < 30; ++tick) w.Timer3_Timer();  // counted well past 2.5

@@ -96,6 +96,37 @@ TEST_F(SegmentEditingTest, InsertAsksPausesAndASecondPressResumes)
     EXPECT_EQ(annotation(), fileOf({"Part:┇0:10/10", "Part:┇0:150/15", "Part:┇0:20/20"}));
 }
 
+// Mark the end of a figure, then drill it: F4 repeats the segment that ends at the new point,
+// from the point before it, at any count.
+TEST_F(SegmentEditingTest, RepeatAfterAnInsertDrillsTheSegmentJustMarked)
+{
+    for (int count : {5, 5001}) {
+        SCOPED_TRACE(count);
+        Form1& w = restartTutorial(recordsAt({"5.5", "11.25"}), false, 30);
+        w.re_Click(count);
+        tickAt(6);
+        player.position = 7;
+        dialogs.answers = {true};
+        w.addpart_Click();
+        ASSERT_EQ(w.allcline, 2);
+        EXPECT_EQ(w.allnowline, 1);
+
+        w.partreplay->trigger();
+        EXPECT_EQ(w.NowLine1, 5.5);
+        EXPECT_EQ(w.NowLine2, 7);
+        w.playOrPause();
+        EXPECT_TRUE(player.playing);
+        // Paused right at the new point, so the first tick already sends it back.
+        tickAt(7);
+        EXPECT_EQ(player.position, 5.5);
+        EXPECT_EQ(w.replayok, 2);
+        EXPECT_EQ(player.loop, (FakePlayer::Loop{5.5, 7, count - 2}));
+        ASSERT_TRUE(player.finishLoopPass());
+        EXPECT_EQ(player.position, 5.5);
+        EXPECT_EQ(w.replayok, 3);
+    }
+}
+
 TEST_F(SegmentEditingTest, InsertOutcomes)
 {
     const QByteArray original = recordsAt({"10", "20"});
@@ -176,7 +207,7 @@ TEST_F(SegmentEditingTest, EditRewritesTheSelectedRecordOnly)
         w.editpart->trigger();
         EXPECT_EQ(shownValue, "30.25");
         EXPECT_EQ(annotation(), c.file);
-        EXPECT_EQ(decodeAnnotation(c.file).text, w.nowtxt + "\r\n");
+        EXPECT_EQ(decodeAnnotation(c.file).text, w.nowtxt() + "\r\n");
         EXPECT_FALSE(player.playing);
         EXPECT_FALSE(w.editpart->isEnabled());  // the redraw cleared the selection
     }
@@ -300,7 +331,7 @@ TEST_F(SegmentEditingTest, AFailedWriteLosesNothing)
 {
     const QByteArray original = fileOf({"Part:┇0:10/10", "Jazz:002┇0:15/15", "Part:┇0:20/20"});
     Form1& w = startTutorial(original, false, 3, 30);
-    const QString before = w.nowtxt;
+    const QString before = w.nowtxt();
     const QStringList shownBefore = rows();
     ASSERT_EQ(shownBefore, QStringList({"Part:001┇0:10/10", "Jazz:002┇0:15/15", "Part:003┇0:20/20"}));
     // Something that cannot be replaced by a file stands where the file was.
@@ -336,7 +367,7 @@ TEST_F(SegmentEditingTest, AFailedWriteLosesNothing)
         dialogs.shown.clear();
         command();
         EXPECT_TRUE(dialogs.shown.last().contains("保存失败")) << dialogs.shown.join("\n").toStdString();
-        EXPECT_EQ(w.nowtxt, before);
+        EXPECT_EQ(w.nowtxt(), before);
         EXPECT_EQ(rows(), shownBefore);
         EXPECT_TRUE(w.isplaying);
         EXPECT_TRUE(QFileInfo(path).isDir());

@@ -60,25 +60,23 @@ TEST(SettingsFile, FreshRunWritesTheEightLines)
                                               "guangaoWord:empty\r\nopenfoldpath=\r\nallfilelist:\r\n"));
 }
 
-TEST(SettingsFile, SpeedTextIsPlainDecimalThatReadsBackExactly)
+TEST(SettingsFile, SpeedTextIsPlainDecimalOfAtMost15Digits)
 {
     const struct {
         double speed;
         const char* text;
     } cases[] = {{1, "1"}, {0.5, "0.5"}, {0.535, "0.535"}, {1.5, "1.5"}, {2, "2"},
-                 {0.123456789012345, "0.123456789012345"}, {0.0000001, "0.0000001"}};
+                 {0.123456789012345, "0.123456789012345"}, {0.0000001, "0.0000001"},
+                 // Sums of speed steps carry binary noise past the 15th digit.
+                 {1.0699999999999998, "1.07"}, {0.1 + 0.2, "0.3"}, {1 + 3 * 0.035, "1.105"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         SettingsState s;
         s.playspeed = c.speed;
-        EXPECT_TRUE(settingsFileText(s).contains(QByteArray("\r\nplayspeed:") + c.text + "\r\n"));
+        const QByteArray bytes = settingsFileText(s);
+        EXPECT_TRUE(bytes.contains(QByteArray("\r\nplayspeed:") + c.text + "\r\n")) << bytes.constData();
+        EXPECT_NEAR(applied(QString::fromUtf8(bytes)).playspeed, c.speed, 1e-14);
     }
-    // A computed speed with no short decimal form still survives the file.
-    SettingsState s;
-    s.playspeed = 0.1 + 0.2;
-    const QByteArray bytes = settingsFileText(s);
-    EXPECT_TRUE(bytes.contains("\r\nplayspeed:0.30000000000000004\r\n"));
-    EXPECT_EQ(applied(QString::fromUtf8(bytes)).playspeed, 0.1 + 0.2);
 }
 
 TEST(SettingsFile, WriteThenReadRestoresEveryValue)
@@ -99,8 +97,8 @@ TEST(SettingsFile, WriteThenReadRestoresEveryValue)
              s.partreplay = false;
              s.replaynumber = 5001;
              s.keyboardused = true;
-             s.openfoldpath = QStringLiteral("/home/用户/舞 蹈/");
-             s.allfilelist = QStringLiteral("|第一课.mp4|b c.mkv");
+             s.openfoldpath = QStringLiteral("/home/用户/舞 蹈/a=b:c/");
+             s.allfilelist = QStringLiteral("|第一课.mp4|b c.mkv|d:1.mp3|x=y:z.wmv");
          }},
     };
     for (const auto& c : cases) {
@@ -195,7 +193,20 @@ TEST(SettingsFile, ApplyingLines)
         {"guangaoWord:empty", [](const SettingsState& s) { EXPECT_EQ(s.guangaoWord, QString()); }},
         {"guangaoWord:Empty", [](const SettingsState& s) { EXPECT_EQ(s.guangaoWord, "Empty"); }},
         {"guangaoWord:&u=7:rest", [](const SettingsState& s) { EXPECT_EQ(s.guangaoWord, "&u=7"); }},
-        {"openfoldpath=/mnt/a=b/", [](const SettingsState& s) { EXPECT_EQ(s.openfoldpath, "/mnt/a"); }},
+        // Linux names hold ":" and "=": the folder and the list run to the end of their line,
+        // and what they hold is names, never other settings.
+        {"openfoldpath=/mnt/a=b/", [](const SettingsState& s) { EXPECT_EQ(s.openfoldpath, "/mnt/a=b/"); }},
+        {"allfilelist:|d:1.mp3|a=b.wmv|x.mp4",
+         [](const SettingsState& s) { EXPECT_EQ(s.allfilelist, "|d:1.mp3|a=b.wmv|x.mp4"); }},
+        {"allfilelist:|vol:7.mp3|openfoldpath=x.mp3|keycontrol:True.ogg", [](const SettingsState& s) {
+             EXPECT_EQ(s.allfilelist, "|vol:7.mp3|openfoldpath=x.mp3|keycontrol:True.ogg");
+             EXPECT_EQ(s.playerVolume, std::nullopt); EXPECT_EQ(s.openfoldpath, QString());
+             EXPECT_FALSE(s.keyboardused);
+         }},
+        {"openfoldpath=/m/repnumber:9/allfilelist:/", [](const SettingsState& s) {
+             EXPECT_EQ(s.openfoldpath, "/m/repnumber:9/allfilelist:/");
+             EXPECT_EQ(s.replaynumber, 0); EXPECT_EQ(s.allfilelist, QString());
+         }},
         {"openfoldpath=/media/usb:1/mv/",
          [](const SettingsState& s) { EXPECT_EQ(s.openfoldpath, "/media/usb:1/mv/"); }},
         {"allfilelist:|a.mp4|b.mp4",

@@ -12,7 +12,7 @@ inline QByteArray recordsAt(std::initializer_list<const char*> seconds)
 class TutorialTest : public Form1Test {
 protected:
     // Starts a tutorial of the given length with repeat mode as chosen, and lets the tick
-    // count the first four seconds until the length is read.
+    // take the length.
     Form1& startTutorial(const QByteArray& records, bool repeat, int count, double length = 30)
     {
         writeFile("system.txt", QByteArray("replaymode:") + (repeat ? "True" : "False") +

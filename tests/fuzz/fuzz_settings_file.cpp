@@ -52,17 +52,16 @@ void checkState(const SettingsState& s)
     FUZZ_CHECK(s.guangaoWord != QStringLiteral("empty"));
 }
 
-// A stored text that holds a key, or the separator its own value ends at, reads back
-// differently by the file's design; such states are left out of the round trip.
+// A parameter text that holds a key, or the ":" its value ends at, reads back differently by
+// the file's design; such states are left out of the round trip. The folder and the file list
+// run to the end of their lines and come back whatever they hold.
 bool storesPlainTexts(const SettingsState& s)
 {
     static const QStringList keys = {"vol:", "playspeed:", "guangaoWord:", "openfoldpath=",
                                      "allfilelist:", "replaymode:", "repnumber", "keycontrol:"};
-    for (const QString* text : {&s.guangaoWord, &s.openfoldpath, &s.allfilelist})
-        for (const QString& key : keys)
-            if (text->contains(key)) return false;
-    return !s.guangaoWord.contains(u':') && !s.allfilelist.contains(u':')
-        && !s.openfoldpath.contains(u'=');
+    for (const QString& key : keys)
+        if (s.guangaoWord.contains(key)) return false;
+    return !s.guangaoWord.contains(u':');
 }
 
 } // namespace
@@ -87,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkState(again);
     if (storesPlainTexts(state)) {
         FUZZ_CHECK(again.volum == state.volum);
-        FUZZ_CHECK(again.playspeed == state.playspeed);
+        // The speed is stored with 15 significant digits.
+        FUZZ_CHECK(std::abs(again.playspeed - state.playspeed) <= 1e-14 * state.playspeed);
         FUZZ_CHECK(again.partreplay == state.partreplay);
         FUZZ_CHECK(again.replaynumber == state.replaynumber);
         FUZZ_CHECK(again.keyboardused == state.keyboardused);
