@@ -147,7 +147,7 @@ int main(int argc, char* argv[])
     settle(300);
     check(!w.Label5->isHidden(), "the counter shows");
     w.screen()->grabWindow(0).save(QString::fromLocal8Bit(argv[2]));
-    xdotool("xdotool key Escape Escape");
+    xdotool("xdotool key BackSpace BackSpace");
     waitUntil([&] { return w.keyorder.isEmpty(); });
     xdotool("xdotool key F11");
     check(waitUntil([&] { return !player.isFullScreen() && !w.isFullScreen(); }), "F11 leaves");
