@@ -286,6 +286,7 @@ public:
     void setPositionText(const QString& text);
     void Timer2_Timer();
     void Timer4_Timer();
+    void fitTip();
 
     // Settings file.
     QString settingsPath() const;
@@ -366,4 +367,6 @@ private:
 
     // Help viewer.
     void showExplanation(const QString& text);
+
+    QString tipText;  // the whole tip; the tip line may show less
 };
