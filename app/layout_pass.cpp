@@ -81,6 +81,7 @@ void Form1::applyLayout(const LayoutPass& pass)
     for (ClickLabel* picture : {P1, P12, P2, P22, P3, P32, P4, P42, P5, P52, P6, P62, P622, P7, P72, Label1})
         picture->move(picture->x(), buttonsTop);
     Label1->resize(twipsToPixels(pass.tipWidth), Label1->height());
+    fitTip();
     const int columnLeft = twipsToPixels(pass.columnLeft);
     for (ClickLabel* label : columnLabels()) label->move(columnLeft, label->y());
     Label4->resize(Label4->width(), twipsToPixels(pass.fillerHeight));

@@ -127,11 +127,12 @@ void Form1::buildControls()
     Label5->hide();
 
     Label1 = new ClickLabel(client);
-    Label1->setText("您好，运动前先热身防止受伤！");
     Label1->setBackColor(kWindowGrey);
     Label1->setForeColor(Qt::white);
     Label1->setFont(songFont(10.5));
     placeTwips(Label1, 5130, 8640, 6495, 465);
+    tipText = "您好，运动前先热身防止受伤！";
+    fitTip();
 
     // In each position the alternate is made first, so the primary lies above it.
     P12 = addPicture("P12", 50, 8640, 815);

@@ -291,6 +291,7 @@ public:
     void setPositionText(const QString& text);
     void Timer2_Timer();
     void Timer4_Timer();
+    void fitTip();
 
     // Settings file.
     QString settingsPath() const;
@@ -379,4 +380,6 @@ private:
 
     // Help viewer.
     void showExplanation(const QString& text);
+
+    QString tipText;  // the whole tip; the tip line may show less
 };

@@ -55,6 +55,15 @@ void Form1::Timer4_Timer()
 void Form1::Timer2_Timer()
 {
     const int second = currentTime().second();
-    Label1->setText(tipForSecond(second));
+    tipText = tipForSecond(second);
+    fitTip();
     Timer2->setInterval(nextTipInterval(second, Timer2->interval()));
+}
+
+// A tip longer than its line shows as much as fits, ending in "…", and whole on hover.
+void Form1::fitTip()
+{
+    const QString shown = fittedTip(tipText, Label1->font(), Label1->size());
+    Label1->setText(shown);
+    Label1->setToolTip(shown == tipText ? QString() : tipText);
 }

@@ -238,6 +238,19 @@ TEST_F(Form1Test, MessagesReturnToTheIdleTextAndTipsRotate)
     w.currentTime = [] { return QTime(10, 0, 40); };
     w.Timer2_Timer();
     EXPECT_EQ(w.Label1->text(), "温馨提示：学会调整呼吸有助于您的运动，均匀而平缓。不可憋气。");
+
+    // The longest tip ends in "…" inside the line, and shows whole when pointed at.
+    w.currentTime = [] { return QTime(10, 0, 54); };
+    w.Timer2_Timer();
+    const QString tip = w.Label1->text();
+    EXPECT_TRUE(tip.endsWith("…")) << tip.toStdString();
+    for (const QString& line : tip.split('\n'))
+        EXPECT_LE(w.Label1->fontMetrics().horizontalAdvance(line), w.Label1->width());
+    EXPECT_TRUE(w.Label1->toolTip().startsWith("温馨提示：在视频网站"));
+    w.currentTime = [] { return QTime(10, 0, 56); };
+    w.Timer2_Timer();
+    EXPECT_EQ(w.Label1->text(), "温馨提示：多赞美别人是一种美德。");
+    EXPECT_EQ(w.Label1->toolTip(), QString());
 }
 
 } // namespace
