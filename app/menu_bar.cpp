@@ -3,7 +3,6 @@
 #include <QMenuBar>
 
 #include "app/main_window.h"
-#include "input/arrow_command_table.h"
 
 namespace {
 
@@ -17,9 +16,6 @@ struct MenuItem {
     void (Form1::*command)(); // null until the item's command is part of the program
     const char* shortcut = "";
     QMenu* Form1::*submenu = nullptr;
-    // The arrow command whose arrows the caption shows as a reminder, after its text.
-    void (Form1::*arrows)() = nullptr;
-    int repeatCount = 0;  // plays of each segment that a repeat-count item sets
 };
 
 struct Menu {
@@ -41,23 +37,9 @@ MenuItem checkable(const char* name, const char* caption, QAction* Form1::*actio
     return {name, caption, Checkable, action, run, shortcut};
 }
 
-MenuItem repeatCount(const char* name, const char* caption, QAction* Form1::*action, int count)
-{
-    MenuItem item{name, caption, Checkable, action, nullptr};
-    item.repeatCount = count;
-    return item;
-}
-
 MenuItem separator(const char* name, const char* caption)
 {
     return {name, caption, Separator, nullptr, nullptr};
-}
-
-// A caption that ends in the arrows of the arrow command running `arrowCommand`.
-MenuItem withArrows(MenuItem item, void (Form1::*arrowCommand)())
-{
-    item.arrows = arrowCommand;
-    return item;
 }
 
 MenuItem submenu(const char* name, const char* caption, QMenu* Form1::*menu)
@@ -77,19 +59,19 @@ std::vector<Menu> menuTable()
           separator("jhgfgdf", "--------"),
           command("openfile1", "打开媒体                     Ctrl+O", &F::openfile1,
                   &F::openfile1_Click),
-          withArrows(command("openfold", "打开文件夹　　", &F::openfold, &F::openfold_Click), &F::openfold_Click),
-          withArrows(command("gsdgosdfadg", "播放媒体列表　", &F::gsdgosdfadg, &F::gsdgosdfadg_Click), &F::gsdgosdfadg_Click),
+          command("openfold", "打开文件夹　　↓→→→→", &F::openfold, &F::openfold_Click),
+          command("gsdgosdfadg", "播放媒体列表　↓→→→", &F::gsdgosdfadg, &F::gsdgosdfadg_Click),
           separator("vnmcvxz", "--------"),
           command("exitm", "退出程序                     Ctrl+Q", &F::exitm, &F::exitm_Click)}},
         {"controln", "播放控制", &F::controln,
          {command("playnum", "播放　　(空格/回车)", &F::playnum, &F::playnum_Click),
           command("pausenum", "暂停　　(空格/回车)", &F::pausenum, &F::pausenum_Click),
-          withArrows(command("stopnum", "停止    ", &F::stopnum, &F::stopnum_Click), &F::P3_Click),
-          withArrows(command("beforemov", "上一段   ", &F::beforemov, &F::beforemov_Click), &F::P1_Click),
-          withArrows(command("nextmov", "下一段   ", &F::nextmov, &F::nextmov_Click), &F::P4_Click),
+          command("stopnum", "停止    ←←←", &F::stopnum, &F::stopnum_Click),
+          command("beforemov", "上一段   ↑↑", &F::beforemov, &F::beforemov_Click),
+          command("nextmov", "下一段   ↓↓", &F::nextmov, &F::nextmov_Click),
           separator("hfsdf", "--------"),
-          withArrows(command("backsong", "上一曲   ", &F::backsong, &F::backsong_Click), &F::backsong_Click),
-          withArrows(command("nextsong", "下一曲   ", &F::nextsong, &F::nextsong_Click), &F::nextsong_Click),
+          command("backsong", "上一曲   ↑↑↑", &F::backsong, &F::backsong_Click),
+          command("nextsong", "下一曲   ↓↓↓", &F::nextsong, &F::nextsong_Click),
           separator("fhjhdsf", "--------"),
           submenu("setval100", "音量设置", &F::setval100),
           submenu("speednum", "播放速度", &F::speednum),
@@ -102,26 +84,26 @@ std::vector<Menu> menuTable()
         {"setval100", "音量设置", &F::setval100,
          {command("valadd", "音量提高5%  Ctrl+1", &F::valadd, &F::valadd_Click),
           command("valjjj", "音量降低5%  Ctrl+2", &F::valjjj, &F::valjjj_Click),
-          withArrows(checkable("val100", "最大音量　　", &F::val100, &F::val100_Click), &F::val100_Click),
-          withArrows(checkable("val000", "最小音量　　", &F::val000, &F::val000_Click), &F::val000_Click)}},
+          checkable("val100", "最大音量　　→→", &F::val100, &F::val100_Click),
+          checkable("val000", "最小音量　　←←", &F::val000, &F::val000_Click)}},
         {"speednum", "播放速度", &F::speednum,
          {command("addspeednum", "加速 3%", &F::addspeednum, &F::addspeednum_Click, "F1"),
           command("lownum", "减速 3%", &F::lownum, &F::lownum_Click, "F2"),
           checkable("lowspeed40", "慢速 50%", &F::lowspeed40, &F::lowspeed40_Click, "F3"),
           checkable("goodspeed", "正常速度", &F::goodspeed, &F::goodspeed_Click)}},
         {"replaysetnum", "复读次数", &F::replaysetnum,
-         {repeatCount("re2", "每段重复2次", &F::re2, 2), repeatCount("re3", "每段重复3次", &F::re3, 3),
-          repeatCount("re4", "每段重复4次", &F::re4, 4), repeatCount("re5", "每段重复5次", &F::re5, 5),
-          repeatCount("re6", "每段重复6次", &F::re6, 6), repeatCount("re7", "每段重复7次", &F::re7, 7),
-          repeatCount("re8", "每段重复8次", &F::re8, 8), repeatCount("re9", "每段重复9次", &F::re9, 9),
-          repeatCount("re10", "每段重复10次", &F::re10, 10),
-          repeatCount("re20", "每段重复20次", &F::re20, 20),
-          repeatCount("re30", "每段重复30次", &F::re30, 30),
-          repeatCount("re50", "每段重复50次", &F::re50, 50),
-          repeatCount("re100", "每段重复100次", &F::re100, 100),
-          repeatCount("re500", "每段重复500次", &F::re500, 500),
-          repeatCount("re1000", "每段重复1000次", &F::re1000, 1000),
-          repeatCount("re10w", "每段重复无限次", &F::re10w, 5001)}},
+         {checkable("re2", "每段重复2次", &F::re2), checkable("re3", "每段重复3次", &F::re3),
+          checkable("re4", "每段重复4次", &F::re4), checkable("re5", "每段重复5次", &F::re5),
+          checkable("re6", "每段重复6次", &F::re6), checkable("re7", "每段重复7次", &F::re7),
+          checkable("re8", "每段重复8次", &F::re8), checkable("re9", "每段重复9次", &F::re9),
+          checkable("re10", "每段重复10次", &F::re10),
+          checkable("re20", "每段重复20次", &F::re20),
+          checkable("re30", "每段重复30次", &F::re30),
+          checkable("re50", "每段重复50次", &F::re50),
+          checkable("re100", "每段重复100次", &F::re100),
+          checkable("re500", "每段重复500次", &F::re500),
+          checkable("re1000", "每段重复1000次", &F::re1000),
+          checkable("re10w", "每段重复无限次", &F::re10w)}},
         {"asgdfgsd", "列表", &F::asgdfgsd,
          {command("addpart", "插入新的段落", &F::addpart, &F::addpart_Click, "Shift+Ins"),
           command("editpart", "编辑选中段落", &F::editpart, &F::editpart_Click),
@@ -135,21 +117,21 @@ std::vector<Menu> menuTable()
           checkable("win222", "窗口正常", &F::win222, &F::win222_Click),
           checkable("win333", "窗口置后", &F::win333, &F::win333_Click),
           command("sfdasgf", "窗口最小化", &F::sfdasgf, &F::sfdasgf_Click),
-          withArrows(command("dgsdgkk", "窗口最大化　　", &F::dgsdgkk, &F::dgsdgkk_Click), &F::dgsdgkk_Click),
-          withArrows(command("fdgdfsdasa", "窗口恢复　　", &F::fdgdfsdasa, &F::fdgdfsdasa_Click), &F::fdgdfsdasa_Click),
-          withArrows(checkable("jjmode", "去掉顶图　　", &F::jjmode, &F::jjmode_Click), &F::jjmode_Click)}},
+          command("dgsdgkk", "窗口最大化　　←→", &F::dgsdgkk, &F::dgsdgkk_Click),
+          command("fdgdfsdasa", "窗口恢复　　←", &F::fdgdfsdasa, &F::fdgdfsdasa_Click),
+          checkable("jjmode", "去掉顶图　　↓", &F::jjmode, &F::jjmode_Click)}},
         {"addtools", "附加功能", &F::addtools,
          {separator("dsfhg", "----------------"),
           command("sdfasdffs", "高效整理电脑内存", &F::sdfasdffs, &F::sdfasdffs_Click, "F12"),
           separator("jfdgs", "----------------"),
-          withArrows(command("sxsdfsd", "清理电脑系统垃圾　　　　　", &F::sxsdfsd, &F::sxsdfsd_Click), &F::sxsdfsd_Click),
+          command("sxsdfsd", "清理电脑系统垃圾　　　　　↑↑↓↓", &F::sxsdfsd, &F::sxsdfsd_Click),
           separator("hldsdf", "----------------"),
-          withArrows(command("efgdssd", "极速重启您的电脑　　　　　", &F::efgdssd, &F::efgdssd_Click), &F::efgdssd_Click),
+          command("efgdssd", "极速重启您的电脑　　　　　↓↓↓↑", &F::efgdssd, &F::efgdssd_Click),
           separator("tgjdsfasfd", "----------------"),
-          withArrows(command("sdfsdfsf", "极速关闭您的电脑　　　　　", &F::sdfsdfsf, &F::sdfsdfsf_Click), &F::sdfsdfsf_Click),
+          command("sdfsdfsf", "极速关闭您的电脑　　　　　↓↓↓↓", &F::sdfsdfsf, &F::sdfsdfsf_Click),
           separator("hsdsdfs", "----------------")}},
         {"helpm", "帮助", &F::helpm,
-         {withArrows(command("qreadme", "快捷键说明   　", &F::qreadme, &F::qreadme_Click), &F::qreadme_Click),
+         {command("qreadme", "快捷键说明   　↑", &F::qreadme, &F::qreadme_Click),
           command("readmetxt", "使用说明", &F::readmetxt, &F::readmetxt_Click),
           command("forsoftn", "关于本软件", &F::forsoftn, &F::forsoftn_Click),
           command("forzorvat", "关于作者", &F::forzorvat, &F::forzorvat_Click),
@@ -189,9 +171,7 @@ void Form1::buildMenus()
                 owner->addMenu(this->*(item.submenu));
                 continue;
             }
-            QString caption = QString::fromUtf8(item.caption);
-            if (item.arrows) caption += arrowSequenceOf(item.arrows);
-            QAction* action = owner->addAction(caption);
+            QAction* action = owner->addAction(QString::fromUtf8(item.caption));
             action->setObjectName(item.name);
             if (item.kind == Separator) {
                 action->setEnabled(false);
@@ -206,13 +186,10 @@ void Form1::buildMenus()
                 addAction(action);
             }
             if (item.command) connectCommand(action, [this, run = item.command] { (this->*run)(); });
-            if (item.repeatCount) {
-                action->setData(item.repeatCount);
-                connectCommand(action, [this, count = item.repeatCount] { re_Click(count); });
-            }
         }
     }
-
+    for (const auto& [count, item] : repeatCountItems())
+        connectCommand(item, [this, count = count] { re_Click(count); });
     partreplay->setChecked(true);
     val100->setChecked(true);
 }

@@ -1,6 +1,5 @@
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QMenu>
 
 #include "app/click_label.h"
 #include "app/main_window.h"
@@ -11,7 +10,6 @@
 #include "app/user_dialogs.h"
 #include "app/settings_format.h"
 #include "app/window_layout.h"
-#include "input/arrow_command_table.h"
 #include "input/arrow_commands.h"
 
 namespace {
@@ -132,9 +130,9 @@ void Form1::restoreFolderList()
 
 std::vector<std::pair<int, QAction*>> Form1::repeatCountItems() const
 {
-    std::vector<std::pair<int, QAction*>> items;
-    for (QAction* item : replaysetnum->actions()) items.emplace_back(item->data().toInt(), item);
-    return items;
+    return {{2, re2},     {3, re3},     {4, re4},       {5, re5},     {6, re6},   {7, re7},
+            {8, re8},     {9, re9},     {10, re10},     {20, re20},   {30, re30}, {50, re50},
+            {100, re100}, {500, re500}, {1000, re1000}, {5001, re10w}};
 }
 
 void Form1::checkRepeatCountItem()

@@ -7,7 +7,11 @@
 // Arrow commands: a short sequence of arrow keys confirmed with Enter runs one of the
 // program's commands, so a remote with only arrows, Enter and Esc can drive it.
 
-// The table itself, and the commands it runs, are in arrow_command_table.h.
+constexpr int kArrowCommandCount = 26;
+
+// The command table as the window keeps it: "name:sequence" entries joined by "|", every name
+// eight characters wide, dots included.
+QString buildKeyOrderList();
 
 struct ArrowCommand {
     int index;    // position in the table, from 0

@@ -2,12 +2,12 @@
 #include <QMenuBar>
 #include <QWindow>
 
+#include <array>
 #include <utility>
 
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "app/user_dialogs.h"
-#include "input/arrow_command_table.h"
 #include "input/arrow_commands.h"
 #include "input/key_codes.h"
 #include "messages/help_texts.h"
@@ -17,6 +17,38 @@ namespace {
 
 using F = Form1;
 using Command = void (Form1::*)();
+
+// What each entry of the arrow-command table runs, in table order.
+constexpr std::array<Command, kArrowCommandCount> kArrowCommandRuns = {
+    &F::qreadme_Click,     // ↑
+    &F::jjmode_Click,      // ↓
+    &F::fdgdfsdasa_Click,  // ←
+    &F::P1_Click,          // ↑↑
+    &F::P4_Click,          // ↓↓
+    &F::partreplay_Click,  // ↑↓
+    &F::val000_Click,      // ←←
+    &F::val100_Click,      // →→
+    &F::dgsdgkk_Click,     // ←→
+    &F::fullscr_Click,     // ←←→→
+    &F::P3_Click,          // ←←←
+    &F::backsong_Click,    // ↑↑↑
+    &F::nextsong_Click,    // ↓↓↓
+    &F::lownum_Click,      // ↑←←
+    &F::addspeednum_Click, // ↑→→
+    &F::lowspeed40_Click,  // ↑←→
+    &F::sdfasdffs_Click,   // ↑↑↑↑
+    &F::sxsdfsd_Click,     // ↑↑↓↓
+    &F::efgdssd_Click,     // ↓↓↓↑
+    &F::sdfsdfsf_Click,    // ↓↓↓↓
+    &F::addpart_Click,     // ↑↓↑↓
+    &F::sfdasgf_Click,     // ←→↓↓
+    &F::gsdgosdfadg_Click, // ↓→→→
+    &F::openfold_Click,    // ↓→→→→
+    &F::openfile1_Click,   // ↓↓→→→
+    &F::exitm_Click,       // ↓↓↓↓↓
+};
+// Inserting a segment time point needs a tutorial to insert it into.
+constexpr int kInsertSegmentEntry = 20;
 
 // The combinations taken while Ctrl is held, as far as this window has seen.
 constexpr std::pair<int, Command> kCtrlCommands[] = {
@@ -106,10 +138,8 @@ void Form1::arrowCommandKey(int KeyCode)
     if (step.holdIdleTimer) Timer4->stop();
     if (step.panel) setMessageText(*step.panel);
     if (step.playPause) playOrPause();
-    if (step.command) {
-        const ArrowCommandRow& row = arrowCommandTable()[*step.command];
-        if (!row.needsTutorial || ismv) (this->*row.run)();
-    }
+    if (step.command && (*step.command != kInsertSegmentEntry || ismv))
+        (this->*kArrowCommandRuns[*step.command])();
     if (step.enableIdleTimer && !Timer4->isActive()) Timer4->start();
 }
 

@@ -3,7 +3,6 @@
 #include <QSet>
 #include <QStringList>
 
-#include "input/arrow_command_table.h"
 #include "input/arrow_commands.h"
 #include "qt_application.h"
 
@@ -15,7 +14,7 @@ TEST(KeyOrderList, HoldsTwentySixEntriesOfFixedWidthNamesAndDistinctSequences)
     EXPECT_FALSE(list.startsWith('|'));
     EXPECT_FALSE(list.endsWith('|'));
     const QStringList entries = list.split('|');
-    ASSERT_EQ(entries.size(), int(arrowCommandTable().size()));
+    ASSERT_EQ(entries.size(), kArrowCommandCount);
     QSet<QString> sequences;
     for (const QString& entry : entries) {
         EXPECT_EQ(entry.indexOf(':'), 8) << entry.toStdString();
@@ -24,7 +23,7 @@ TEST(KeyOrderList, HoldsTwentySixEntriesOfFixedWidthNamesAndDistinctSequences)
         for (QChar arrow : sequence) EXPECT_TRUE(QString("↑↓←→").contains(arrow)) << entry.toStdString();
         sequences << sequence;
     }
-    EXPECT_EQ(sequences.size(), int(arrowCommandTable().size()));
+    EXPECT_EQ(sequences.size(), kArrowCommandCount);
 }
 
 TEST(FindArrowCommand, MatchesAWholeSequenceAndCutsTheNameWithItsDots)

@@ -5,7 +5,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
-#include "input/arrow_command_table.h"
 #include "input/arrow_commands.h"
 #include "messages/help_texts.h"
 #include "messages/help_viewer.h"

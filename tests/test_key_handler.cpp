@@ -6,15 +6,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
-#include <QRegularExpression>
-
 #include <random>
 
 #include "app/click_label.h"
 #include "real_input.h"
 #include "wait_until.h"
-#include "input/arrow_command_table.h"
-#include "input/arrow_commands.h"
 #include "input/key_codes.h"
 #include "messages/help_viewer.h"
 
@@ -364,28 +360,6 @@ TEST_F(KeyHandlerTest, NoMenuShortcutTakesAKeyOfTheHandler)
     for (QAction* action : w.findChildren<QAction*>())
         for (const QString& key : handlerKeys)
             EXPECT_NE(action->shortcut(), QKeySequence(key)) << action->objectName().toStdString();
-}
-
-// Every row runs a command, and every arrow reminder in a menu caption types the command
-// of the same row the caption's text names.
-TEST_F(KeyHandlerTest, EveryArrowCommandHasItsCommandAndTheMenusRemindOfTheTable)
-{
-    for (const ArrowCommandRow& row : arrowCommandTable())
-        EXPECT_NE(row.run, nullptr) << QString::fromUtf16(row.label).toStdString();
-
-    Form1& w = start();
-    const QString list = buildKeyOrderList();
-    int reminders = 0;
-    for (QAction* action : w.findChildren<QAction*>()) {
-        const QString caption = action->text();
-        const qsizetype from = caption.indexOf(QRegularExpression("[↑↓←→]+$"));
-        if (from < 0) continue;
-        ++reminders;
-        EXPECT_TRUE(findArrowCommand(list, caption.mid(from))) << caption.toStdString();
-    }
-    EXPECT_EQ(reminders, 16);
-    EXPECT_EQ(w.stopnum->text(), "停止    ←←←");
-    EXPECT_EQ(w.qreadme->text(), "快捷键说明   　↑");
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 #include <cstring>
 
 #include "fuzz_check.h"
-#include "input/arrow_command_table.h"
 #include "input/arrow_commands.h"
 #include "input/key_codes.h"
 
@@ -27,7 +26,7 @@ QHash<QString, Entry> entriesBySequence(const QString& keyorderlist)
 {
     QHash<QString, Entry> entries;
     const QStringList items = keyorderlist.split(u'|');
-    FUZZ_CHECK(items.size() == int(arrowCommandTable().size()));
+    FUZZ_CHECK(items.size() == kArrowCommandCount);
     for (int i = 0; i < items.size(); ++i) {
         const qsizetype colon = items[i].lastIndexOf(u':');
         FUZZ_CHECK(colon == 8);
