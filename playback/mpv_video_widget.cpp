@@ -127,7 +127,14 @@ bool MpvVideoWidget::eventFilter(QObject* watched, QEvent* event)
             QObject* child = static_cast<QChildEvent*>(event)->child();
             if (child != this && event->type() == QEvent::ChildAdded)
                 child->installEventFilter(this);
-            if (siblingPictures_.remove(static_cast<QWidget*>(child))) redrawSurface();
+            // A child being removed may be half destroyed and need not be a widget: find it
+            // by address, without a cast.
+            for (auto it = siblingPictures_.begin(); it != siblingPictures_.end(); ++it) {
+                if (static_cast<const QObject*>(it.key()) != child) continue;
+                siblingPictures_.erase(it);
+                redrawSurface();
+                break;
+            }
         }
         return false;
     }
