@@ -381,5 +381,6 @@ private:
     // Help viewer.
     void showExplanation(const QString& text);
 
+    // Tips.
     QString tipText;  // the whole tip; the tip line may show less
 };
