@@ -59,17 +59,17 @@ constexpr std::pair<int, Command> kCtrlCommands[] = {
     {Vk::Right, &F::nextsong_Click},
 };
 
-} // namespace
-
 // Whether the menus have the arrows, Enter and Esc: while the learner walks the menu bar with
 // one of its menus highlighted. A menu bar left with the focus after Esc has none highlighted
 // and takes nothing from the window. Open menus are windows of their own and never reach here.
-static bool walkingMenus(const QMenuBar* bar, int code)
+bool walkingMenus(const QMenuBar* bar, int code)
 {
     const bool menuKey = code == Vk::Up || code == Vk::Down || code == Vk::Left
                          || code == Vk::Right || code == Vk::Enter || code == Vk::Esc;
     return menuKey && bar->activeAction();
 }
+
+} // namespace
 
 // A key climbs from the focused control up through its parents, and this filter sees every
 // step. The window's handlers take it once, at the first step, and only keys meant for this

@@ -4,7 +4,6 @@
 //
 //   hands_free_probe <demo tutorial video> <full-screen picture.png>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,30 +15,15 @@
 
 #include <clocale>
 #include <cstdio>
-#include <functional>
 
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "playback/mpv_player.h"
 #include "scripted_dialogs.h"
+#include "wait_until.h"
 
 namespace {
-
-bool waitUntil(const std::function<bool()>& done, int ms = 15000)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-void settle(int ms)
-{
-    waitUntil([] { return false; }, ms);
-}
 
 // xdotool runs on its own, so a modal box that the keys open does not stop the rest of them.
 void xdotool(const QString& script)
@@ -99,7 +83,8 @@ int main(int argc, char* argv[])
     dialogs.setOwner(&w);
     w.startUp(video, 1920 * 15);
     w.show();
-    if (!waitUntil([&] { return w.windowHandle()->isExposed() && player.currentPosition() > 1; }))
+    if (!waitUntil([&] { return w.windowHandle()->isExposed() && player.currentPosition() > 1; },
+                   15000))
         return std::printf("FAIL: the demo never played\n"), 1;
     waitUntil([&] { return w.isActiveWindow(); }, 5000);
     const QRect windowed = w.geometry();

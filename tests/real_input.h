@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "wait_until.h"
+
 // Input as the window system delivers it: through the window, with the toolkit's own
 // double-click detection (press, release, press, release).
 namespace real_input {
@@ -21,6 +23,14 @@ inline void click(QWidget* widget)
 inline void doubleClick(QWidget* widget)
 {
     QTest::mouseDClick(widget->window()->windowHandle(), Qt::LeftButton, {}, inWindow(widget));
+}
+
+// Shows the window and waits until the window system makes it the active one.
+inline bool showActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    return waitUntil([&] { return window.isActiveWindow(); });
 }
 
 inline void key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})

@@ -19,15 +19,8 @@ protected:
     Form1& startPlaying()
     {
         Form1& w = start(writeFile("a.wmv", "x"));
-        showActive(w);
+        EXPECT_TRUE(real_input::showActive(w));
         return w;
-    }
-
-    void showActive(Form1& w)
-    {
-        w.show();
-        w.activateWindow();
-        EXPECT_TRUE(waitUntil([&] { return w.isActiveWindow(); }));
     }
 
     // The control a learner would see at a point of the window.
@@ -40,7 +33,7 @@ protected:
 TEST_F(FullScreenTest, NeedsPlaybackAndFillsTheScreenWithTheVideoAlone)
 {
     Form1& w = start();
-    showActive(w);
+    EXPECT_TRUE(real_input::showActive(w));
     w.fullscr_Click();
     EXPECT_TRUE(w.OpenFullScr);
     EXPECT_FALSE(player.fullScreen);
@@ -161,7 +154,7 @@ TEST_F(FullScreenTest, WindowCommandsEndFullScreenFirst)
 TEST_F(FullScreenTest, CounterAndMessagesAreDrawnOverTheVideoOnlyInFullScreen)
 {
     Form1& w = startTutorial(recordsAt({"5", "10"}), true, 3);
-    showActive(w);
+    EXPECT_TRUE(real_input::showActive(w));
     w.Timer5_Timer();
     w.P4_Click();
     EXPECT_EQ(player.overlay, VideoOverlay{}) << "the window shows both itself";

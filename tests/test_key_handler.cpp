@@ -273,9 +273,7 @@ TEST_F(KeyPreviewTest, KeysForAChildReachTheHandlerOnce)
 TEST_F(KeyPreviewTest, AMenuBarThatIsNotWalkedTakesNoKey)
 {
     Form1& w = startPlayingWithKeyboard();
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(waitUntil([&] { return w.isActiveWindow(); }));
+    ASSERT_TRUE(real_input::showActive(w));
     w.menuBar()->setFocus();
     real_input::key(&w, Qt::Key_Space);
     EXPECT_FALSE(player.playing);
@@ -313,9 +311,7 @@ TEST_F(KeyPreviewTest, CtrlFollowsTheRealKey)
 TEST_F(KeyPreviewTest, AKeyStormLeavesTheWindowAnswering)
 {
     Form1& w = startPlayingWithKeyboard();
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(waitUntil([&] { return w.isActiveWindow(); }));
+    ASSERT_TRUE(real_input::showActive(w));
     dialogs.inModal = [](QDialog& modal) { modal.reject(); };
     const Qt::Key keys[] = {Qt::Key_Up,     Qt::Key_Down,      Qt::Key_Left,   Qt::Key_Right,
                             Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Escape,
