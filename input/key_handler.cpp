@@ -82,10 +82,13 @@ bool Form1::firstSightOfKey(QObject* watched, QEvent* event)
     }
     if (!watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
+    // Keys of another window, such as a modal one that a key of this window opened, leave this
+    // window's climb as it was: that key goes on climbing once the modal window has closed.
+    if (widget->window() != this) return false;
     const bool climbing = event == previewedKey && widget == previewedNext;
     previewedKey = event;
     previewedNext = widget->parentWidget();
-    return !climbing && widget->window() == this;
+    return !climbing;
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)

@@ -285,6 +285,22 @@ TEST_F(KeyPreviewTest, AMenuBarThatIsNotWalkedTakesNoKey)
 
 }
 
+// A key whose command opens a modal window goes on climbing to the window's parents once that
+// window has closed; the keys pressed inside it must not make the handler take it again.
+TEST_F(KeyPreviewTest, AKeyThatOpenedAModalWindowIsTakenOnce)
+{
+    Form1& w = start(writeFile("a.wmv", "x"));
+    ASSERT_TRUE(real_input::showActive(w));
+    dialogs.inModal = [](QDialog& viewer) {
+        viewer.show();
+        QTest::keyClick(&viewer, Qt::Key_Escape);
+    };
+    real_input::key(&w, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(w.keyboardused->isChecked());
+    EXPECT_EQ(dialogs.modalRuns, 1);
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << "no question to switch the mode off again";
+}
+
 // Ctrl counts as held only while it is: a release missed in another window is forgotten when
 // this one is active again, or as soon as a key arrives without it.
 TEST_F(KeyPreviewTest, CtrlFollowsTheRealKey)
