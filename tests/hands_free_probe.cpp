@@ -37,6 +37,9 @@ QString at(const QWidget* widget, QPoint inside)
     return QString("xdotool mousemove %1 %2").arg(p.x()).arg(p.y());
 }
 
+// How long a step may take before it counts as never coming, on a slow (sanitized) build.
+constexpr int kPatience = 15000;
+
 int failures = 0;
 
 void check(bool ok, const char* what)
@@ -84,31 +87,33 @@ int main(int argc, char* argv[])
     w.startUp(video, 1920 * 15);
     w.show();
     if (!waitUntil([&] { return w.windowHandle()->isExposed() && player.currentPosition() > 1; },
-                   15000))
+                   kPatience))
         return std::printf("FAIL: the demo never played\n"), 1;
     waitUntil([&] { return w.isActiveWindow(); }, 5000);
     const QRect windowed = w.geometry();
 
     // A menu opened by mouse and closed with Esc leaves every key to the window.
     xdotool(at(w.menuBar(), {20, 10}) + " click 1");
-    check(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }), "menu opens");
+    check(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, kPatience),
+          "menu opens");
     xdotool("xdotool key Escape");
-    waitUntil([] { return QApplication::activePopupWidget() == nullptr; });
+    waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, kPatience);
     xdotool("xdotool key space");
-    check(waitUntil([&] { return !w.P2->isHidden(); }), "menu, Esc, Space pauses");
+    check(waitUntil([&] { return !w.P2->isHidden(); }, kPatience), "menu, Esc, Space pauses");
     xdotool("xdotool key space");
-    check(waitUntil([&] { return w.P2->isHidden(); }), "Space again plays on");
+    check(waitUntil([&] { return w.P2->isHidden(); }, kPatience), "Space again plays on");
 
     // Alt opens the menu bar for the remote; Esc leaves it, and arrow commands work again.
     const int before = w.allnowline;
     xdotool("xdotool key alt; sleep 0.3; xdotool key Escape; sleep 0.3; xdotool key Down Down Return");
-    check(waitUntil([&] { return w.allnowline == before + 1; }), "Alt, Esc, ↓↓ Enter steps a segment");
+    check(waitUntil([&] { return w.allnowline == before + 1; }, kPatience),
+          "Alt, Esc, ↓↓ Enter steps a segment");
 
     // A double-click on the playing video: full screen, and it keeps playing.
     settle(600);
     xdotool(at(w.WindowsMediaPlayer1, w.WindowsMediaPlayer1->rect().center())
             + " click --repeat 2 --delay 60 1");
-    check(waitUntil([&] { return player.isFullScreen() && w.isFullScreen(); }),
+    check(waitUntil([&] { return player.isFullScreen() && w.isFullScreen(); }, kPatience),
           "double-click enters full screen");
     check(playing(w, player), "full screen keeps playing");
     check(w.WindowsMediaPlayer1->geometry().size() == w.screen()->geometry().size(),
@@ -116,27 +121,32 @@ int main(int argc, char* argv[])
 
     // Accelerators and arrow commands across the room.
     xdotool("xdotool key F3");
-    check(waitUntil([&] { return w.P5->isHidden(); }), "F3 slows down in full screen");
+    check(waitUntil([&] { return w.P5->isHidden(); }, kPatience), "F3 slows down in full screen");
     const bool repeatWas = w.partreplay->isChecked();
     xdotool("xdotool key F4");
-    check(waitUntil([&] { return w.partreplay->isChecked() != repeatWas; }), "F4 in full screen");
+    check(waitUntil([&] { return w.partreplay->isChecked() != repeatWas; }, kPatience),
+          "F4 in full screen");
     xdotool("xdotool key F4");
-    waitUntil([&] { return w.partreplay->isChecked() == repeatWas; });
+    waitUntil([&] { return w.partreplay->isChecked() == repeatWas; }, kPatience);
     const int records = w.allcline;
     xdotool("xdotool key shift+Insert; sleep 1; xdotool key Return");
-    check(waitUntil([&] { return w.allcline == records + 1; }), "Shift+Insert, Enter inserts a point");
+    check(waitUntil([&] { return w.allcline == records + 1; }, kPatience),
+          "Shift+Insert, Enter inserts a point");
     xdotool("xdotool key space");
-    waitUntil([&] { return w.P2->isHidden(); });
+    waitUntil([&] { return w.P2->isHidden(); }, kPatience);
     xdotool("xdotool key Down Down Return; sleep 0.3; xdotool key Down Down");
-    check(waitUntil([&] { return w.videoOverlay().echo.startsWith("箭头命令:↓↓"); }), "the typed sequence is echoed");
+    check(waitUntil([&] { return w.videoOverlay().echo.startsWith("箭头命令:↓↓"); }, kPatience),
+          "the typed sequence is echoed");
     settle(300);
     check(!w.Label5->isHidden(), "the counter shows");
     w.screen()->grabWindow(0).save(QString::fromLocal8Bit(argv[2]));
     xdotool("xdotool key BackSpace BackSpace");
-    waitUntil([&] { return w.keyorder.isEmpty(); });
+    waitUntil([&] { return w.keyorder.isEmpty(); }, kPatience);
     xdotool("xdotool key F11");
-    check(waitUntil([&] { return !player.isFullScreen() && !w.isFullScreen(); }), "F11 leaves");
-    check(waitUntil([&] { return w.geometry() == windowed; }), "the window comes back where it was");
+    check(waitUntil([&] { return !player.isFullScreen() && !w.isFullScreen(); }, kPatience),
+          "F11 leaves");
+    check(waitUntil([&] { return w.geometry() == windowed; }, kPatience),
+          "the window comes back where it was");
 
     // Stacking changes after a round trip keep the framed window at its size.
     w.win111_Click();
@@ -149,9 +159,11 @@ int main(int argc, char* argv[])
 
     // Menu, Esc, Ctrl+Q ends the program the normal way.
     xdotool(at(w.menuBar(), {20, 10}) + " click 1");
-    waitUntil([] { return QApplication::activePopupWidget() != nullptr; });
-    xdotool("xdotool key Escape; sleep 0.3; xdotool key ctrl+q");
-    check(waitUntil([&] { return !w.isVisible(); }), "menu, Esc, Ctrl+Q closes");
+    waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, kPatience);
+    xdotool("xdotool key Escape");
+    waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, kPatience);
+    xdotool("xdotool key ctrl+q");
+    check(waitUntil([&] { return !w.isVisible(); }, kPatience), "menu, Esc, Ctrl+Q closes");
     check(QFileInfo(programDir.path() + "/system.txt").size() > 0, "settings written at close");
 
     std::printf("hands free: %d failed\n", failures);
