@@ -78,10 +78,11 @@ void Form1::WindowsMediaPlayer1_DoubleClick()
 }
 
 // Over a full-screen video the status bar cannot be seen: the counter and the latest message
-// are drawn over the video instead.
+// are drawn over the video instead. A count-in's countdown is drawn in the window too.
 VideoOverlay Form1::videoOverlay() const
 {
     VideoOverlay overlay;
+    overlay.countdown = countdown;
     if (videoOnly) {
         if (!Label5->isHidden()) overlay.counter = Label5->text();
         overlay.echo = echoText;

@@ -180,5 +180,6 @@ void Form1::buildTimers()
     Timer5 = makeTimer(3000, true, &Form1::Timer5_Timer);
     Timer6 = makeTimer(1000, false, &Form1::Timer6_Timer);
     echoTimer = makeTimer(2000, true, &Form1::echoTimer_Timer);
+    countInTimer = makeTimer(1000, true, &Form1::countInTimer_Timer);
     Timer2->start();
 }

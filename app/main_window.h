@@ -5,11 +5,16 @@
 #include <QTimer>
 
 #include <array>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "app/practice_ini.h"
 #include "playback/video_overlay.h"
+#include "practice/build_up.h"
+#include "practice/practice_tools.h"
 #include "segments/annotation_codec.h"
 #include "segments/tutorial_records.h"
 
@@ -113,11 +118,12 @@ public:
     QTimer* Timer5 = nullptr;
     QTimer* Timer6 = nullptr;
     QTimer* echoTimer = nullptr;  // ends the message echo over a full-screen video
+    QTimer* countInTimer = nullptr;  // moves the count-in's countdown on
 
     // Menus and their items.
     QMenu *filem = nullptr, *controln = nullptr, *asgdfgsd = nullptr, *fhsdfsd = nullptr,
-          *addtools = nullptr, *helpm = nullptr, *setval100 = nullptr, *speednum = nullptr,
-          *replaysetnum = nullptr;
+          *addtools = nullptr, *practicem = nullptr, *helpm = nullptr, *setval100 = nullptr,
+          *speednum = nullptr, *replaysetnum = nullptr;
     QAction *alllist = nullptr, *dghdffsadsf = nullptr, *sgdgdfsasdf = nullptr,
             *sdsafsdf = nullptr, *openfile1 = nullptr, *openfold = nullptr,
             *gsdgosdfadg = nullptr, *exitm = nullptr;
@@ -139,12 +145,19 @@ public:
             *dgsdgkk = nullptr, *fdgdfsdasa = nullptr, *jjmode = nullptr;
     QAction *sdfasdffs = nullptr, *sxsdfsd = nullptr, *efgdssd = nullptr,
             *sdfsdfsf = nullptr;
+    QAction *mirrorview = nullptr, *countin = nullptr, *speedladder = nullptr,
+            *buildup = nullptr;
     QAction *qreadme = nullptr, *readmetxt = nullptr, *forsoftn = nullptr,
             *forzorvat = nullptr, *checknew = nullptr, *dghdffsadsf2 = nullptr,
             *hfdgasdf = nullptr;
 
     // The clock the tip rotation reads; tests set their own.
     std::function<QTime()> currentTime = [] { return QTime::currentTime(); };
+    // Seconds on a clock that never jumps, for the count-in; tests set their own.
+    std::function<double()> monotonicSeconds = [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
 
     // Play, pause and stop.
     void playnum_Click();
@@ -255,6 +268,26 @@ public:
     // no annotation file or is gone.
     bool startLibraryTutorial(const QString& fileName);
 
+    // Practice tools (practice/form1_practice.cpp): mirror view, a count-in before each repeat,
+    // a speed ladder across the plays and build-up practice, each set in the 练习 menu.
+    PracticeChoices practice;
+    // What practice.ini holds; the practice tools keep their choices and the mirrored videos
+    // in it, other parts may keep their own groups there.
+    PracticeIni practiceIni;
+    // 0 while the current segment plays on its own; from 1, the play of the joined stretch
+    // ending with it (build-up practice).
+    int joinedPlay = 0;
+    void mirrorview_Click();
+    void countin_Click();
+    void speedladder_Click();
+    void buildup_Click();
+    void countInTimer_Timer();
+    bool countInRunning() const { return countInLength > 0; }
+    // Ends a running count-in; with `resume`, playback goes on from the pass's first frame.
+    void endCountIn(bool resume);
+    // A speed the learner sets wins over the ladder, which goes off; the message says so.
+    void learnerTakesSpeed();
+
     // Speed and volume.
     void addspeednum_Click();
     void lownum_Click();
@@ -264,6 +297,8 @@ public:
     void valjjj_Click();
     void val100_Click();
     void val000_Click();
+    // The speed commands' messages; after the ladder gave way to one, they say so too.
+    void showSpeedMessage(const QString& text);
 
     // Layout and window state.
     void jjmode_Click();
@@ -275,8 +310,11 @@ public:
     void Form1_KeyDown(int KeyCode);
     void Form1_KeyUp(int KeyCode);
     void keyboardused_Click();
-    // Space, and Enter with no arrows typed: play while the play picture P2 shows, else pause.
+    // Play while the play picture P2 shows, else pause.
     void playOrPause();
+    // Space, and Enter with no arrows typed: a running count-in ends at once, otherwise play
+    // or pause.
+    void playPauseKey();
 
     // Help viewer.
     void qreadme_Click();
@@ -316,20 +354,22 @@ private:
     void connectPictures();
     void connectHoverHints();
     void connectCommand(QAction* action, std::function<void()> run);
-    void showRepeatCounter(const QString& count);
+    void showRepeatCounter();
+    QString repeatCounterCaption() const;
     void lightNextSegmentEnd();
     void followPlayback();
     void takeMediaLength();
     void makeSegmentCurrent(int index, double start, double end);
     double segmentStart(int index) const;
     double segmentEnd(int index) const;
-    int playsLeft() const;
+    std::optional<RepeatJumps> jumpsLeft() const;
+    double jumpTarget(const RepeatJumps& jumps) const;
     bool segmentLoops() const;
     void armSegmentLoop();
     void showFirstPlay();
     void endRepeatMode();
     void WindowsMediaPlayer1_SegmentLooped();
-    void countReplay();
+    void countPass();
     void pressedLook(ClickLabel* primary);
     void showPlayerFullScreen(bool on);
     void leaveFullScreenForWindowCommand();
@@ -386,6 +426,28 @@ private:
 
     // Help viewer.
     void showExplanation(const QString& text);
+
+    // Practice tools.
+    void setPracticeChoice(PracticeTool tool, int choice);
+    void showPracticeChoices();
+    QAction* practiceItem(PracticeTool tool) const;
+    void readPracticeIni();
+    bool writePracticeIni();
+    void mirrorFor(const QString& media);
+    bool joinsStretch() const;
+    double stretchStart() const;
+    bool inJoinedStretch(int recordIndex) const;
+    std::optional<int> ladderStep() const;
+    void applyPlayRate();
+    bool beginCountIn(double start);
+    // The ladder's speed the player runs at now, in percent; none while the learner's own
+    // speed plays.
+    std::optional<int> ladderPercent;
+    QString countdown;  // the count-in's digit on the screen, empty when none runs
+    int countInLength = 0;  // seconds of the count-in running, 0 when none runs
+    double countInStartedAt = 0;
+    // A manual speed command ended the ladder: its message says so.
+    bool ladderEndedBySpeed = false;
 
     // Tips.
     QString tipText;  // the whole tip; the tip line may show less

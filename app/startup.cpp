@@ -73,6 +73,7 @@ void Form1::startUp(const QString& commandLineText, int screenWidthTwips)
     // A file without a single setting (none yet, or emptied) counts as the default settings.
     const QString settings = readSettingsText(settingsPath());
     applySettings(settings.contains(':') ? settings : defaultSettingsText());
+    readPracticeIni();
     restoreFolderList();
     checkRepeatCountItem();
 
@@ -166,6 +167,7 @@ void Form1::showStartupStoppedScreen()
 void Form1::closeEvent(QCloseEvent* event)
 {
     writeSettings();
+    writePracticeIni();
     event->accept();
 }
 

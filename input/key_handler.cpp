@@ -59,6 +59,10 @@ constexpr std::array<ArrowRun, kArrowCommands.size()> kArrowRuns{{
     {u"↓→→→→", &F::openfold_Click},
     {u"↓↓→→→", &F::openfile1_Click},
     {u"↓↓↓↓↓", &F::exitm_Click},
+    {u"→←", &F::mirrorview_Click},
+    {u"→↑", &F::countin_Click},
+    {u"→↓", &F::speedladder_Click},
+    {u"→→→", &F::buildup_Click},
 }};
 
 constexpr bool runsFollowTheRows()
@@ -146,7 +150,7 @@ void Form1::Form1_KeyDown(int KeyCode)
     if (KeyCode == Vk::Ctrl) pressctrl = true;
     for (const auto& [code, command] : kCtrlCommands)
         if (pressctrl && KeyCode == code) (this->*command)();
-    if (KeyCode == Vk::Space) playOrPause();
+    if (KeyCode == Vk::Space) playPauseKey();
 }
 
 void Form1::Form1_KeyUp(int KeyCode)
@@ -159,7 +163,7 @@ void Form1::arrowCommandKey(int KeyCode)
     const ArrowStep step = arrowCommandStep(keyorder, keyorderlist, KeyCode);
     if (step.holdIdleTimer) Timer4->stop();
     if (step.panel) setMessageText(*step.panel);
-    if (step.playPause) playOrPause();
+    if (step.playPause) playPauseKey();
     if (step.command && (ismv || !kArrowCommands[*step.command].needsTutorial))
         (this->*kArrowRuns[*step.command].command)();
     if (step.enableIdleTimer && !Timer4->isActive()) Timer4->start();
@@ -178,6 +182,14 @@ void Form1::playOrPause()
         playnum_Click();
     else
         pausenum_Click();
+}
+
+void Form1::playPauseKey()
+{
+    if (countInRunning())
+        endCountIn(true);
+    else
+        playOrPause();
 }
 
 void Form1::keyboardused_Click()

@@ -100,6 +100,12 @@ std::optional<double> doubleOf(const mpv_event_property& property)
     return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
+std::optional<int64_t> int64Of(const mpv_event_property& property)
+{
+    if (property.format != MPV_FORMAT_INT64) return std::nullopt;
+    return *static_cast<const int64_t*>(property.data);
+}
+
 bool flagOf(const mpv_event_property& property)
 {
     return property.format == MPV_FORMAT_FLAG && *static_cast<const int*>(property.data) != 0;
@@ -120,6 +126,7 @@ MpvPlayer::MpvPlayer(bool headless, QObject* parent)
         {EofReached, "eof-reached", MPV_FORMAT_FLAG}, {TimePos, "time-pos", MPV_FORMAT_DOUBLE},
         {Duration, "duration", MPV_FORMAT_DOUBLE},    {Pause, "pause", MPV_FORMAT_FLAG},
         {Speed, "speed", MPV_FORMAT_DOUBLE},          {Volume, "volume", MPV_FORMAT_DOUBLE},
+        {OutRotation, "video-out-params/rotate", MPV_FORMAT_INT64},
     };
     for (const auto& [id, name, format] : observed)
         mpv_observe_property(mpv_, id, name, format);
@@ -235,6 +242,9 @@ void MpvPlayer::onPropertyChange(uint64_t observation, const mpv_event_property&
         break;
     case Volume:
         volume_ = doubleOf(property).value_or(volume_);
+        break;
+    case OutRotation:
+        onOutRotation(int64Of(property));
         break;
     default:
         if (loop_ && observation == loop_->observation && property.format == MPV_FORMAT_INT64)
@@ -425,6 +435,12 @@ double MpvPlayer::duration() const
     return load_ == Load::Loaded ? duration_ : 0;
 }
 
+// mpv's own limits for its speed factor.
+bool MpvPlayer::canPlayAtRate(double rate) const
+{
+    return std::isfinite(rate) && rate >= 0.01 && rate <= 100.0;
+}
+
 void MpvPlayer::setRate(double rate)
 {
     if (!std::isfinite(rate))
@@ -474,6 +490,33 @@ void MpvPlayer::setFullScreen(bool on)
     emit fullScreenChanged(on);
 }
 
+void MpvPlayer::setMirrored(bool on)
+{
+    if (on == mirrored_)
+        return;
+    mirrored_ = on;
+    setString("video-rotate", on ? "180" : "0");
+    // Without a picture there is nothing to wait for: the next one comes turned.
+    if (!outRotation_) {
+        turnedFrames_ = on;
+        showTurn();
+    }
+}
+
+void MpvPlayer::onOutRotation(std::optional<int64_t> degrees)
+{
+    if (degrees && outRotation_ && (*degrees - *outRotation_ + 360) % 360 == 180) {
+        turnedFrames_ = !turnedFrames_;
+        showTurn();
+    }
+    outRotation_ = degrees;
+}
+
+void MpvPlayer::showTurn()
+{
+    if (widget_) widget_->setUpsideDown(turnedFrames_);
+}
+
 QString MpvPlayer::versionInfo() const
 {
     return version_;
@@ -510,6 +553,10 @@ void MpvPlayer::loadItem(int index, bool start)
     positionKnown_ = false;
     eofReached_ = false;
     duration_ = 0;
+    // Every frame of the item comes with the turn asked for before it was opened.
+    turnedFrames_ = mirrored_;
+    outRotation_.reset();
+    showTurn();
     setPaused(!start);
     load_ = Load::Loading;
     waitingForRenderer_ = rendererMissing();

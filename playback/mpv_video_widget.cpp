@@ -48,6 +48,11 @@ void MpvVideoWidget::setShowingVideo(bool showing)
     if (surface_) surface_->setShowingVideo(showing);
 }
 
+void MpvVideoWidget::setUpsideDown(bool upsideDown)
+{
+    if (surface_) surface_->setUpsideDown(upsideDown);
+}
+
 void MpvVideoWidget::setOverlay(const VideoOverlay& overlay)
 {
     if (overlay == overlay_) return;

@@ -19,6 +19,7 @@ QString fileNameOf(const QString& path)
 
 void Form1::playnum_Click()
 {
+    endCountIn(false);
     P2->hide();
 
     if (!nowplayfile.isEmpty() && !nowplayfile.contains(".asp") && isplaying) {
@@ -42,6 +43,7 @@ void Form1::playnum_Click()
     }
 
     allnowline = 0;
+    joinedPlay = 0;
     if (isplaying) {
         player.stop();
         player.clearPlaylist();
@@ -52,6 +54,7 @@ void Form1::playnum_Click()
         nowplayfile = QFileInfo(nowPlayfile2).isFile() ? nowPlayfile2 : QString();
         if (nowplayfile.isEmpty()) nowPlayfile2.clear();
     }
+    mirrorFor(nowplayfile);
     player.setUrl(nowplayfile);
 
     if (nowplayfile.isEmpty() && nowPlayfile2.isEmpty()) {
@@ -128,6 +131,7 @@ void Form1::playnum_Click()
     player.setPlayCount(1);
     player.setAutoStart(true);
     player.setRate(playspeed);
+    applyPlayRate();
     player.play();
 
     if (ismv) {
@@ -147,6 +151,7 @@ void Form1::playnum_Click()
 
 void Form1::pausenum_Click()
 {
+    endCountIn(false);
     player.pause();
     P2->show();
     P2->setEnabled(true);
@@ -158,6 +163,7 @@ void Form1::pausenum_Click()
 
 void Form1::P3_2()
 {
+    endCountIn(false);
     Pic1->show();
     for (QAction* item : {editpart, delpart, addpart, alldelpart, fjdfsaf, fhfdhghjhfds, fullscr})
         item->setEnabled(false);

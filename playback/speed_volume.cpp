@@ -7,7 +7,7 @@ namespace {
 
 void showSpeed(Form1& w)
 {
-    w.showMessage("播放速度:" + QString::number(speedPercent(w.playspeed)) + "%");
+    w.showSpeedMessage("播放速度:" + QString::number(speedPercent(w.playspeed)) + "%");
 }
 
 void showVolume(Form1& w)
@@ -27,7 +27,11 @@ void untickFixedSpeeds(Form1& w)
 // The guards look at the speed before the step, so it may end just past 2.0 or 0.2.
 void Form1::addspeednum_Click()
 {
-    if (playspeed > 2.0) return;
+    learnerTakesSpeed();
+    if (playspeed > 2.0) {
+        showSpeedMessage({});
+        return;
+    }
     playspeed = steppedSpeed(playspeed, kSpeedStep);
     player.setRate(playspeed);
     showSpeed(*this);
@@ -39,7 +43,11 @@ void Form1::addspeednum_Click()
 
 void Form1::lownum_Click()
 {
-    if (playspeed < 0.2) return;
+    learnerTakesSpeed();
+    if (playspeed < 0.2) {
+        showSpeedMessage({});
+        return;
+    }
     playspeed = steppedSpeed(playspeed, -kSpeedStep);
     player.setRate(playspeed);
     showSpeed(*this);
@@ -51,6 +59,7 @@ void Form1::lownum_Click()
 
 void Form1::lowspeed40_Click()
 {
+    learnerTakesSpeed();
     if (playspeed < 1.0) {
         goodspeed_Click();
         return;
@@ -60,11 +69,12 @@ void Form1::lowspeed40_Click()
     goodspeed->setChecked(false);
     P5->hide();
     player.setRate(playspeed);
-    showMessage("播放速度降为50%");
+    showSpeedMessage("播放速度降为50%");
 }
 
 void Form1::goodspeed_Click()
 {
+    learnerTakesSpeed();
     // The counted position starts again from the player's real one.
     if (isplaying) SongDo = player.currentPosition();
     playspeed = 1.0;
@@ -72,7 +82,7 @@ void Form1::goodspeed_Click()
     goodspeed->setChecked(true);
     P5->show();
     player.setRate(playspeed);
-    showMessage("播放速度已设为正常速度");
+    showSpeedMessage("播放速度已设为正常速度");
 }
 
 void Form1::valadd_Click()

@@ -11,9 +11,10 @@ class QPainter;
 struct VideoOverlay {
     QString counter;  // the repetition that has started, big in the top-left corner
     QString echo;     // the message panel's latest text, in a band across the bottom
+    QString countdown;  // a count-in's digit, large in the middle, in a colour of its own
 
     bool operator==(const VideoOverlay&) const = default;
-    bool isEmpty() const { return counter.isEmpty() && echo.isEmpty(); }
+    bool isEmpty() const { return counter.isEmpty() && echo.isEmpty() && countdown.isEmpty(); }
 };
 
 // Where the parts go on a video area of the given size: the counter about a tenth of the
@@ -22,5 +23,6 @@ QRect overlayCounterRect(const QSize& area, int textWidth);
 QRect overlayEchoRect(const QSize& area);
 int overlayCounterPixelHeight(const QSize& area);
 int overlayEchoPixelHeight(const QSize& area);
+QRect overlayCountdownRect(const QSize& area);
 
 void paintVideoOverlay(QPainter& painter, const QSize& area, const VideoOverlay& overlay);

@@ -49,6 +49,13 @@ void VideoSurface::setShowingVideo(bool showing)
     requestUpdate();
 }
 
+void VideoSurface::setUpsideDown(bool upsideDown)
+{
+    if (upsideDown == upsideDown_) return;
+    upsideDown_ = upsideDown;
+    requestUpdate();
+}
+
 bool VideoSurface::event(QEvent* event)
 {
     if (event->type() == QEvent::UpdateRequest) {
@@ -115,7 +122,8 @@ void VideoSurface::drawFrame()
     if (render_ && showingVideo_) {
         mpv_opengl_fbo fbo{static_cast<int>(gl_->defaultFramebufferObject()), pixels.width(),
                            pixels.height(), 0};
-        int flipY = 1;
+        // GL counts rows from the bottom, so the upright picture is the flipped one.
+        int flipY = upsideDown_ ? 0 : 1;
         mpv_render_param params[] = {
             {MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
             {MPV_RENDER_PARAM_FLIP_Y, &flipY},

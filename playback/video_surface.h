@@ -30,6 +30,9 @@ public:
     void detachPlayer();
     // With no item open, black rather than the last frame of what played before.
     void setShowingVideo(bool showing);
+    // mpv's picture drawn upside down. The player turns the picture half a turn itself for a
+    // mirror, and upside down on top of that, left and right come out swapped.
+    void setUpsideDown(bool upsideDown);
 
 signals:
     void renderContextReady();
@@ -49,4 +52,5 @@ private:
     QOpenGLContext* gl_ = nullptr;
     mpv_render_context* render_ = nullptr;
     bool showingVideo_ = false;
+    bool upsideDown_ = false;
 };

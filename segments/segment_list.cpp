@@ -61,7 +61,7 @@ void Form1::FlashRL()
             if (!record.contains(':')) continue;
             ClickLabel* label = leftlist[++row];
             QString caption = record;
-            if (secondsField(record).contains(current, Qt::CaseInsensitive))
+            if (secondsField(record).contains(current, Qt::CaseInsensitive) || inJoinedStretch(index))
                 label->setForeColor(kBrightGreen);
             label->setToolTip(record.mid(record.indexOf('/') + 1));
             if (record.contains("Part:", Qt::CaseInsensitive))

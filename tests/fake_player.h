@@ -53,6 +53,9 @@ public:
     double position = 0;
     double length = 0;
     double rate = 1.0;
+    QList<double> refusedRates;  // speeds canPlayAtRate() turns down
+    bool mirrored = false;
+    double clock = 0;  // wall seconds, moved on only by advance()
     int volumeLevel = 100;
     bool fullScreen = false;
     QString version = "mpv 0.35.1";
@@ -119,6 +122,22 @@ public:
         emit segmentLooped();
         return true;
     }
+    bool canPlayAtRate(double r) const override { return !refusedRates.contains(r); }
+    // Lets `seconds` of wall time pass. A playing item moves on at its rate; at the end of an
+    // armed loop it goes back to the loop's start, as the real player does, and at the end of
+    // the media it has ended.
+    void advance(double seconds)
+    {
+        clock += seconds;
+        if (!playing) return;
+        const double next = position + seconds * rate;
+        if (loop && position < loop->end && next >= loop->end && finishLoopPass()) return;
+        position = length > 0 ? std::min(next, length) : next;
+        if (length > 0 && position >= length) {
+            playing = false;
+            emit playStateChange(MediaEnded);
+        }
+    }
     void setRate(double r) override { rate = r; }
     int volume() const override { return volumeLevel; }
     void setVolume(int v) override { volumeLevel = std::clamp(v, 0, 100); }
@@ -131,6 +150,7 @@ public:
         fullScreen = on;
         emit fullScreenChanged(on);
     }
+    void setMirrored(bool on) override { mirrored = on; }
     QString versionInfo() const override { return version; }
     QWidget* videoWidget() override { return video; }
     void setOverlay(const VideoOverlay& o) override { overlay = o; }

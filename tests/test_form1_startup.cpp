@@ -166,7 +166,8 @@ TEST_F(Form1Test, MenuBarHasTheDesignedMenusAndStates)
     Form1& w = start();
     QStringList titles;
     for (QAction* menu : w.menuBar()->actions()) titles << menu->text();
-    EXPECT_EQ(titles, QStringList({"文件", "播放控制", "列表", "窗口状态", "附加功能", "帮助"}));
+    EXPECT_EQ(titles,
+              QStringList({"文件", "播放控制", "列表", "窗口状态", "附加功能", "练习", "帮助"}));
 
     struct Shortcut {
         const char* name;
@@ -174,11 +175,13 @@ TEST_F(Form1Test, MenuBarHasTheDesignedMenusAndStates)
     } shortcuts[] = {{"addspeednum", "F1"},    {"lownum", "F2"},        {"lowspeed40", "F3"},
                      {"partreplay", "F4"},     {"fullscr", "F11"},      {"sdfasdffs", "F12"},
                      {"dghdffsadsf", "Ctrl+M"}, {"fgsdfaf", "Ctrl+J"},  {"fhfdhghjhfds", "Ctrl+D"},
-                     {"addpart", "Shift+Ins"}, {"delpart", "Shift+Del"}};
+                     {"addpart", "Shift+Ins"}, {"delpart", "Shift+Del"},
+                     {"mirrorview", "F6"},      {"countin", "F7"},      {"speedladder", "F8"},
+                     {"buildup", "F9"}};
     int withShortcut = 0;
     for (QAction* a : w.findChildren<QAction*>())
         if (!a->shortcut().isEmpty()) ++withShortcut;
-    EXPECT_EQ(withShortcut, 11);
+    EXPECT_EQ(withShortcut, 15);
     for (const Shortcut& s : shortcuts)
         EXPECT_EQ(item(w, s.name)->shortcut(), QKeySequence(s.keys)) << s.name;
 

@@ -28,6 +28,7 @@ void Form1::confirmThenLeave(const QString& question, const QString& message,
 {
     if (!dialogs.confirm("系统提示 ...", question, UserDialogs::EnterMeans::Cancel)) return;
     writeSettings();
+    writePracticeIni();
     showMessage(message);
     startTool(fileName, ToolWindow::Hidden);
 }
