@@ -55,7 +55,8 @@ public:
     double rate = 1.0;
     QList<double> refusedRates;  // speeds canPlayAtRate() turns down
     bool mirrored = false;
-    double clock = 0;  // wall seconds, moved on only by advance()
+    double clock = 0;     // wall seconds, moved on only by advance()
+    QList<double> seeks;  // every position set from outside, in order
     int volumeLevel = 100;
     bool fullScreen = false;
     QString version = "mpv 0.35.1";
@@ -105,7 +106,11 @@ public:
         position = 0;
     }
     double currentPosition() const override { return position; }
-    void setCurrentPosition(double seconds) override { position = seconds; }
+    void setCurrentPosition(double seconds) override
+    {
+        seeks << seconds;
+        position = seconds;
+    }
     double duration() const override { return length; }
     void setLoopSegment(double start, double end, int jumps) override
     {
