@@ -18,6 +18,7 @@ protected:
     Form1& startPractice(const QByteArray& records, int count, double length,
                          const QByteArray& practiceIni = {})
     {
+        QFile::remove(programDir() + "/practice.ini");
         if (!practiceIni.isEmpty()) writeFile("practice.ini", practiceIni);
         Form1& w = startTutorial(records, true, count, length);
         w.monotonicSeconds = [this] { return player.clock; };

@@ -194,4 +194,57 @@ TEST_F(PracticeEngineTest, ASegmentTooShortForTheCountInPlaysWithoutOne)
     EXPECT_EQ(countedIn, QList<double>({2, 2, 10, 10}));
 }
 
+// A tool changed in the middle of a play, of a count-in or of a joined stretch takes effect at
+// once; no play is missed or played twice.
+TEST_F(PracticeEngineTest, ToolsChangedMidPlayKeepEveryPlayCountedOnce)
+{
+    struct Case {
+        const char* what;
+        const char* tools;
+        int count;
+        std::function<bool(Form1&)> when;
+        std::function<void(Form1&)> change;
+        QStringList passes;
+    };
+    const auto atPass = [](const char* counter, double start) {
+        return [=](Form1& w) { return w.Label5->text() == counter && w.NowLine1 == start; };
+    };
+    const auto times = [](int presses, QAction* Form1::*item) {
+        return [=](Form1& w) {
+            for (int i = 0; i < presses; ++i) (w.*item)->trigger();
+        };
+    };
+    const Case cases[] = {
+        {"ladder on in play 2", "", 2, atPass("2", 0), times(1, &Form1::speedladder),
+         {"1@0", "2@0", "2 · 75%@0", "1 · 50%@5", "2 · 75%@5", "1 · 50%@10", "2 · 75%@10"}},
+        {"ladder off in play 2", "speedLadder=50,75,100", 2, atPass("2 · 75%", 0),
+         times(3, &Form1::speedladder), {"1 · 50%@0", "2 · 75%@0", "2@0", "1@5", "2@5", "1@10", "2@10"}},
+        {"count-in off during one", "countIn=3", 2,
+         [](Form1& w) { return w.countInRunning() && w.NowLine1 == 5; }, times(2, &Form1::countin),
+         {"1@0", "2@0", "1@5", "2@5", "1@10", "2@10"}},
+        {"build-up on in a segment's last play", "", 2, atPass("2", 5), times(1, &Form1::buildup),
+         {"1@0", "2@0", "1@5", "2@5", "合1@0", "合2@0", "1@10", "2@10", "合1@5", "合2@5"}},
+        {"build-up off in a stretch", "buildUp=2", 2, atPass("合1", 5), times(4, &Form1::buildup),
+         {"1@0", "2@0", "1@5", "2@5", "合1@0", "1@10", "2@10"}},
+        {"build-up wider in a stretch", "buildUp=2", 2, atPass("合1", 10), times(1, &Form1::buildup),
+         {"1@0", "2@0", "1@5", "2@5", "合1@0", "合2@0", "1@10", "2@10", "合1@5", "合2@0"}},
+        {"count lowered in a stretch", "buildUp=2", 3, atPass("合1", 5),
+         [](Form1& w) { w.re2->trigger(); },
+         {"1@0", "2@0", "3@0", "1@5", "2@5", "3@5", "合1@0", "合2@0", "1@10", "2@10", "合1@5",
+          "合2@5"}},
+        {"repeat off in a stretch", "buildUp=2", 2, atPass("合1", 5),
+         [](Form1& w) { w.partreplay->trigger(); }, {"1@0", "2@0", "1@5", "2@5", "合1@0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form1& w = startPractice(recordsAt({"5", "10", "15"}), c.count, 15,
+                                 c.tools[0] ? toolsIni(c.tools) : QByteArray());
+        ASSERT_TRUE(runUntil([&] { return c.when(w); }));
+        runFor(0.5);
+        c.change(w);
+        ASSERT_TRUE(runUntil([&] { return !w.isplaying; }));
+        EXPECT_EQ(passes, c.passes);
+    }
+}
+
 } // namespace
