@@ -1,3 +1,4 @@
+// Form1 bodies: construction, the controls and the timers.
 #include "app/main_window.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Form1 bodies: start-up, the command line and the close.
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenu>

@@ -1,3 +1,4 @@
+// Form1 bodies: the picture buttons and their hover hints.
 #include "app/click_label.h"
 #include "app/main_window.h"
 

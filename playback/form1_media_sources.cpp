@@ -1,3 +1,4 @@
+// Form1 bodies: open media, open folder and the folder play list.
 #include <QDir>
 
 #include "app/click_label.h"

@@ -1,3 +1,4 @@
+// Form1 bodies: play, pause and stop.
 #include <QFileInfo>
 
 #include "app/click_label.h"

@@ -1,3 +1,4 @@
+// Form1 bodies: loading and writing the open tutorial's annotation file.
 #include <algorithm>
 
 #include <QFile>

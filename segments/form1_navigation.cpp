@@ -1,3 +1,4 @@
+// Form1 bodies: previous and next segment, and a double-click on a row.
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "playback/media_player.h"

@@ -1,3 +1,4 @@
+// Form1 bodies: the repeat engine: the tick, the player's loop and repeat mode.
 #include <algorithm>
 
 #include "app/click_label.h"

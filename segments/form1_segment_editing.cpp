@@ -1,3 +1,4 @@
+// Form1 bodies: inserting, editing and deleting segment points.
 #include <cmath>
 
 #include "app/click_label.h"

@@ -1,3 +1,4 @@
+// Form1 bodies: the segment list and its pages.
 #include "app/click_label.h"
 #include "app/main_window.h"
 
