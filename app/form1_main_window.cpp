@@ -115,7 +115,7 @@ void Form1::buildControls()
     Label5->setText("1000");
     Label5->setBackColor(QColor(192, 0, 192));
     Label5->setForeColor(QColor(255, 192, 255));
-    QFont counterFont("Impact", 36, QFont::Bold);
+    QFont counterFont("Impact", kCounterPoints, QFont::Bold);
     // Where Impact is missing, a heavy condensed face keeps the digits readable; a bare
     // fontconfig match may pick a symbol font.
     counterFont.setFamilies({"Impact", "DejaVu Sans Condensed", "DejaVu Sans"});

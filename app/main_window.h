@@ -451,6 +451,9 @@ private:
     void showFirstPlay();
     void showRepeatCounter();
     QString repeatCounterCaption() const;
+    void setCounterCaption(const QString& caption);
+    // The counter's face size; a caption too wide for the counter gets a smaller one.
+    static constexpr int kCounterPoints = 36;
     void endRepeatMode();
 
     // Layout: app/form1_layout_pass.cpp.

@@ -117,7 +117,7 @@ void Form1::playnum_Click()
         if (allfilelist.isEmpty() && openfoldpath.isEmpty() && !ismv) clearRL();
     } else {
         if (replaymode && allcline > 0) {
-            Label5->setText(QString::number(replayok));
+            setCounterCaption(QString::number(replayok));
             Label5->show();
             Timer5->start();
             updateVideoOverlay();

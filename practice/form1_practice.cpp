@@ -169,7 +169,7 @@ void Form1::applyPlayRate()
         player.setRate(playspeed);
     }
     if (ladderPercent != before && !Label5->isHidden()) {
-        Label5->setText(repeatCounterCaption());
+        setCounterCaption(repeatCounterCaption());
         updateVideoOverlay();
     }
 }

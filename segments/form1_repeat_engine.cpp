@@ -1,4 +1,6 @@
 // Form1 bodies: the repeat engine: the tick, the player's loop and repeat mode.
+#include <QFontMetrics>
+
 #include <algorithm>
 
 #include "app/click_label.h"
@@ -175,7 +177,7 @@ void Form1::showFirstPlay()
 void Form1::showRepeatCounter()
 {
     P622->show();
-    Label5->setText(repeatCounterCaption());
+    setCounterCaption(repeatCounterCaption());
     Label5->show();
     Timer5->start();
     updateVideoOverlay();
@@ -184,6 +186,18 @@ void Form1::showRepeatCounter()
 QString Form1::repeatCounterCaption() const
 {
     return counterCaption(replayok, joinedPlay, ladderPercent);
+}
+
+// The speed beside the play makes a caption such as "合2 · 100%" wider than the counter.
+void Form1::setCounterCaption(const QString& caption)
+{
+    QFont font = Label5->font();
+    font.setPointSize(kCounterPoints);
+    const int room = Label5->width() - Label5->width() / 10;
+    while (font.pointSize() > 12 && QFontMetrics(font).horizontalAdvance(caption) > room)
+        font.setPointSize(font.pointSize() - 2);
+    Label5->setFont(font);
+    Label5->setText(caption);
 }
 
 void Form1::P6_Click()

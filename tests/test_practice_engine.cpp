@@ -164,6 +164,25 @@ TEST_F(PracticeEngineTest, TheLadderSetsTheSpeedOfEachPlay)
     }
 }
 
+// A caption with the speed beside the play fits the counter, in a smaller face if need be; the
+// plain count keeps the counter's own size.
+TEST_F(PracticeEngineTest, TheCounterFitsTheLaddersCaptions)
+{
+    Form1& w = startPractice(recordsAt({"5", "8"}), 3, 10, toolsIni("buildUp=2"));
+    const int ownSize = w.Label5->font().pointSize();
+    w.speedladder->trigger();  // 50, 75, 100
+    for (const char* caption : {"3 · 100%", "合3 · 100%"}) {
+        ASSERT_TRUE(runUntil([&] { return w.Label5->text() == caption; })) << caption;
+        EXPECT_LE(w.Label5->fontMetrics().horizontalAdvance(w.Label5->text()), w.Label5->width())
+            << caption;
+    }
+    w.speedladder->trigger();  // 60, 80, 100
+    w.speedladder->trigger();  // 75, 100
+    w.speedladder->trigger();  // off
+    ASSERT_TRUE(runUntil([&] { return w.Label5->text() == "1"; }));
+    EXPECT_EQ(w.Label5->font().pointSize(), ownSize);
+}
+
 // A speed the player refuses plays at 100 %, and the counter says so.
 TEST_F(PracticeEngineTest, ALadderStepThePlayerRefusesFallsBackToNormalSpeed)
 {
