@@ -35,6 +35,8 @@ public:
     // timer reading it between two reports sees it advance.
     virtual double currentPosition() const = 0;
     virtual void setCurrentPosition(double seconds) = 0;
+    // A position set has not landed yet: the frame there is not on the screen.
+    virtual bool isSeeking() const = 0;
     virtual double duration() const = 0;
 
     // Plays start..end again `jumps` times: at end the player itself goes back to start, before

@@ -43,6 +43,8 @@ public:
     // The last reported position moved on by the wall time since, times the speed.
     double currentPosition() const override;
     void setCurrentPosition(double seconds) override;
+    // Until mpv restarts playback at the target; an item still opening seeks once it has opened.
+    bool isSeeking() const override { return seekTarget_ || pendingSeek_; }
     double duration() const override;
 
     // On mpv's A-B loop, which ends each pass like an end time: frames at or after end are

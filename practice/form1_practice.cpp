@@ -13,6 +13,7 @@
 namespace {
 
 const QString kToolsGroup = "tools";
+constexpr int kSeekPollMs = 5;
 const QString kMirrorGroup = "mirror";
 
 QString storedKey(PracticeTool tool)
@@ -210,10 +211,13 @@ bool Form1::beginCountIn(double start)
 }
 
 // Woken when the digit is due to change; measuring from the start keeps late wake-ups from
-// adding up.
+// adding up. The wait is counted from when the pass's first frame is up: until the seek there
+// has landed it has not begun.
 void Form1::countInTimer_Timer()
 {
     if (countInLength == 0) return;
+    const bool landing = player.isSeeking();
+    if (landing) countInStartedAt = monotonicSeconds();
     const auto elapsed = static_cast<qint64>((monotonicSeconds() - countInStartedAt) * 1000);
     const CountInStep step = countInStep(countInLength, elapsed);
     if (step.shown.isEmpty()) {
@@ -224,7 +228,7 @@ void Form1::countInTimer_Timer()
         countdown = step.shown;
         updateVideoOverlay();
     }
-    countInTimer->start(step.msToNext);
+    countInTimer->start(landing ? kSeekPollMs : step.msToNext);
 }
 
 void Form1::endCountIn(bool resume)

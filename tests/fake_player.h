@@ -57,6 +57,7 @@ public:
     bool mirrored = false;
     double clock = 0;     // wall seconds, moved on only by advance()
     QList<double> seeks;  // every position set from outside, in order
+    bool seeking = false;  // what isSeeking() says
     int volumeLevel = 100;
     bool fullScreen = false;
     QString version = "mpv 0.35.1";
@@ -111,6 +112,7 @@ public:
         seeks << seconds;
         position = seconds;
     }
+    bool isSeeking() const override { return seeking; }
     double duration() const override { return length; }
     void setLoopSegment(double start, double end, int jumps) override
     {

@@ -155,7 +155,8 @@ TEST_F(MpvPlayerTest, PlaysPausesAndSeeks)
 
     player.setCurrentPosition(2.0);
     EXPECT_DOUBLE_EQ(player.currentPosition(), 2.0);
-    settle();
+    EXPECT_TRUE(player.isSeeking());
+    EXPECT_TRUE(waitUntil([&] { return !player.isSeeking(); })) << "the seek lands, paused too";
     EXPECT_NEAR(player.currentPosition(), 2.0, 0.05);
     player.play();
     EXPECT_TRUE(waitUntil([this] { return player.currentPosition() > 2.2; }));

@@ -114,6 +114,20 @@ TEST_F(PracticeEngineTest, ACountInHoldsThePassesFirstFrameForItsTime)
     }
 }
 
+// The wait counts from when the pass's first frame is up: a seek slow to land delays the end.
+TEST_F(PracticeEngineTest, TheCountInBeginsWhenTheSeekHasLanded)
+{
+    Form1& w = startPractice(recordsAt({"10", "20"}), 2, 30, toolsIni("countIn=2"));
+    ASSERT_TRUE(runUntil([&] { return w.countInRunning(); }));
+    const double began = player.clock;
+    player.seeking = true;
+    runFor(0.3);
+    EXPECT_EQ(player.overlay.countdown, "2");
+    player.seeking = false;
+    ASSERT_TRUE(runUntil([&] { return !w.countInRunning(); }));
+    EXPECT_NEAR(player.clock - began, 2.3, 1.5 * kStep);
+}
+
 // The counter stays up through the count-in and for its usual 3 s once the play starts.
 TEST_F(PracticeEngineTest, TheCounterOutlastsTheCountIn)
 {
