@@ -52,6 +52,8 @@ mpv_handle* createMpv(bool headless)
         {"keep-open-pause", "no"},
         {"idle", "yes"},
         {"hr-seek", "yes"},
+        // Every speed, the learner's and the ladder's, keeps the music's pitch.
+        {"audio-pitch-correction", "yes"},
         {"network-timeout", "5"},
         {"terminal", "no"},
     };
