@@ -508,7 +508,7 @@ private:
     QAction* practiceItem(PracticeTool tool) const;
     void showPracticeChoices();
     void readPracticeIni();
-    bool writePracticeIni();
+    void writePracticeIni();
     void mirrorFor(const QString& media);
     bool joinsStretch() const;
     double stretchStart() const;

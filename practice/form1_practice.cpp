@@ -2,6 +2,8 @@
 // build-up stretch the repeat engine asks about, and practice.ini.
 #include <QFileInfo>
 
+#include <utility>
+
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "app/user_dialogs.h"
@@ -12,20 +14,18 @@
 
 namespace {
 
+// The tools whose choice practice.ini keeps under "tools", each under its key; the mirror is
+// kept per video, under "mirror".
 const QString kToolsGroup = "tools";
-constexpr int kSeekPollMs = 5;
 const QString kMirrorGroup = "mirror";
+const std::pair<PracticeTool, const char*> kStoredTools[] = {
+    {PracticeTool::CountIn, "countIn"},
+    {PracticeTool::Ladder, "speedLadder"},
+    {PracticeTool::BuildUp, "buildUp"},
+};
 
-QString storedKey(PracticeTool tool)
-{
-    switch (tool) {
-    case PracticeTool::CountIn: return "countIn";
-    case PracticeTool::Ladder: return "speedLadder";
-    case PracticeTool::BuildUp: return "buildUp";
-    case PracticeTool::Mirror: break;
-    }
-    return {};
-}
+// How often a count-in looks whether the seek to its first frame has landed.
+constexpr int kSeekPollMs = 5;
 
 } // namespace
 
@@ -105,18 +105,17 @@ void Form1::showPracticeChoices()
 void Form1::readPracticeIni()
 {
     practiceIni.read(programDir);
-    for (PracticeTool tool : {PracticeTool::CountIn, PracticeTool::Ladder, PracticeTool::BuildUp})
-        practice.of(tool) = choiceFromStored(tool, practiceIni.value(kToolsGroup, storedKey(tool)));
+    for (const auto& [tool, key] : kStoredTools)
+        practice.of(tool) = choiceFromStored(tool, practiceIni.value(kToolsGroup, key));
     showPracticeChoices();
 }
 
-bool Form1::writePracticeIni()
+void Form1::writePracticeIni()
 {
-    for (PracticeTool tool : {PracticeTool::CountIn, PracticeTool::Ladder, PracticeTool::BuildUp})
-        practiceIni.setValue(kToolsGroup, storedKey(tool), storedChoice(tool, practice.of(tool)));
-    if (practiceIni.write()) return true;
-    dialogs.inform("系统提示 ...", "系统提示：练习设置没有保存，无法写入 " + practiceIni.path());
-    return false;
+    for (const auto& [tool, key] : kStoredTools)
+        practiceIni.setValue(kToolsGroup, key, storedChoice(tool, practice.of(tool)));
+    if (!practiceIni.write())
+        dialogs.inform("系统提示 ...", "系统提示：练习设置没有保存，无法写入 " + practiceIni.path());
 }
 
 // A video opens mirrored when the learner last watched it mirrored.
