@@ -102,12 +102,6 @@ std::optional<double> doubleOf(const mpv_event_property& property)
     return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
-std::optional<int64_t> int64Of(const mpv_event_property& property)
-{
-    if (property.format != MPV_FORMAT_INT64) return std::nullopt;
-    return *static_cast<const int64_t*>(property.data);
-}
-
 bool flagOf(const mpv_event_property& property)
 {
     return property.format == MPV_FORMAT_FLAG && *static_cast<const int*>(property.data) != 0;
@@ -128,7 +122,6 @@ MpvPlayer::MpvPlayer(bool headless, QObject* parent)
         {EofReached, "eof-reached", MPV_FORMAT_FLAG}, {TimePos, "time-pos", MPV_FORMAT_DOUBLE},
         {Duration, "duration", MPV_FORMAT_DOUBLE},    {Pause, "pause", MPV_FORMAT_FLAG},
         {Speed, "speed", MPV_FORMAT_DOUBLE},          {Volume, "volume", MPV_FORMAT_DOUBLE},
-        {OutRotation, "video-out-params/rotate", MPV_FORMAT_INT64},
     };
     for (const auto& [id, name, format] : observed)
         mpv_observe_property(mpv_, id, name, format);
@@ -208,6 +201,8 @@ void MpvPlayer::handleEvent(const mpv_event& event)
     case MPV_EVENT_PLAYBACK_RESTART:
         // Playback starts again exactly where the seek went.
         if (seekTarget_) position_ = {*std::exchange(seekTarget_, std::nullopt), wallSeconds()};
+        // Every frame from here on comes turned as asked.
+        if (std::exchange(turning_, false)) showTurn();
         break;
     case MPV_EVENT_PROPERTY_CHANGE:
         onPropertyChange(event.reply_userdata,
@@ -244,9 +239,6 @@ void MpvPlayer::onPropertyChange(uint64_t observation, const mpv_event_property&
         break;
     case Volume:
         volume_ = doubleOf(property).value_or(volume_);
-        break;
-    case OutRotation:
-        onOutRotation(int64Of(property));
         break;
     default:
         if (loop_ && observation == loop_->observation && property.format == MPV_FORMAT_INT64)
@@ -498,25 +490,22 @@ void MpvPlayer::setMirrored(bool on)
         return;
     mirrored_ = on;
     setString("video-rotate", on ? "180" : "0");
-    // Without a picture there is nothing to wait for: the next one comes turned.
-    if (!outRotation_) {
-        turnedFrames_ = on;
-        showTurn();
+    if (load_ != Load::Loaded) {
+        showTurn();  // the item's first frame comes turned
+        return;
     }
-}
-
-void MpvPlayer::onOutRotation(std::optional<int64_t> degrees)
-{
-    if (degrees && outRotation_ && (*degrees - *outRotation_ + 360) % 360 == 180) {
-        turnedFrames_ = !turnedFrames_;
-        showTurn();
-    }
-    outRotation_ = degrees;
+    // The frames on their way to the renderer still come as they were: the picture on the screen
+    // holds while mpv decodes this one again, turned, and goes on with it.
+    turning_ = true;
+    if (widget_) widget_->holdPicture(true);
+    seekTo(reportedPosition());
 }
 
 void MpvPlayer::showTurn()
 {
-    if (widget_) widget_->setUpsideDown(turnedFrames_);
+    if (!widget_) return;
+    widget_->setUpsideDown(mirrored_);
+    widget_->holdPicture(false);
 }
 
 QString MpvPlayer::versionInfo() const
@@ -556,8 +545,7 @@ void MpvPlayer::loadItem(int index, bool start)
     eofReached_ = false;
     duration_ = 0;
     // Every frame of the item comes with the turn asked for before it was opened.
-    turnedFrames_ = mirrored_;
-    outRotation_.reset();
+    turning_ = false;
     showTurn();
     setPaused(!start);
     load_ = Load::Loading;

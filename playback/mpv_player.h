@@ -66,8 +66,9 @@ public:
     void setFullScreen(bool on) override;
 
     // mpv turns the picture half a turn in its renderer (video-rotate, no filter), and the video
-    // surface draws it upside down: together, left and right swap. The surface flips only once
-    // the turned picture arrives, so no frame shows upside down.
+    // surface draws it upside down: together, left and right swap. Changed while an item plays,
+    // the picture holds until mpv shows the same frame again turned, so no frame shows upside
+    // down.
     void setMirrored(bool on) override;
 
     QString versionInfo() const override;
@@ -86,7 +87,7 @@ private:
     // Ids of the properties observed for the whole life of the player; each loop's count gets
     // a fresh id above these.
     enum Observed : uint64_t { EofReached = 1, TimePos, Duration, Pause, Speed, Volume,
-                               OutRotation, kLoopObservations = 100 };
+                               kLoopObservations = 100 };
     struct Loop {
         double start;
         double end;
@@ -102,7 +103,6 @@ private:
     void onPropertyChange(uint64_t observation, const struct mpv_event_property& property);
     void onTimePos(std::optional<double> seconds);
     void onCommandReply(uint64_t reply, int error, const struct mpv_node& result);
-    void onOutRotation(std::optional<int64_t> degrees);
     void showTurn();
     double reportedPosition() const;
     double positionLimit() const;
@@ -154,8 +154,5 @@ private:
     int playCount_ = 1;
     bool fullScreen_ = false;
     bool mirrored_ = false;
-    // Whether the frames mpv hands the renderer carry the mirror's half turn, and the turn of
-    // the last of them; each change of it by half a turn is the mirror's going in or out.
-    bool turnedFrames_ = false;
-    std::optional<int64_t> outRotation_;
+    bool turning_ = false;  // the picture holds until the seek that turns it has landed
 };

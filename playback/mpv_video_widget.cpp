@@ -53,6 +53,11 @@ void MpvVideoWidget::setUpsideDown(bool upsideDown)
     if (surface_) surface_->setUpsideDown(upsideDown);
 }
 
+void MpvVideoWidget::holdPicture(bool hold)
+{
+    if (surface_) surface_->holdPicture(hold);
+}
+
 void MpvVideoWidget::setOverlay(const VideoOverlay& overlay)
 {
     if (overlay == overlay_) return;

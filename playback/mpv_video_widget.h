@@ -36,6 +36,7 @@ public:
     // of what played before.
     void setShowingVideo(bool showing);
     void setUpsideDown(bool upsideDown);
+    void holdPicture(bool hold);
     void setOverlay(const VideoOverlay& overlay);
 
 signals:

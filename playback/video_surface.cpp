@@ -56,6 +56,13 @@ void VideoSurface::setUpsideDown(bool upsideDown)
     requestUpdate();
 }
 
+void VideoSurface::holdPicture(bool hold)
+{
+    if (hold == held_) return;
+    held_ = hold;
+    if (!hold) requestUpdate();
+}
+
 bool VideoSurface::event(QEvent* event)
 {
     if (event->type() == QEvent::UpdateRequest) {
@@ -113,7 +120,7 @@ void VideoSurface::releaseRenderContext()
 
 void VideoSurface::drawFrame()
 {
-    if (!isExposed() || !makeCurrent()) return;
+    if (held_ || !isExposed() || !makeCurrent()) return;
     createRenderContext();
     const qreal ratio = devicePixelRatio();
     const QSize pixels = size() * ratio;

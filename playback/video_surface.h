@@ -33,6 +33,8 @@ public:
     // mpv's picture drawn upside down. The player turns the picture half a turn itself for a
     // mirror, and upside down on top of that, left and right come out swapped.
     void setUpsideDown(bool upsideDown);
+    // Nothing is drawn while held: the screen keeps the last picture.
+    void holdPicture(bool hold);
 
 signals:
     void renderContextReady();
@@ -53,4 +55,5 @@ private:
     mpv_render_context* render_ = nullptr;
     bool showingVideo_ = false;
     bool upsideDown_ = false;
+    bool held_ = false;
 };
