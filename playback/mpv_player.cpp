@@ -194,6 +194,7 @@ void MpvPlayer::handleEvent(const mpv_event& event)
             if (widget_) widget_->setShowingVideo(false);
             pendingSeek_.reset();
             seekTarget_.reset();
+            endTurn();
             if (failed) emit loadFailed(url());
         }
         break;
@@ -202,7 +203,7 @@ void MpvPlayer::handleEvent(const mpv_event& event)
         // Playback starts again exactly where the seek went.
         if (seekTarget_) position_ = {*std::exchange(seekTarget_, std::nullopt), wallSeconds()};
         // Every frame from here on comes turned as asked.
-        if (std::exchange(turning_, false)) showTurn();
+        endTurn();
         break;
     case MPV_EVENT_PROPERTY_CHANGE:
         onPropertyChange(event.reply_userdata,
@@ -267,7 +268,10 @@ void MpvPlayer::onCommandReply(uint64_t reply, int error, const mpv_node& result
             entryId_ = entryIdOf(result);
     } else if (reply == seekReply_) {
         seekReply_ = 0;
-        if (error < 0) seekTarget_.reset();
+        if (error < 0) {
+            seekTarget_.reset();
+            endTurn();  // no frame comes again: the picture goes on as it is
+        }
     }
 }
 
@@ -496,9 +500,17 @@ void MpvPlayer::setMirrored(bool on)
     }
     // The frames on their way to the renderer still come as they were: the picture on the screen
     // holds while mpv decodes this one again, turned, and goes on with it.
-    turning_ = true;
-    if (widget_) widget_->holdPicture(true);
     seekTo(reportedPosition());
+    turning_ = seekReply_ != 0;
+    if (turning_ && widget_)
+        widget_->holdPicture(true);
+    else
+        showTurn();
+}
+
+void MpvPlayer::endTurn()
+{
+    if (std::exchange(turning_, false)) showTurn();
 }
 
 void MpvPlayer::showTurn()
@@ -581,6 +593,7 @@ void MpvPlayer::unload()
     waitingForRenderer_ = false;
     pendingSeek_.reset();
     seekTarget_.reset();
+    endTurn();
 }
 
 void MpvPlayer::seekTo(double seconds)

@@ -104,6 +104,7 @@ private:
     void onTimePos(std::optional<double> seconds);
     void onCommandReply(uint64_t reply, int error, const struct mpv_node& result);
     void showTurn();
+    void endTurn();
     double reportedPosition() const;
     double positionLimit() const;
     void loadItem(int index, bool start);
