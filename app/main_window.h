@@ -1,16 +1,19 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <QTime>
 #include <QTimer>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "playback/video_overlay.h"
 #include "segments/annotation_codec.h"
+#include "segments/annotation_reading.h"
 #include "segments/tutorial_records.h"
 
 class ClickLabel;
@@ -89,6 +92,10 @@ public:
     // How the open tutorial's annotation file is encoded, and whether it may be rewritten.
     AnnotationEncoding nowtxtEncoding = AnnotationEncoding::Gbk;
     bool nowtxtWritable = false;
+    // The file as it was last read or written, and whether it holds lines the next rewrite
+    // drops, so that it is backed up first.
+    FileStamp nowtxtStamp;
+    bool nowtxtBackupDue = false;
 
     // Controls.
     QWidget* client = nullptr;
@@ -186,10 +193,13 @@ public:
     void P7_Click();
     void Timer1_Timer();
 
-    // Annotation file of the open tutorial. Writers return false, with the learner told
-    // why, when the file could not be replaced; the file is then as it was.
+    // Annotation file of the open tutorial. A writer applies its change to the records the
+    // file holds (read again if an outside program changed it) and writes the result; the
+    // change gives nullopt when it no longer applies. Returns the records written, or
+    // nullopt, with the learner told why, when the file was left as it was.
+    using RecordsChange = std::function<std::optional<QString>(const QString& records)>;
+    std::optional<QString> rewriteAnnotation(const RecordsChange& change);
     bool Savenowtxt();
-    bool writeAnnotation(const QString& records);
     void AddPart2txt(double& Ptime);
 
     // Segment list.
@@ -287,14 +297,18 @@ public:
 
     // Status bar and tips.
     void showMessage(const QString& text);
+    // Shown once the running command is done, after the messages it shows itself; notes of
+    // one command are shown together.
+    void noteAfterCommand(const QString& text);
     void setMessageText(const QString& text);
     void setPositionText(const QString& text);
     void Timer2_Timer();
     void Timer4_Timer();
     void fitTip();
 
-    // Settings file.
+    // Settings file, written back in the encoding it was read in.
     QString settingsPath() const;
+    TextEncoding settingsEncoding = TextEncoding::Utf8;
     void applySettings(const QString& text);
     bool writeSettings();
 
@@ -341,6 +355,7 @@ private:
     void playCommandLine(const QString& commandLineText);
     void showStartupStoppedScreen();
     void loadAnnotation();
+    void adoptAnnotationFile(const AnnotationRead& read);
     void refuseAnnotation(const QString& why);
 
     SettingsState settingsState() const;
@@ -383,4 +398,6 @@ private:
 
     // Tips.
     QString tipText;  // the whole tip; the tip line may show less
+
+    QStringList pendingNotes;  // for noteAfterCommand
 };

@@ -69,7 +69,7 @@ void Form1::startUp(const QString& commandLineText, int screenWidthTwips)
     volum = 100;
     playspeed = 1.0;
     // A file without a single setting (none yet, or emptied) counts as the default settings.
-    const QString settings = readSettingsText(settingsPath());
+    const QString settings = readSettingsText(settingsPath(), &settingsEncoding);
     applySettings(settings.contains(':') ? settings : defaultSettingsText());
     restoreFolderList();
     checkRepeatCountItem();

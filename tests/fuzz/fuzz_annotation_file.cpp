@@ -105,6 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LoadedRecords loaded = loadRecords(text);
     if (loaded.tooManyRecords) return 0;  // refused as well
     checkLoaded(loaded);
+    if (!isWritable(decoded.encoding)) {  // read, and never written
+        FUZZ_CHECK(!encodeAnnotation(loaded.nowtxt, decoded.encoding));
+        return 0;
+    }
     expectSameLoad(loaded, writtenAndLoaded(loaded.nowtxt, decoded.encoding));
 
     // The insert command runs for a position past 0 while the counters have room.
