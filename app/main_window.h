@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -184,9 +185,11 @@ public:
     void fgsdfaf_Click();
     // Starts a tool file of the program directory, if it is there and executable.
     void startTool(const QString& fileName, ToolWindow window);
-    // Restart and shut-down: asks, writes the settings, says so, starts the tool.
-    void confirmThenLeave(const QString& question, const QString& message,
+    // Restart and shut-down: asks, counts down, writes the settings, says so, starts the tool.
+    void confirmThenLeave(const QString& question, const QString& action, const QString& message,
                           const QString& fileName);
+    // One second of the countdown before a restart or shut-down; tests shorten it.
+    std::chrono::milliseconds countdownStep{1000};
 
     // Picture buttons.
     void P32_Click();
