@@ -254,7 +254,7 @@ TEST_F(SystemToolsTest, TheCountdownCancelsOnAnyKeyClickOrClose)
         for (const auto& input : inputs) {
             SCOPED_TRACE(std::string(command.tool) + ", " + input.name);
             Form1& w = startWatched();
-            w.countdownStep = std::chrono::milliseconds(input.leaves ? 1 : 60000);
+            w.countdownStep = std::chrono::milliseconds(input.leaves ? 1 : 2000);
             QFile::remove(home.path() + "/system.txt");
             QStringList shown;
             dialogs.answers = {true};
@@ -307,7 +307,7 @@ TEST_F(SystemToolsTest, ARemoteThatSlipsOntoOkIsCaughtByTheCountdown)
         form = std::make_unique<Form1>(*freshPlayer, boxes, watching, programDir());
         boxes.setOwner(form.get());
         form->startUp(QString(), 1920 * 15);
-        form->countdownStep = std::chrono::milliseconds(cancelInCountdown ? 60000 : 1);
+        form->countdownStep = std::chrono::milliseconds(cancelInCountdown ? 2000 : 50);
         form->keyboardused->setChecked(true);
         QFile::remove(home.path() + "/system.txt");
         ASSERT_TRUE(real_input::showActive(*form));
@@ -317,7 +317,9 @@ TEST_F(SystemToolsTest, ARemoteThatSlipsOntoOkIsCaughtByTheCountdown)
         QObject::connect(&remote, &QTimer::timeout, [&] {
             QWidget* modal = QApplication::activeModalWidget();
             QWidget* focused = QApplication::focusWidget();
-            if (!modal || !focused || (!seen.isEmpty() && seen.last() == modal->metaObject()->className())) return;
+            // Keys go where the focus is, once the new window has it.
+            if (!modal || !focused || (focused != modal && !modal->isAncestorOf(focused))) return;
+            if (!seen.isEmpty() && seen.last() == modal->metaObject()->className()) return;
             seen << modal->metaObject()->className();
             if (qobject_cast<QMessageBox*>(modal)) {
                 QTest::keyClick(focused, Qt::Key_Down);
@@ -326,7 +328,7 @@ TEST_F(SystemToolsTest, ARemoteThatSlipsOntoOkIsCaughtByTheCountdown)
                 QTest::keyClick(focused, Qt::Key_Down);
             }
         });
-        remote.start(20);
+        remote.start(5);
         for (int i = 0; i < 4; ++i) real_input::key(form.get(), Qt::Key_Down);
         real_input::key(form.get(), Qt::Key_Return);
         remote.stop();
