@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
@@ -7,6 +6,7 @@
 #include <clocale>
 
 #include "app/command_line.h"
+#include "app/instance_lock.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/program_directory.h"
@@ -29,10 +29,12 @@ int main(int argc, char* argv[])
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
         QApplication::applicationDirPath() + "/" MOVREPET_INSTALLED_DATA);
 
-    // A second instance ends at once and silently; a lock left by a crash is taken over.
-    QLockFile instanceLock(programDir + "/movrepet.lock");
-    instanceLock.setStaleLockTime(0);
-    if (!instanceLock.tryLock(0)) return 0;
+    // A second instance ends at once and silently; a lock left by a crash or broken by a power
+    // cut is taken over.
+    const QString lockPath = programDir + "/movrepet.lock";
+    InstanceLock instanceLock(lockPath);
+    const InstanceLock::State lock = instanceLock.acquire();
+    if (lock == InstanceLock::State::HeldByAnother) return 0;
 
     MpvPlayer player(false);
     if (!player.isValid()) {
@@ -49,6 +51,7 @@ int main(int argc, char* argv[])
     arguments.removeFirst();
     const int screenWidth = pixelsToTwips(QApplication::primaryScreen()->geometry().width());
     window.startUp(commandLineText(arguments), screenWidth);
+    if (lock == InstanceLock::State::Unavailable) window.showMessage(instanceLockUnavailableMessage(lockPath));
     window.show();
     return QApplication::exec();
 }
