@@ -38,8 +38,10 @@ int main(int argc, char* argv[])
 
     MpvPlayer player(false);
     if (!player.isValid()) {
-        QMessageBox::critical(nullptr, "系统提示 ...",
-                              "系统提示：无法启动 mpv 媒体播放器组件，程序无法运行。");
+        QString why = "系统提示：无法启动 mpv 媒体播放器组件，程序无法运行。";
+        if (!player.refusedOption().isEmpty())
+            why += "\nmpv 不接受选项 " + player.refusedOption() + "，没有它播放器不能安全运行。";
+        QMessageBox::critical(nullptr, "系统提示 ...", why);
         return 1;
     }
     MessageBoxDialogs dialogs;

@@ -28,8 +28,11 @@ public:
     explicit MpvPlayer(bool headless, QObject* parent = nullptr);
     ~MpvPlayer() override;
 
-    // False when libmpv could not be created or initialised; the player then does nothing.
+    // False when libmpv could not be created or initialised, or refused one of the options
+    // the program needs; the player then does nothing.
     bool isValid() const { return mpv_ != nullptr; }
+    // The option mpv refused ("ytdl=no"), or "" when none was.
+    const QString& refusedOption() const { return refusedOption_; }
 
     void setUrl(const QString& address) override;
     QString url() const override;
@@ -108,6 +111,7 @@ private:
 
     mpv_handle* mpv_ = nullptr;
     bool headless_;
+    QString refusedOption_;
     QPointer<MpvVideoWidget> widget_;
     std::atomic<bool> drainQueued_{false};
 
