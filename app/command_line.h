@@ -7,3 +7,7 @@
 // A file:// URL, which some file managers pass instead of a path, becomes the local path it
 // names, percent-decoded.
 QString commandLineText(const QStringList& arguments);
+
+// What the learner is told when the file named on the command line is not there to play:
+// which file (the text as given), and why.
+QString unopenedFileMessage(const QString& commandLineText);

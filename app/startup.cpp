@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "app/click_label.h"
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "playback/media_player.h"
 #include "playback/player_version.h"
@@ -148,6 +149,7 @@ void Form1::playCommandLine(const QString& commandLineText)
     const QFileInfo file(nowplayfile);
     if (file.isRelative() && file.exists()) nowplayfile = file.absoluteFilePath();
     ismv = nowplayfile.contains(programDir + "/MV/");
+    if (!QFileInfo(nowplayfile).isFile()) dialogs.inform("系统提示 ...", unopenedFileMessage(commandLineText));
     playnum_Click();
 }
 
