@@ -45,8 +45,10 @@ DecodedAnnotation decodeAnnotation(const QByteArray& bytes)
         if (text && text->contains(u'┇')) return {true, *text, AnnotationEncoding::Utf16};
         return {};
     }
+    // A UTF-8 byte order mark declares UTF-8 even where no "┇" is left: what a UTF-8 file is
+    // after its last record was deleted.
     static const QByteArray utf8Separator = QString(u'┇').toUtf8();
-    if (bytes.contains(utf8Separator)) {
+    if (bytes.contains(utf8Separator) || bytes.startsWith(kUtf8Mark)) {
         if (auto text = decodeStrictly(bytes, TextEncoding::Utf8))
             return {true, *text,
                     bytes.startsWith(kUtf8Mark) ? AnnotationEncoding::Utf8WithMark : AnnotationEncoding::Utf8};
@@ -66,6 +68,8 @@ std::optional<QByteArray> encodeAnnotation(const QString& text, AnnotationEncodi
     if (bytes && (encoding == AnnotationEncoding::Utf8WithMark
                   || (encoding == AnnotationEncoding::Utf8 && text.startsWith(QChar(0xFEFF)))))
         bytes->prepend(kUtf8Mark);
+    // GBK bytes that begin like a UTF-16 mark would read back as no GBK at all.
+    if (bytes && hasUtf16Mark(*bytes)) return std::nullopt;
     return bytes;
 }
 

@@ -8,8 +8,8 @@
 #include "app/text_codec.h"
 
 // The bytes of an annotation file and its text. Files are GBK; a file that is valid UTF-8 and
-// holds "┇" in UTF-8 is kept in UTF-8, with its byte order mark if it had one, so it is written
-// back the way it was read. A UTF-16 file that holds "┇" (what Windows Notepad saves as
+// holds "┇" in UTF-8, or starts with a UTF-8 byte order mark, is kept in UTF-8, with its mark
+// if it had one, so it is written back the way it was read. A UTF-16 file that holds "┇" (what Windows Notepad saves as
 // "Unicode") is read, and never written.
 enum class AnnotationEncoding { Gbk, Utf8, Utf8WithMark, Utf16 };
 
@@ -28,8 +28,8 @@ struct DecodedAnnotation {
 // with a UTF-16 or UTF-32 byte order mark, are never GBK or UTF-8.
 DecodedAnnotation decodeAnnotation(const QByteArray& bytes);
 
-// nullopt when the text holds a character the encoding cannot carry, and for UTF-16; nothing
-// is ever replaced by "?".
+// nullopt when the text holds a character the encoding cannot carry, when its bytes would
+// begin like a UTF-16 byte order mark, and for UTF-16; nothing is ever replaced by "?".
 std::optional<QByteArray> encodeAnnotation(const QString& text, AnnotationEncoding encoding);
 
 // Joins the lines of a decoded file, each followed by CR LF. CR, CR LF and a lone LF each end

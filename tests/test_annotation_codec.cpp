@@ -34,6 +34,12 @@ TEST(AnnotationCodec, Utf8FileWithSeparatorStaysUtf8)
     EXPECT_EQ(withMark.encoding, AnnotationEncoding::Utf8WithMark);
     EXPECT_EQ(withMark.text, kRecordsText);
     EXPECT_EQ(encodeAnnotation(withMark.text, withMark.encoding), "\xEF\xBB\xBF" + utf8);
+
+    // Emptied by delete-all, the mark alone still says UTF-8.
+    const DecodedAnnotation emptied = decodeAnnotation("\xEF\xBB\xBF\r\n");
+    ASSERT_TRUE(emptied.ok);
+    EXPECT_EQ(emptied.encoding, AnnotationEncoding::Utf8WithMark);
+    EXPECT_EQ(emptied.text, "\r\n");
 }
 
 QByteArray utf16(const QString& text, bool littleEndian, bool mark)
@@ -114,6 +120,10 @@ TEST(AnnotationCodec, CharactersTheEncodingCannotHoldAreNeverWritten)
     EXPECT_EQ(encodeAnnotation(QStringLiteral("Part:┇😀/1"), AnnotationEncoding::Utf8),
               QStringLiteral("Part:┇😀/1").toUtf8());
     EXPECT_EQ(encodeAnnotation(QString(QChar(0xD800)), AnnotationEncoding::Utf8), std::nullopt);
+    // GBK bytes that would begin like a UTF-16 mark, and so read back as no GBK at all.
+    const DecodedAnnotation likeAMark = decodeAnnotation("\r\n\xFF\xFEPart:\xA9\xAB" "0:5/5\r\n");
+    ASSERT_TRUE(likeAMark.ok);
+    EXPECT_EQ(encodeAnnotation(likeAMark.text.mid(2), AnnotationEncoding::Gbk), std::nullopt);
 }
 
 TEST(AnnotationCodec, LinesEndWithCrLf)
