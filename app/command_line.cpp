@@ -22,7 +22,8 @@ QString unopenedFileMessage(const QString& commandLineText)
     if (commandLineText.contains(QChar::ReplacementCharacter))
         why = "文件名不是有效的 UTF-8 编码，本程序找不到它。请给文件改个名字再打开。";
     else if (commandLineText.contains('"') && QFileInfo::exists(commandLineText))
-        why = "文件名里有双引号（\"），而命令行上的双引号都会被去掉，所以找不到它。请给文件改个名字再打开。";
+        why = "文件名里有双引号（\"），而命令行上的双引号都会被去掉，所以找不到它。请给文件改个名字"
+              "再打开。";
     else if (QFileInfo(QString(commandLineText).remove('"')).isDir())
         why = "这是一个文件夹，不是媒体文件。";
     else

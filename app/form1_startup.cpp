@@ -150,7 +150,8 @@ void Form1::playCommandLine(const QString& commandLineText)
     const QFileInfo file(nowplayfile);
     if (file.isRelative() && file.exists()) nowplayfile = file.absoluteFilePath();
     ismv = nowplayfile.contains(programDir + "/MV/");
-    if (!QFileInfo(nowplayfile).isFile()) dialogs.inform("系统提示 ...", unopenedFileMessage(commandLineText));
+    if (!QFileInfo(nowplayfile).isFile())
+        dialogs.inform("系统提示 ...", unopenedFileMessage(commandLineText));
     playnum_Click();
 }
 

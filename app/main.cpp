@@ -53,7 +53,8 @@ int main(int argc, char* argv[])
     arguments.removeFirst();
     const int screenWidth = pixelsToTwips(QApplication::primaryScreen()->geometry().width());
     window.startUp(commandLineText(arguments), screenWidth);
-    if (lock == InstanceLock::State::Unavailable) window.showMessage(instanceLockUnavailableMessage(lockPath));
+    if (lock == InstanceLock::State::Unavailable)
+        window.showMessage(instanceLockUnavailableMessage(lockPath));
     window.show();
     return QApplication::exec();
 }

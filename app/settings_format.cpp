@@ -130,9 +130,10 @@ QByteArray settingsFileText(const SettingsState& s, TextEncoding encoding)
         + QStringLiteral("replaymode:") + trueFalse(s.partreplay) + lineEnd
         + QStringLiteral("repnumber:") + QString::number(s.replaynumber) + lineEnd
         + QStringLiteral("keycontrol:") + trueFalse(s.keyboardused) + lineEnd
-        + QStringLiteral("guangaoWord:") + (holdsLineEnd(s.guangaoWord) ? QStringLiteral("empty") : s.guangaoWord) + lineEnd
-        + kFolderKey.toString() + oneLine(s.openfoldpath) + lineEnd
-        + kListKey.toString() + listWithoutLineEnds(s.allfilelist) + lineEnd;
+        + QStringLiteral("guangaoWord:")
+        + (holdsLineEnd(s.guangaoWord) ? QStringLiteral("empty") : s.guangaoWord) + lineEnd
+        + kFolderKey.toString() + oneLine(s.openfoldpath) + lineEnd + kListKey.toString()
+        + listWithoutLineEnds(s.allfilelist) + lineEnd;
     if (encoding == TextEncoding::Gbk) {
         if (std::optional<QByteArray> gbk = encodeStrictly(text, TextEncoding::Gbk)) return *gbk;
     }

@@ -43,7 +43,8 @@ void Form1::noteAfterCommand(const QString& text)
 {
     pendingNotes << text;
     if (pendingNotes.size() > 1) return;
-    QTimer::singleShot(0, this, [this] { showMessage(std::exchange(pendingNotes, {}).join("；")); });
+    QTimer::singleShot(0, this,
+                       [this] { showMessage(std::exchange(pendingNotes, {}).join("；")); });
 }
 
 void Form1::setMessageText(const QString& text)

@@ -115,8 +115,7 @@ bool flagOf(const mpv_event_property& property)
 
 } // namespace
 
-MpvPlayer::MpvPlayer(bool headless, QObject* parent)
-    : MediaPlayer(parent), headless_(headless)
+MpvPlayer::MpvPlayer(bool headless, QObject* parent) : MediaPlayer(parent), headless_(headless)
 {
     mpv_ = createMpv(headless, &refusedOption_);
     if (!mpv_)

@@ -8,7 +8,8 @@ const QByteArray kUtf8Mark("\xEF\xBB\xBF");
 
 bool hasUtf32Mark(const QByteArray& bytes)
 {
-    return bytes.startsWith(QByteArray("\xFF\xFE\0\0", 4)) || bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4));
+    return bytes.startsWith(QByteArray("\xFF\xFE\0\0", 4))
+        || bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4));
 }
 
 bool hasUtf16Mark(const QByteArray& bytes)
@@ -35,7 +36,7 @@ std::optional<QString> decodeUtf16(const QByteArray& bytes)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 DecodedAnnotation decodeAnnotation(const QByteArray& bytes)
 {
@@ -51,7 +52,8 @@ DecodedAnnotation decodeAnnotation(const QByteArray& bytes)
     if (bytes.contains(utf8Separator) || bytes.startsWith(kUtf8Mark)) {
         if (auto text = decodeStrictly(bytes, TextEncoding::Utf8))
             return {true, *text,
-                    bytes.startsWith(kUtf8Mark) ? AnnotationEncoding::Utf8WithMark : AnnotationEncoding::Utf8};
+                    bytes.startsWith(kUtf8Mark) ? AnnotationEncoding::Utf8WithMark
+                                                : AnnotationEncoding::Utf8};
     }
     if (auto text = decodeStrictly(bytes, TextEncoding::Gbk))
         return {true, *text, AnnotationEncoding::Gbk};
@@ -62,11 +64,13 @@ std::optional<QByteArray> encodeAnnotation(const QString& text, AnnotationEncodi
 {
     if (!isWritable(encoding)) return std::nullopt;
     const bool gbk = encoding == AnnotationEncoding::Gbk;
-    std::optional<QByteArray> bytes = encodeStrictly(text, gbk ? TextEncoding::Gbk : TextEncoding::Utf8);
+    std::optional<QByteArray> bytes =
+        encodeStrictly(text, gbk ? TextEncoding::Gbk : TextEncoding::Utf8);
     // Reading drops one mark at the start, so a text that begins with U+FEFF itself gets one
     // in front too and reads back unchanged.
-    if (bytes && (encoding == AnnotationEncoding::Utf8WithMark
-                  || (encoding == AnnotationEncoding::Utf8 && text.startsWith(QChar(0xFEFF)))))
+    if (bytes
+        && (encoding == AnnotationEncoding::Utf8WithMark
+            || (encoding == AnnotationEncoding::Utf8 && text.startsWith(QChar(0xFEFF)))))
         bytes->prepend(kUtf8Mark);
     // GBK bytes that begin like a UTF-16 mark would read back as no GBK at all.
     if (bytes && hasUtf16Mark(*bytes)) return std::nullopt;

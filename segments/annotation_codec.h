@@ -9,8 +9,8 @@
 
 // The bytes of an annotation file and its text. Files are GBK; a file that is valid UTF-8 and
 // holds "┇" in UTF-8, or starts with a UTF-8 byte order mark, is kept in UTF-8, with its mark
-// if it had one, so it is written back the way it was read. A UTF-16 file that holds "┇" (what Windows Notepad saves as
-// "Unicode") is read, and never written.
+// if it had one, so it is written back the way it was read. A UTF-16 file that holds "┇" (what
+// Windows Notepad saves as "Unicode") is read, and never written.
 enum class AnnotationEncoding { Gbk, Utf8, Utf8WithMark, Utf16 };
 
 inline bool isWritable(AnnotationEncoding encoding)

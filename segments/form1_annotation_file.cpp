@@ -6,8 +6,8 @@
 #include "app/atomic_file.h"
 #include "app/click_label.h"
 #include "app/main_window.h"
-#include "app/window_layout.h"
 #include "app/user_dialogs.h"
+#include "app/window_layout.h"
 #include "segments/annotation_codec.h"
 #include "segments/annotation_format.h"
 #include "segments/annotation_reading.h"
@@ -32,11 +32,10 @@ void Form1::loadAnnotation()
         refuseAnnotation("系统提示：段落文件的编码无法识别，本次只播放视频，不会改写该文件。");
         return;
     case Outcome::TooManyRecords:
-        refuseAnnotation("系统提示：段落文件的段落太多（超过 32768 个），本次只播放视频，不会改写该文件。");
+        refuseAnnotation(
+            "系统提示：段落文件的段落太多（超过 32768 个），本次只播放视频，不会改写该文件。");
         return;
-    case Outcome::Missing:
-        ismv = false;
-        break;
+    case Outcome::Missing: ismv = false; break;
     case Outcome::Read:
         if (!replaymode && !userRM) {
             showMessage("系统提示：该教程有段落，可按下复读按钮进行学习!");
@@ -86,9 +85,11 @@ std::optional<QString> Form1::rewriteAnnotation(const RecordsChange& change)
     using Outcome = AnnotationRead::Outcome;
     const QString path = annotationPathFor(nowplayfile);
     if (!nowtxtWritable) {
-        dialogs.inform(kTitle, nowtxtEncoding == AnnotationEncoding::Utf16
-                                   ? "系统提示：这个段落文件是 UTF-16 编码，本程序只读取不改写，本次不保存：" + path
-                                   : "系统提示：这个段落文件没有被读入，为了不破坏它，本次不保存：" + path);
+        dialogs.inform(
+            kTitle,
+            nowtxtEncoding == AnnotationEncoding::Utf16
+                ? "系统提示：这个段落文件是 UTF-16 编码，本程序只读取不改写，本次不保存：" + path
+                : "系统提示：这个段落文件没有被读入，为了不破坏它，本次不保存：" + path);
         return std::nullopt;
     }
 
@@ -97,8 +98,10 @@ std::optional<QString> Form1::rewriteAnnotation(const RecordsChange& change)
     const AnnotationRead onDisk = readAnnotationFile(path);
     if (onDisk.stamp != nowtxtStamp && onDisk.outcome != Outcome::Missing) {
         if (onDisk.outcome != Outcome::Read || !isWritable(onDisk.encoding)) {
-            dialogs.inform(kTitle, "系统提示：段落文件保存失败：它已被其他程序改成本程序无法改写的样子，"
-                                   "文件保持原样：" + path);
+            dialogs.inform(kTitle,
+                           "系统提示：段落文件保存失败：它已被其他程序改成本程序无法改写的样子，"
+                           "文件保持原样："
+                               + path);
             return std::nullopt;
         }
         adoptAnnotationFile(onDisk);
@@ -111,9 +114,12 @@ std::optional<QString> Form1::rewriteAnnotation(const RecordsChange& change)
         dialogs.inform(kTitle, "系统提示：要修改的段落已不在段落文件里，本次没有保存。");
         return std::nullopt;
     }
-    const std::optional<QByteArray> bytes = encodeAnnotation(nowtxtFileText(*records), nowtxtEncoding);
+    const std::optional<QByteArray> bytes =
+        encodeAnnotation(nowtxtFileText(*records), nowtxtEncoding);
     if (!bytes) {
-        dialogs.inform(kTitle, "系统提示：段落里有 GBK 编码无法保存的字符，本次没有保存，文件保持原样：" + path);
+        dialogs.inform(kTitle,
+                       "系统提示：段落里有 GBK 编码无法保存的字符，本次没有保存，文件保持原样："
+                           + path);
         return std::nullopt;
     }
     QString error;
@@ -122,7 +128,9 @@ std::optional<QString> Form1::rewriteAnnotation(const RecordsChange& change)
     if (nowtxtBackupDue && onDisk.outcome == Outcome::Read) {
         const std::optional<QString> backup = keepBackup(path, onDisk.bytes, &error);
         if (!backup) {
-            dialogs.inform(kTitle, "系统提示：原文件无法备份，本次没有保存，文件保持原样：" + path + "\n" + error);
+            dialogs.inform(kTitle,
+                           "系统提示：原文件无法备份，本次没有保存，文件保持原样：" + path + "\n"
+                               + error);
             return std::nullopt;
         }
         noteAfterCommand("已备份原文件：" + QFileInfo(*backup).fileName());
@@ -138,7 +146,8 @@ std::optional<QString> Form1::rewriteAnnotation(const RecordsChange& change)
 
 bool Form1::Savenowtxt()
 {
-    return rewriteAnnotation([](const QString& records) { return std::optional(records); }).has_value();
+    return rewriteAnnotation([](const QString& records) { return std::optional(records); })
+        .has_value();
 }
 
 void Form1::AddPart2txt(double& Ptime)

@@ -48,8 +48,9 @@ void Form1::addpart_Click()
     pausenum_Click();
     QString question = "系统提示：您确定要添加段落点？(" + numberText(SongDo) + ")";
     if (allcline < 0)
-        question += nowtxtBackupDue ? "\n段落文件里还没有段落，插入会改写整个文件，原文件先备份为 .bak 文件。"
-                                    : "\n段落文件里还没有段落，插入会改写整个文件。";
+        question += nowtxtBackupDue
+            ? "\n段落文件里还没有段落，插入会改写整个文件，原文件先备份为 .bak 文件。"
+            : "\n段落文件里还没有段落，插入会改写整个文件。";
     if (!dialogs.confirm(kTitle, question, UserDialogs::EnterMeans::Ok)) return;
     if (!isplaying) return;
     if (P6->isHidden()) P62_Click();
@@ -73,8 +74,9 @@ void Form1::editpart_Click()
     connect(&editor, &Form2::valueSubmitted, this, [this](int row, double seconds) {
         const QString record = recordOfRow(leftlist[row]->text());
         const std::optional<QString> edited = rewriteAnnotation([&](const QString& records) {
-            return holdsRecords(records, {record}) ? std::optional(withRecordValue(records, record, seconds))
-                                                   : std::nullopt;
+            return holdsRecords(records, {record})
+                ? std::optional(withRecordValue(records, record, seconds))
+                : std::nullopt;
         });
         if (edited) setNowtxt(*edited);
         FlashRL();
@@ -108,7 +110,8 @@ void Form1::delpart_Click()
     QStringList records;
     for (const QString& caption : captions) records << recordOfRow(caption);
     const std::optional<QString> kept = rewriteAnnotation([&](const QString& now) {
-        return holdsRecords(now, records) ? std::optional(withoutRecords(now, records)) : std::nullopt;
+        return holdsRecords(now, records) ? std::optional(withoutRecords(now, records))
+                                          : std::nullopt;
     });
     // Nothing was deleted: the list still shows what the file holds.
     if (!kept) return;

@@ -68,10 +68,15 @@ TEST(AnnotationCodec, Utf16IsReadOnlyAndNulBytesAreNeverGbk)
         {"UTF-16BE with its mark", utf16(kRecordsText, false, true), true},
         {"UTF-16BE without a mark", utf16(kRecordsText, false, false), true},
         {"UTF-16LE without records", utf16(QStringLiteral("说明\r\n"), true, true), false},
-        {"UTF-16LE notes without a mark", utf16(QStringLiteral("Part:5/5\r\n"), true, false), false},
+        {"UTF-16LE notes without a mark", utf16(QStringLiteral("Part:5/5\r\n"), true, false),
+         false},
         {"UTF-32LE", QByteArray("\xFF\xFE\0\0", 4) + utf16(kRecordsText, true, false), false},
         {"UTF-32BE", QByteArray("\0\0\xFE\xFF", 4), false},
-        {"GBK with a NUL", QByteArray("Part:\xA9\xAB" "0:1/1\r\n\0\r\n", 15), false},
+        {"GBK with a NUL",
+         QByteArray("Part:\xA9\xAB"
+                    "0:1/1\r\n\0\r\n",
+                    15),
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,7 +126,8 @@ TEST(AnnotationCodec, CharactersTheEncodingCannotHoldAreNeverWritten)
               QStringLiteral("Part:┇😀/1").toUtf8());
     EXPECT_EQ(encodeAnnotation(QString(QChar(0xD800)), AnnotationEncoding::Utf8), std::nullopt);
     // GBK bytes that would begin like a UTF-16 mark, and so read back as no GBK at all.
-    const DecodedAnnotation likeAMark = decodeAnnotation("\r\n\xFF\xFEPart:\xA9\xAB" "0:5/5\r\n");
+    const DecodedAnnotation likeAMark = decodeAnnotation("\r\n\xFF\xFEPart:\xA9\xAB"
+                                                         "0:5/5\r\n");
     ASSERT_TRUE(likeAMark.ok);
     EXPECT_EQ(encodeAnnotation(likeAMark.text.mid(2), AnnotationEncoding::Gbk), std::nullopt);
 }
@@ -146,4 +152,4 @@ TEST(AnnotationCodec, LinesEndWithCrLf)
     }
 }
 
-}  // namespace
+} // namespace

@@ -10,9 +10,9 @@
 #include <clocale>
 #include <cstdio>
 #include <dirent.h>
-#include <unistd.h>
 #include <memory>
 #include <ostream>
+#include <unistd.h>
 
 #include "app/main_window.h"
 #include "playback/mpv_player.h"
@@ -48,8 +48,10 @@ const char* const kStarted = "开始播放:%1";
 const char* const kCannotPlay = "系统提示：这个文件无法播放，可能已损坏或格式不支持：%1";
 const char* const kNothingToPlay = "播放失败，请先从“文件”=》“视频列表”里选择曲目！";
 const char* const kMissing = "文件不存在。";
-const char* const kQuote = "文件名里有双引号（\"），而命令行上的双引号都会被去掉，所以找不到它。请给文件改个名字再打开。";
-const char* const kNotUtf8 = "文件名不是有效的 UTF-8 编码，本程序找不到它。请给文件改个名字再打开。";
+const char* const kQuote =
+    "文件名里有双引号（\"），而命令行上的双引号都会被去掉，所以找不到它。请给文件改个名字再打开。";
+const char* const kNotUtf8 =
+    "文件名不是有效的 UTF-8 编码，本程序找不到它。请给文件改个名字再打开。";
 
 const MediaCase kMediaCases[] = {
     {"zero_byte_wmv", "empty.wmv", "lesson.wmv", "%1/lesson.wmv", false, kCannotPlay},
@@ -59,8 +61,10 @@ const MediaCase kMediaCases[] = {
     {"spaces", "video.wmv", "第一课 慢 速.wmv", "%1/第一课 慢 速.wmv", true, kStarted},
     {"enclosed_in_quotes", "video.wmv", "a b.wmv", "\"%1/a b.wmv\"", true, kStarted},
     // The command line loses every double quote, so a name that holds one is not found.
-    {"quote_in_the_name", "video.wmv", "say \"hi\".wmv", "%1/say \"hi\".wmv", false, kNothingToPlay, kQuote},
-    {"name_not_valid_UTF8", "video.wmv", "b\xFF\xFE.wmv", "%1/b\xFF\xFE.wmv", false, kNothingToPlay, kNotUtf8},
+    {"quote_in_the_name", "video.wmv", "say \"hi\".wmv", "%1/say \"hi\".wmv", false, kNothingToPlay,
+     kQuote},
+    {"name_not_valid_UTF8", "video.wmv", "b\xFF\xFE.wmv", "%1/b\xFF\xFE.wmv", false, kNothingToPlay,
+     kNotUtf8},
     {"apostrophes", "video.wmv", "it's 'slow'.wmv", "%1/it's 'slow'.wmv", true, kStarted},
     {"newline_in_the_name", "video.wmv", "two\nlines.wmv", "%1/two\nlines.wmv", true, kStarted},
     {"leading_dash", "video.wmv", "-lead.wmv", "%1/-lead.wmv", true, kStarted},
@@ -141,8 +145,10 @@ TEST_P(BadMedia, PlaysOrIsReportedAndChangesNothing)
     form = std::make_unique<Form1>(*player, dialogs, shell, home.path());
     const QString commandLine = QString(c.commandLine).replace("%1", home.path() + "/media");
     form->startUp(commandLine, 1920 * 15);
-    EXPECT_EQ(dialogs.shown, *c.why ? QStringList{"系统提示 ...|系统提示：无法打开文件：" + commandLine + "\n" + c.why}
-                                    : QStringList());
+    EXPECT_EQ(
+        dialogs.shown,
+        *c.why ? QStringList{"系统提示 ...|系统提示：无法打开文件：" + commandLine + "\n" + c.why}
+               : QStringList());
     const QString message = QString(c.message).replace("%1", c.fileName);
     if (c.plays) {
         EXPECT_TRUE(waitUntil([&] { return playing(); }));

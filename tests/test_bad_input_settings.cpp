@@ -61,11 +61,12 @@ std::vector<SettingsCase> settingsCases()
     return {
         {"garbage", garbage(), 100, 1.0, 5, false, ""},
         {"huge_numbers",
-         "vol:99999999999999999999\r\nplayspeed:1e400\r\nrepnumber:-1e300\r\nkeycontrol:1e308\r\n", 100,
-         1.0, 5, true, ""},
+         "vol:99999999999999999999\r\nplayspeed:1e400\r\nrepnumber:-1e300\r\nkeycontrol:1e308\r\n",
+         100, 1.0, 5, true, ""},
         {"missing_keys", "keycontrol:True\r\n", 100, 1.0, 5, true, ""},
         {"duplicated_keys",
-         "vol:10\r\nvol:20\r\nvol:abc\r\nplayspeed:2\r\nplayspeed:0.5\r\nrepnumber:3\r\nrepnumber:7\r\n"
+         "vol:10\r\nvol:20\r\nvol:abc\r\nplayspeed:2\r\nplayspeed:0.5\r\nrepnumber:3\r\nrepnumber:"
+         "7\r\n"
          "keycontrol:True\r\nkeycontrol:False\r\nallfilelist:|a.mp3\r\nopenfoldpath=/music/\r\n"
          "allfilelist:|b.mp3\r\n",
          20, 0.5, 7, false, "b.mp3"},
@@ -129,7 +130,8 @@ TEST_F(Form1Test, AValueWithALineEndPlantsNoSettings)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        writeFile("system.txt", "vol:60\r\nkeycontrol:False\r\nopenfoldpath=/m/\r\nallfilelist:|a.mp3\r\n");
+        writeFile("system.txt",
+                  "vol:60\r\nkeycontrol:False\r\nopenfoldpath=/m/\r\nallfilelist:|a.mp3\r\n");
         Form1& w = start();
         w.*c.value = c.text;
         w.close();

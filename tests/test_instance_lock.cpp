@@ -35,8 +35,8 @@ TEST(InstanceLock, OnlyALockOfARunningProcessKeepsTheProgramOut)
         {"empty, as a power cut leaves it", "", State::Taken},
         {"garbage", "\x01\xFF garbage\n\n", State::Taken},
         {"a word", "locked", State::Taken},
-        {"of a process that has ended", "999999999\nmovrepet\n" + QSysInfo::machineHostName().toUtf8() + "\n",
-         State::Taken},
+        {"of a process that has ended",
+         "999999999\nmovrepet\n" + QSysInfo::machineHostName().toUtf8() + "\n", State::Taken},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,7 +55,8 @@ TEST(InstanceLock, WhereNoLockCanBeMadeTheProgramRunsWithoutOne)
 {
     QTemporaryDir dir;
     write(dir.filePath("file"), "x");
-    for (const QString& path : {dir.filePath("gone/movrepet.lock"), dir.filePath("file/movrepet.lock")}) {
+    for (const QString& path :
+         {dir.filePath("gone/movrepet.lock"), dir.filePath("file/movrepet.lock")}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_EQ(InstanceLock(path).acquire(), State::Unavailable);
     }

@@ -29,13 +29,15 @@ namespace {
 TEST(MpvOptions, APlayerWithoutASafetyOptionDoesNotStart)
 {
     testApplication();
-    for (const char* option : {"ytdl", "load-scripts", "config", "load-auto-profiles", "input-default-bindings",
-                               "input-builtin-bindings", "input-vo-keyboard", "input-media-keys", "keep-open"}) {
+    for (const char* option :
+         {"ytdl", "load-scripts", "config", "load-auto-profiles", "input-default-bindings",
+          "input-builtin-bindings", "input-vo-keyboard", "input-media-keys", "keep-open"}) {
         SCOPED_TRACE(option);
         refused = option;
         MpvPlayer player(true);
         EXPECT_FALSE(player.isValid());
-        EXPECT_TRUE(player.refusedOption().startsWith(QString(option) + "=")) << player.refusedOption().toStdString();
+        EXPECT_TRUE(player.refusedOption().startsWith(QString(option) + "="))
+            << player.refusedOption().toStdString();
     }
     refused = nullptr;
     MpvPlayer player(true);

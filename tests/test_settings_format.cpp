@@ -291,14 +291,18 @@ TEST(SettingsFile, NoValueIsWrittenWithALineEndInside)
         const char* list;
         const char* word;
     } cases[] = {
-        {"folder", [](SettingsState& s) { s.openfoldpath = "/m/a\r\nvol:0\r\nkeycontrol:True\r\n/"; }, "",
+        {"folder",
+         [](SettingsState& s) { s.openfoldpath = "/m/a\r\nvol:0\r\nkeycontrol:True\r\n/"; }, "",
          "|a.mp3|b.mp3", ""},
-        {"folder_LF_only", [](SettingsState& s) { s.openfoldpath = "/m/a\nvol:0/"; }, "", "|a.mp3|b.mp3", ""},
-        {"list_entry", [](SettingsState& s) { s.allfilelist = "|a.mp3|x\nvol:0.mp3|b\rrepnumber:9.mp3|c.mp3"; },
+        {"folder_LF_only", [](SettingsState& s) { s.openfoldpath = "/m/a\nvol:0/"; }, "",
+         "|a.mp3|b.mp3", ""},
+        {"list_entry",
+         [](SettingsState& s) { s.allfilelist = "|a.mp3|x\nvol:0.mp3|b\rrepnumber:9.mp3|c.mp3"; },
          "/m/", "|a.mp3|c.mp3", ""},
-        {"parameter", [](SettingsState& s) { s.guangaoWord = "x\r\nkeycontrol:True"; }, "/m/", "|a.mp3|b.mp3", ""},
-        {"colons_equals_and_bars_stay", [](SettingsState& s) { s.openfoldpath = "/m/a=b:c|d/"; }, "/m/a=b:c|d/",
+        {"parameter", [](SettingsState& s) { s.guangaoWord = "x\r\nkeycontrol:True"; }, "/m/",
          "|a.mp3|b.mp3", ""},
+        {"colons_equals_and_bars_stay", [](SettingsState& s) { s.openfoldpath = "/m/a=b:c|d/"; },
+         "/m/a=b:c|d/", "|a.mp3|b.mp3", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -343,7 +347,8 @@ TEST(SettingsFile, ReadInItsEncodingAndWrittenBackInIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeBytes(path, c.bytes);
-        TextEncoding encoding = c.encoding == TextEncoding::Gbk ? TextEncoding::Utf8 : TextEncoding::Gbk;
+        TextEncoding encoding =
+            c.encoding == TextEncoding::Gbk ? TextEncoding::Utf8 : TextEncoding::Gbk;
         const SettingsState read = applied(readSettingsText(path, &encoding), SettingsState{});
         EXPECT_EQ(encoding, c.encoding);
         if (c.bytes != "vol:5\r\n") {
@@ -351,7 +356,8 @@ TEST(SettingsFile, ReadInItsEncodingAndWrittenBackInIt)
             EXPECT_EQ(read.allfilelist, list);
         }
         const QByteArray written = settingsFileText(read, encoding);
-        EXPECT_EQ(decodeStrictly(written, c.encoding).value_or(QString()), QString::fromUtf8(settingsFileText(read)));
+        EXPECT_EQ(decodeStrictly(written, c.encoding).value_or(QString()),
+                  QString::fromUtf8(settingsFileText(read)));
     }
 }
 

@@ -238,9 +238,11 @@ TEST_F(SystemToolsTest, TheCountdownCancelsOnAnyKeyClickOrClose)
         {"Space", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Space); }, false},
         {"a remote's volume key", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_VolumeUp); }, false},
         {"click", [](QDialog& d) { QTest::mouseClick(&d, Qt::LeftButton); }, false},
-        {"click on the text", [](QDialog& d) {
+        {"click on the text",
+         [](QDialog& d) {
              QTest::mouseClick(static_cast<PowerCountdown&>(d).text(), Qt::LeftButton);
-         }, false},
+         },
+         false},
         {"close", [](QDialog& d) { d.close(); }, false},
         // The Enter that answered the question is let go in the countdown's window.
         {"a release alone", [](QDialog& d) { QTest::keyRelease(&d, Qt::Key_Return); }, true},
@@ -250,7 +252,8 @@ TEST_F(SystemToolsTest, TheCountdownCancelsOnAnyKeyClickOrClose)
         QAction* Form1::*item;
         const char* tool;
         const char* action;
-    } commands[] = {{&Form1::sdfsdfsf, "poweroffnow.exe", "关闭电脑"}, {&Form1::efgdssd, "rebootnow.exe", "重启电脑"}};
+    } commands[] = {{&Form1::sdfsdfsf, "poweroffnow.exe", "关闭电脑"},
+                    {&Form1::efgdssd, "rebootnow.exe", "重启电脑"}};
     for (const auto& command : commands) {
         makeTool(command.tool, true);
         for (const auto& input : inputs) {
@@ -267,10 +270,13 @@ TEST_F(SystemToolsTest, TheCountdownCancelsOnAnyKeyClickOrClose)
                 if (countdown.isVisible()) countdown.exec();
             };
             (w.*command.item)->trigger();
-            EXPECT_EQ(shown, QStringList{QString("将在 10 秒后%1（按任意键取消）").arg(command.action)});
+            EXPECT_EQ(shown,
+                      QStringList{QString("将在 10 秒后%1（按任意键取消）").arg(command.action)});
             EXPECT_EQ(watching.tools.size(), input.leaves ? 1 : 0);
             EXPECT_EQ(QFile::exists(home.path() + "/system.txt"), input.leaves);
-            if (!input.leaves) EXPECT_EQ(w.panelText("sbr1Msg2"), QString("已取消") + command.action);
+            if (!input.leaves) {
+                EXPECT_EQ(w.panelText("sbr1Msg2"), QString("已取消") + command.action);
+            }
         }
     }
 }

@@ -43,12 +43,14 @@ void Form1::confirmThenLeave(const QString& question, const QString& action, con
 
 void Form1::efgdssd_Click()
 {
-    confirmThenLeave("系统提示：您确定要重新启动电脑？", "重启电脑", "您的系统几秒后就要重启了", "rebootnow.exe");
+    confirmThenLeave("系统提示：您确定要重新启动电脑？", "重启电脑", "您的系统几秒后就要重启了",
+                     "rebootnow.exe");
 }
 
 void Form1::sdfsdfsf_Click()
 {
-    confirmThenLeave("系统提示：您确定要关闭电脑？", "关闭电脑", "几秒后您的系统就要关闭了", "poweroffnow.exe");
+    confirmThenLeave("系统提示：您确定要关闭电脑？", "关闭电脑", "几秒后您的系统就要关闭了",
+                     "poweroffnow.exe");
 }
 
 void Form1::fgsdfaf_Click()

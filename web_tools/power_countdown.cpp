@@ -9,7 +9,8 @@ QString countdownText(const QString& action, int seconds)
     return QString("将在 %1 秒后%2（按任意键取消）").arg(seconds).arg(action);
 }
 
-PowerCountdown::PowerCountdown(const QString& action, std::chrono::milliseconds step, QWidget* parent)
+PowerCountdown::PowerCountdown(const QString& action, std::chrono::milliseconds step,
+                               QWidget* parent)
     : QDialog(parent), action_(action)
 {
     setWindowTitle("系统提示 ...");

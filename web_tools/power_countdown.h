@@ -16,7 +16,8 @@ public:
     static constexpr int kSeconds = 10;
 
     // action: "关闭电脑" or "重启电脑". step: how long one second of the count lasts.
-    PowerCountdown(const QString& action, std::chrono::milliseconds step, QWidget* parent = nullptr);
+    PowerCountdown(const QString& action, std::chrono::milliseconds step,
+                   QWidget* parent = nullptr);
 
     QLabel* text() const { return text_; }
 

@@ -41,7 +41,8 @@ std::optional<LoadedRecords> writtenAndLoaded(const QString& nowtxt, AnnotationE
 {
     const std::optional<QByteArray> bytes = encodeAnnotation(nowtxtFileText(nowtxt), encoding);
     if (!bytes) {
-        const std::optional<QByteArray> plain = encodeStrictly(nowtxtFileText(nowtxt), TextEncoding::Gbk);
+        const std::optional<QByteArray> plain =
+            encodeStrictly(nowtxtFileText(nowtxt), TextEncoding::Gbk);
         FUZZ_CHECK(encoding == AnnotationEncoding::Gbk && plain
                    && (plain->startsWith("\xFF\xFE") || plain->startsWith("\xFE\xFF")));
         return std::nullopt;
@@ -115,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!encodeAnnotation(loaded.nowtxt, decoded.encoding));
         return 0;
     }
-    if (const std::optional<LoadedRecords> again = writtenAndLoaded(loaded.nowtxt, decoded.encoding))
+    if (const std::optional<LoadedRecords> again =
+            writtenAndLoaded(loaded.nowtxt, decoded.encoding))
         expectSameLoad(loaded, *again);
 
     // The insert command runs for a position past 0 while the counters have room.

@@ -106,19 +106,22 @@ void checkValuesWritten(const QByteArray& input)
     const bool folderFits = !holdsLineEnd(state.openfoldpath);
     for (TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Gbk}) {
         const QByteArray written = settingsFileText(state, encoding);
-        FUZZ_CHECK(written.count('\r') == 8 && written.count('\n') == 8 && written.count("\r\n") == 8);
+        FUZZ_CHECK(written.count('\r') == 8 && written.count('\n') == 8
+                   && written.count("\r\n") == 8);
         writeScratch(written);
         TextEncoding read = encoding;
         SettingsState again;
         applySettingsText(readSettingsText(scratchFile(), &read), again);
         checkState(again);
         // By the file's rule, GBK bytes that also happen to be valid UTF-8 read as UTF-8.
-        const bool ascii = std::all_of(written.begin(), written.end(), [](char c) { return uchar(c) < 0x80; });
+        const bool ascii =
+            std::all_of(written.begin(), written.end(), [](char c) { return uchar(c) < 0x80; });
         if (read != encoding && !ascii) continue;
         FUZZ_CHECK(again.openfoldpath == (folderFits ? state.openfoldpath : QString()));
         FUZZ_CHECK(again.allfilelist == withoutLineEnds(state.allfilelist));
         if (storesPlainTexts(state) && !holdsLineEnd(state.guangaoWord)) {
-            FUZZ_CHECK(again.guangaoWord == (state.guangaoWord == u"empty" ? QString() : state.guangaoWord));
+            FUZZ_CHECK(again.guangaoWord
+                       == (state.guangaoWord == u"empty" ? QString() : state.guangaoWord));
             FUZZ_CHECK(again.volum == state.volum && again.keyboardused == state.keyboardused);
         }
     }
