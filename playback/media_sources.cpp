@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/user_dialogs.h"
 #include "playback/folder_list.h"
+#include "playback/media_formats.h"
 #include "playback/media_player.h"
 
 namespace {
@@ -13,9 +14,13 @@ const QColor kBrightGreen(0, 255, 0);
 
 const char* const kNoticeTitle = "系统提示 ...";
 
-// Each entry shows only the text before its last pattern group.
-const char* const kMediaFilter = "AllFile (wmv/asf/avi/mpg/rmvb/mp3/wma/..) (*);;"
-                                 "Video (*.AVI) (*.AVI);;Music (*.Mp3) (*.mp3)";
+// Each entry shows only the text before its last pattern group. The formats of today's clips
+// have an entry of their own after the first.
+QString mediaFilter(const QString& canOpenExt)
+{
+    return "AllFile (wmv/asf/avi/mpg/rmvb/mp3/wma/..) (*);;" + mediaFilterEntry(canOpenExt)
+           + ";;Video (*.AVI) (*.AVI);;Music (*.Mp3) (*.mp3)";
+}
 
 // Rows whose caption occurs in the playing path light up, so a.mp3 lights with aa.mp3.
 void lightPlayingRows(Form1& w)
@@ -47,13 +52,13 @@ void Form1::openfile1_Click()
 {
     pausenum_Click();
     dialogs.inform(kNoticeTitle,
-                   "系统提示：打开的媒体文件如果格式不是asf、wmv，不能慢放。如果不在软件教程文件夹"
-                   "不能添加段落。您可以把主流媒体格式文件的打开方式指定为本复读机，双击文件即可用"
-                   "本复读机打开。");
-    if (const std::optional<QString> chosen = dialogs.chooseMediaFile(kMediaFilter))
+                   "系统提示：打开的媒体文件无论什么格式都能慢放。如果不在软件教程文件夹不能添加段落，"
+                   "可以从“文件”=》“把当前视频做成教程”把视频做成教程。您可以把主流媒体格式文件的"
+                   "打开方式指定为本复读机，双击文件即可用本复读机打开。");
+    if (const std::optional<QString> chosen = dialogs.chooseMediaFile(mediaFilter(CanOpenExt)))
         openMediaFile(*chosen);
     // Left for the idle timer to replace whenever it next runs.
-    setMessageText("系统提示：仅 ASP、WMV 文件能慢放 ...");
+    setMessageText("系统提示：各种格式的媒体文件都能慢放 ...");
 }
 
 void Form1::openfold_Click()
@@ -78,7 +83,8 @@ void Form1::openFolder(const QString& path)
     }
     openfoldpath = path.endsWith('/') ? path : path + '/';
     const FolderPlayList found =
-        folderPlayList(QDir(openfoldpath).entryList(QDir::Files, QDir::Unsorted), CanOpenExt);
+        folderPlayList(QDir(openfoldpath).entryList(QDir::Files, QDir::Unsorted),
+                       acceptedPatterns(CanOpenExt));
     allfilelist = found.list;
     if (!allfilelist.contains('|')) {
         if (found.leftOut > 0) showMessage(leftOutMessage(found.leftOut));
