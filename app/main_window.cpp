@@ -9,6 +9,7 @@
 #include "app/twips.h"
 #include "app/window_layout.h"
 #include "playback/media_player.h"
+#include "web_tools/site_address.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ Form1::Form1(MediaPlayer& player, UserDialogs& dialogs, DesktopShell& shell,
              const QString& programDir, QWidget* parent)
     : QMainWindow(parent), player(player), dialogs(dialogs), shell(shell), programDir(programDir)
 {
+    siteStoppedScreen = siteIsReal();
     setWindowTitle("值在FORMLOAD设置");
     setWindowIcon(QIcon(":/resources/movrepet.png"));
     setAcceptDrops(true);

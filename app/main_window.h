@@ -86,6 +86,11 @@ public:
     // reads the nearest record there is, and 0 when there is none.
     double recordValue(int index) const;
 
+    // The stopped screen is the site's page, loaded into the player. While the build names no
+    // real site, the logo over the black video area stands in for the page and nothing is
+    // fetched; a click on it still opens the click-through page.
+    bool siteStoppedScreen = false;
+
     // How the open tutorial's annotation file is encoded, and whether it may be rewritten.
     AnnotationEncoding nowtxtEncoding = AnnotationEncoding::Gbk;
     bool nowtxtWritable = false;
@@ -168,6 +173,12 @@ public:
     void sdsafsdf_Click();
     // A click on the video area or on the logo Pic1.
     void WindowsMediaPlayer1_Click();
+    // Points the player at the stopped-screen page, or lets the logo stand in for it.
+    void loadStoppedScreen();
+    // The player's address as the commands read it: the stopped-screen page while the logo
+    // stands in for it.
+    QString playerAddress() const;
+    void setPlayerUrl(const QString& address);
 
     // System tools.
     void sdfasdffs_Click();
@@ -383,4 +394,7 @@ private:
 
     // Tips.
     QString tipText;  // the whole tip; the tip line may show less
+
+    // The stopped-screen page the logo stands in for; "" once anything else is loaded.
+    QString standInPage;
 };

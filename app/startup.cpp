@@ -155,8 +155,7 @@ void Form1::showStartupStoppedScreen()
 {
     guangaoWord.clear();
     player.setEnabled(true);
-    player.setUrl(stoppedScreenRequest(guangaoCount, SoftVer1, guangaoWord));
-    player.play();
+    loadStoppedScreen();
     guangaoCount = 1;
 }
 

@@ -161,7 +161,7 @@ void Form1::startFolderEntry(const QString& entry)
     setPositionText("Loading ..");
     setWindowTitle(nowplayfile);
 
-    player.setUrl(nowplayfile);
+    setPlayerUrl(nowplayfile);
     player.stop();
     player.appendItem(nowplayfile);
     player.setPlayCount(1);

@@ -52,7 +52,7 @@ void Form1::playnum_Click()
         nowplayfile = QFileInfo(nowPlayfile2).isFile() ? nowPlayfile2 : QString();
         if (nowplayfile.isEmpty()) nowPlayfile2.clear();
     }
-    player.setUrl(nowplayfile);
+    setPlayerUrl(nowplayfile);
 
     if (nowplayfile.isEmpty() && nowPlayfile2.isEmpty()) {
         P2->show();
@@ -213,11 +213,10 @@ void Form1::P3_Click()
 {
     P3_2();
     win222_Click();
-    const QString loaded = player.url();
+    const QString loaded = playerAddress();
     if (!loaded.contains(".asp")) nowPlayfile2 = loaded;
     player.clearPlaylist();
-    player.setUrl(stoppedScreenRequest(guangaoCount, SoftVer1, guangaoWord));
-    player.play();
+    loadStoppedScreen();
     guangaoCount = guangaoCount < 32767 ? guangaoCount + 1 : 0;
 }
 

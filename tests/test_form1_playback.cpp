@@ -113,7 +113,7 @@ TEST_F(Form1Test, ResumeOfOrdinaryMediaTakesThePlayersPosition)
     EXPECT_TRUE(w.Timer6->isActive());
 }
 
-TEST_F(Form1Test, StopShowsTheStoppedScreenAndPlayStartsTheSameFileAgain)
+TEST_F(RealSiteTest, StopShowsTheStoppedScreenAndPlayStartsTheSameFileAgain)
 {
     const QString video = makeTutorial("lesson", threeRecords());
     Form1& w = start(video);
@@ -153,7 +153,7 @@ TEST_F(Form1Test, StopShowsTheStoppedScreenAndPlayStartsTheSameFileAgain)
     EXPECT_EQ(w.nowPlayfile2, video);
 }
 
-TEST_F(Form1Test, StoppedScreenCounterGrowsWithEveryStop)
+TEST_F(RealSiteTest, StoppedScreenCounterGrowsWithEveryStop)
 {
     Form1& w = start();
     EXPECT_EQ(player.url(), stoppedScreenAddress(0, "1.71", ""));

@@ -169,6 +169,7 @@ TEST_F(TutorialLibraryTest, EscapeResumesWhatWasPlayingOrPaused)
         SCOPED_TRACE(c.situation);
         FakePlayer fresh;
         Form1 w(fresh, dialogs, shell, programDir());
+        w.siteStoppedScreen = true;
         w.startUp(c.playing ? song : QString(), 1920 * 15);
         if (c.pausedBefore) w.pausenum_Click();
         bool closed = false;
