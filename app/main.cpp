@@ -5,17 +5,43 @@
 #include <QStandardPaths>
 
 #include <clocale>
+#include <cstdio>
 
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/program_directory.h"
+#include "app/program_version.h"
 #include "app/twips.h"
 #include "playback/mpv_player.h"
 #include "web_tools/system_desktop_shell.h"
 
+namespace {
+
+// --help and --version print without a window, so they work where there is no display.
+int printStartInfo(StartRequest request)
+{
+    int argc = 1;
+    char name[] = "movrepet";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    installChineseToolkitTexts(app);
+    const QString text = request == StartRequest::Help
+                             ? helpText()
+                             : versionText(programVersion(), MpvPlayer(true).versionInfo());
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    QStringList given;
+    for (int i = 1; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
+    if (const StartRequest request = startRequest(given); request != StartRequest::Play)
+        return printStartInfo(request);
+
     QApplication app(argc, argv);
     installChineseToolkitTexts(app);
     QApplication::setApplicationName("movrepet");

@@ -3,6 +3,7 @@
 
 #include "app/click_label.h"
 #include "app/main_window.h"
+#include "app/program_version.h"
 #include "playback/media_player.h"
 #include "playback/player_version.h"
 #include "web_tools/desktop_shell.h"
@@ -27,7 +28,7 @@ const char* const kCanOpenExt =
 
 void Form1::startUp(const QString& commandLineText, int screenWidthTwips)
 {
-    SoftVer1 = QString("%1.%2").arg(MOVREPET_VERSION_MAJOR).arg(MOVREPET_VERSION_MINOR);
+    SoftVer1 = programVersion();
     checkPlayerVersion();
     keyorder.clear();
     keyorderlist = buildKeyOrderList();
