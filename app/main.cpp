@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QScreen>
@@ -8,6 +9,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/instance_handover.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/program_directory.h"
@@ -55,10 +57,21 @@ int main(int argc, char* argv[])
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
         QApplication::applicationDirPath() + "/" MOVREPET_INSTALLED_DATA);
 
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    const QString commandLine = commandLineText(arguments);
+    const QString handOverName = handOverServerName(
+        programDir, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+
     // A second instance ends at once and silently; a lock left by a crash is taken over.
     QLockFile instanceLock(programDir + "/movrepet.lock");
     instanceLock.setStaleLockTime(0);
-    if (!instanceLock.tryLock(0)) return 0;
+    if (!instanceLock.tryLock(0)) {
+        // Its file, or only the wish to see the window, goes to the running instance first.
+        handOver(handOverName, handedOverPath(commandLine, QDir::currentPath()));
+        return 0;
+    }
+    HandOverServer handOverServer(handOverName);
 
     MpvPlayer player(false);
     if (!player.isValid()) {
@@ -71,10 +84,10 @@ int main(int argc, char* argv[])
     Form1 window(player, dialogs, shell, programDir);
     dialogs.setOwner(&window);
 
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
+    QObject::connect(&handOverServer, &HandOverServer::handedOver, &window, &Form1::openHandedOver);
+
     const int screenWidth = pixelsToTwips(QApplication::primaryScreen()->geometry().width());
-    window.startUp(commandLineText(arguments), screenWidth);
+    window.startUp(commandLine, screenWidth);
     window.show();
     return QApplication::exec();
 }

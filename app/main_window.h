@@ -162,6 +162,8 @@ public:
     void win111_Click();
     void win222_Click();
     void win333_Click();
+    // Shows the window in front, as it was before it was minimised.
+    void bringToFront();
 
     void exitm_Click();
 
@@ -248,6 +250,9 @@ public:
     void openfold_Click();
     // What open media and open folder do with the file or folder chosen; a drop does the same.
     void openMediaFile(const QString& path);
+    // A file handed over by a second start: played as open media plays it, with the window
+    // brought to the front; "" only brings the window to the front.
+    void openHandedOver(const QString& path);
     void openFolder(const QString& path);
     void gsdgosdfadg_Click();
     void backsong_Click();

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFileInfo>
 
 #include "app/click_label.h"
 #include "app/main_window.h"
@@ -72,6 +73,18 @@ void Form1::openMediaFile(const QString& path)
     nowplayfile = path;
     P3_Click();
     playnum_Click();
+}
+
+void Form1::openHandedOver(const QString& path)
+{
+    bringToFront();
+    if (path.isEmpty()) return;
+    // What plays now plays on when the file cannot be opened.
+    if (!QFileInfo(path).isFile()) {
+        showMessage("系统提示：无法打开这个文件，它不存在或不是文件：" + path);
+        return;
+    }
+    openMediaFile(path);
 }
 
 void Form1::openFolder(const QString& path)
