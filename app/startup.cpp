@@ -162,6 +162,7 @@ void Form1::showStartupStoppedScreen()
 
 void Form1::closeEvent(QCloseEvent* event)
 {
+    shell.keepScreenOn(false);
     writeSettings();
     event->accept();
 }

@@ -3,6 +3,7 @@
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "playback/media_player.h"
+#include "web_tools/desktop_shell.h"
 #include "web_tools/site_address.h"
 
 namespace {
@@ -38,6 +39,7 @@ void Form1::playnum_Click()
             Timer6->start();
         }
         isplaying = true;
+        shell.keepScreenOn(true);
         return;
     }
 
@@ -151,6 +153,7 @@ void Form1::playnum_Click()
     isplaying = true;
     P2->hide();
     P2->setEnabled(false);
+    shell.keepScreenOn(true);
 }
 
 void Form1::pausenum_Click()
@@ -162,6 +165,7 @@ void Form1::pausenum_Click()
     win222_Click();
     Timer3->stop();
     Timer6->stop();
+    shell.keepScreenOn(false);
 }
 
 void Form1::P3_2()
@@ -172,6 +176,7 @@ void Form1::P3_2()
 
     isplaying = false;
     player.stop();
+    shell.keepScreenOn(false);
 
     pressedLook(P3);
 
