@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QPixmap>
 #include <QStatusBar>
@@ -52,6 +53,7 @@ Form1::Form1(MediaPlayer& player, UserDialogs& dialogs, DesktopShell& shell,
     : QMainWindow(parent), player(player), dialogs(dialogs), shell(shell), programDir(programDir)
 {
     siteStoppedScreen = siteIsReal();
+    makeLink = [](const QString& video, const QString& link) { return QFile::link(video, link); };
     setWindowTitle("值在FORMLOAD设置");
     setWindowIcon(QIcon(":/resources/movrepet.png"));
     setAcceptDrops(true);

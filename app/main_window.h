@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -123,7 +124,7 @@ public:
     QMenu *filem = nullptr, *controln = nullptr, *asgdfgsd = nullptr, *fhsdfsd = nullptr,
           *addtools = nullptr, *helpm = nullptr, *setval100 = nullptr, *speednum = nullptr,
           *replaysetnum = nullptr;
-    QAction *alllist = nullptr, *dghdffsadsf = nullptr, *sgdgdfsasdf = nullptr,
+    QAction *alllist = nullptr, *maketutorial = nullptr, *dghdffsadsf = nullptr, *sgdgdfsasdf = nullptr,
             *sdsafsdf = nullptr, *openfile1 = nullptr, *openfold = nullptr,
             *gsdgosdfadg = nullptr, *exitm = nullptr;
     QAction *playnum = nullptr, *pausenum = nullptr, *stopnum = nullptr, *beforemov = nullptr,
@@ -271,6 +272,15 @@ public:
     // no annotation file or is gone.
     bool startLibraryTutorial(const QString& fileName);
 
+    // Making a tutorial of the ordinary video that plays outside the tutorial folder: it goes
+    // into the folder as a link, or as a copy where links cannot be made, with an empty
+    // annotation file, and plays on as a tutorial where it was.
+    void maketutorial_Click();
+    bool canMakeTutorial() const;
+    // How a link to the video is made in the tutorial folder; false where the file system has
+    // none. Tests make it fail.
+    std::function<bool(const QString& video, const QString& link)> makeLink;
+
     // Speed and volume.
     void addspeednum_Click();
     void lownum_Click();
@@ -357,6 +367,10 @@ private:
     void playCommandLine(const QString& commandLineText);
     void showStartupStoppedScreen();
     void loadAnnotation();
+    void updateMakeTutorial();
+    std::optional<QString> chooseTutorialName(const QString& folder, const QString& proposed);
+    bool placeInTutorialFolder(const QString& video, const QString& target);
+    bool writeEmptyAnnotation(const QString& video);
     void refuseAnnotation(const QString& why);
 
     SettingsState settingsState() const;

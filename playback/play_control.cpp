@@ -40,6 +40,7 @@ void Form1::playnum_Click()
         }
         isplaying = true;
         shell.keepScreenOn(true);
+        updateMakeTutorial();
         return;
     }
 
@@ -154,6 +155,7 @@ void Form1::playnum_Click()
     P2->hide();
     P2->setEnabled(false);
     shell.keepScreenOn(true);
+    updateMakeTutorial();
 }
 
 void Form1::pausenum_Click()
@@ -177,6 +179,7 @@ void Form1::P3_2()
     isplaying = false;
     player.stop();
     shell.keepScreenOn(false);
+    updateMakeTutorial();
 
     pressedLook(P3);
 
