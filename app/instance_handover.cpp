@@ -7,6 +7,7 @@
 #include <QLocalSocket>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -18,6 +19,11 @@ constexpr qsizetype kLongestMessage = 64 * 1024;
 constexpr int kMessageMs = 5000;
 // How often a hand-over held back by a modal window looks again.
 constexpr int kRetryMs = 200;
+
+int msLeft(const QDeadlineTimer& deadline)
+{
+    return int(std::clamp<qint64>(deadline.remainingTime(), 1, kMessageMs));
+}
 
 } // namespace
 
@@ -44,14 +50,14 @@ bool handOver(const QString& serverName, const QString& text, int waitMs)
     // The running program may be starting still: its server comes up just after its lock.
     for (;;) {
         socket.connectToServer(serverName);
-        if (socket.waitForConnected(std::max(qint64(1), deadline.remainingTime()))) break;
+        if (socket.waitForConnected(msLeft(deadline))) break;
         if (deadline.hasExpired()) return false;
         QThread::msleep(50);
     }
     socket.write(text.toUtf8());
     socket.disconnectFromServer();
     return socket.state() == QLocalSocket::UnconnectedState
-           || socket.waitForDisconnected(std::max(qint64(1), deadline.remainingTime()));
+           || socket.waitForDisconnected(msLeft(deadline));
 }
 
 HandOverServer::HandOverServer(const QString& serverName, QObject* parent)

@@ -20,7 +20,9 @@ TEST(TutorialNames, WhatTheLearnerTypesBecomesAVideoNameOrIsRefused)
     for (const auto& c : cases) {
         const std::optional<QString> name = tutorialFileName(QString::fromUtf8(c.entered), "mp4");
         ASSERT_EQ(name.has_value(), c.name.has_value()) << c.entered;
-        if (name) EXPECT_EQ(*name, QString::fromUtf8(*c.name));
+        if (name) {
+            EXPECT_EQ(*name, QString::fromUtf8(*c.name));
+        }
     }
 }
 

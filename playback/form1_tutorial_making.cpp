@@ -1,3 +1,4 @@
+// Form1 bodies: making a tutorial of the video that plays.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
