@@ -61,7 +61,7 @@ bool handOver(const QString& serverName, const QString& text, int waitMs)
 }
 
 HandOverServer::HandOverServer(const QString& serverName, QObject* parent)
-    : QObject(parent), busy([] { return QApplication::activeModalWidget() != nullptr; })
+    : QObject(parent)
 {
     delivery_.setSingleShot(true);
     connect(&delivery_, &QTimer::timeout, this, &HandOverServer::deliver);
@@ -108,7 +108,7 @@ void HandOverServer::take(const QString& text)
 void HandOverServer::deliver()
 {
     if (!path_) return;
-    if (busy()) {
+    if (QApplication::activeModalWidget()) {
         delivery_.start(kRetryMs);
         return;
     }

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QTimer>
 
-#include <functional>
 #include <optional>
 
 // A second start hands what it was given to the running program over a local socket. The
@@ -30,8 +29,6 @@ class HandOverServer : public QObject {
 public:
     explicit HandOverServer(const QString& serverName, QObject* parent = nullptr);
     bool isListening() const { return server_.isListening(); }
-    // Whether hand-overs must wait; by default, while a modal window is open.
-    std::function<bool()> busy;
 
 signals:
     // A second start came; path is "" when it named no file.
