@@ -1,7 +1,53 @@
 #include "app/command_line.h"
 
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QUrl>
+
+namespace {
+
+struct Options {
+    QCommandLineOption help{"help", "显示本说明后退出。"};
+    QCommandLineOption version{"version", "显示本程序和 mpv 媒体播放器的版本后退出。"};
+};
+
+void describe(QCommandLineParser& parser, const Options& options)
+{
+    parser.setApplicationDescription("KestrumMovrepet 舞蹈教程复读机：把教程视频分成小段，逐段复读、慢放。");
+    parser.addOption(options.help);
+    parser.addOption(options.version);
+    parser.addPositionalArgument("媒体文件",
+                                 "要播放的媒体文件，或它的 file:// 地址。整行算作一个文件名，"
+                                 "不必加引号。",
+                                 "[媒体文件]");
+}
+
+} // namespace
+
+StartRequest startRequest(const QStringList& arguments)
+{
+    if (arguments.size() != 1) return StartRequest::Play;
+    QCommandLineParser parser;
+    const Options options;
+    describe(parser, options);
+    if (!parser.parse(QStringList{"movrepet"} + arguments)) return StartRequest::Play;
+    if (parser.isSet(options.help)) return StartRequest::Help;
+    if (parser.isSet(options.version)) return StartRequest::Version;
+    return StartRequest::Play;
+}
+
+QString helpText()
+{
+    QCommandLineParser parser;
+    const Options options;
+    describe(parser, options);
+    return parser.helpText();
+}
+
+QString versionText(const QString& programVersion, const QString& playerVersion)
+{
+    return "KestrumMovrepet " + programVersion + "\n" + playerVersion + "\n";
+}
 
 QString commandLineText(const QStringList& arguments)
 {

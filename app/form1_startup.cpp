@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/palette.h"
+#include "app/program_version.h"
 #include "playback/media_player.h"
 #include "playback/player_version.h"
 #include "web_tools/desktop_shell.h"
@@ -28,7 +29,7 @@ const char* const kCanOpenExt =
 
 void Form1::startUp(const QString& commandLineText, int screenTwips)
 {
-    SoftVer1 = QString("%1.%2").arg(MOVREPET_VERSION_MAJOR).arg(MOVREPET_VERSION_MINOR);
+    SoftVer1 = programVersion();
     checkPlayerVersion();
     keyorder.clear();
     keyorderlist = buildKeyOrderList();
@@ -159,13 +160,13 @@ void Form1::showStartupStoppedScreen()
 {
     guangaoWord.clear();
     player.setEnabled(true);
-    player.setUrl(stoppedScreenRequest(guangaoCount, SoftVer1, guangaoWord));
-    player.play();
+    loadStoppedScreen();
     guangaoCount = 1;
 }
 
 void Form1::closeEvent(QCloseEvent* event)
 {
+    shell.keepScreenOn(false);
     writeSettings();
     event->accept();
 }

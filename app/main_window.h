@@ -97,6 +97,11 @@ public:
     // reads the nearest record there is, and 0 when there is none.
     double recordValue(int index) const;
 
+    // The stopped screen is the site's page, loaded into the player. While the build names no
+    // real site, the logo over the black video area stands in for the page and nothing is
+    // fetched; a click on it still opens the click-through page.
+    bool siteStoppedScreen = false;
+
     // How the open tutorial's annotation file is encoded, and whether it may be rewritten.
     AnnotationEncoding nowtxtEncoding = AnnotationEncoding::Gbk;
     bool nowtxtWritable = false;
@@ -144,6 +149,7 @@ public:
     QMenu* speednum = nullptr;       // 播放速度: speed
     QMenu* replaysetnum = nullptr;   // 复读次数: repeat count
     QAction* alllist = nullptr;      // the tutorial library
+    QAction* maketutorial = nullptr;  // make the video that plays a tutorial
     QAction* dghdffsadsf = nullptr;  // new tutorials on the web site
     QAction* sgdgdfsasdf = nullptr;  // how to make a tutorial
     QAction* sdsafsdf = nullptr;     // open the tutorial folder
@@ -215,6 +221,8 @@ public:
     void win111_Click();
     void win222_Click();
     void win333_Click();
+    // Shows the window in front, as it was before it was minimised.
+    void bringToFront();
 
     void exitm_Click();  // app/form1_startup.cpp
 
@@ -226,6 +234,12 @@ public:
     void sdsafsdf_Click();
     // A click on the video area or on the logo Pic1.
     void WindowsMediaPlayer1_Click();
+    // Points the player at the stopped-screen page, or lets the logo stand in for it.
+    void loadStoppedScreen();
+    // The player's address as the commands read it: the stopped-screen page while the logo
+    // stands in for it.
+    QString playerAddress() const;
+    void setPlayerUrl(const QString& address);
 
     // System tools: web_tools/form1_system_tools.cpp.
     void sdfasdffs_Click();
@@ -301,6 +315,9 @@ public:
     void openfold_Click();
     // What open media and open folder do with the file or folder chosen; a drop does the same.
     void openMediaFile(const QString& path);
+    // A file handed over by a second start: played as open media plays it, with the window
+    // brought to the front; "" only brings the window to the front.
+    void openHandedOver(const QString& path);
     void openFolder(const QString& path);
     void gsdgosdfadg_Click();
     void backsong_Click();
@@ -318,6 +335,15 @@ public:
     // Starts the video chosen in the library; false, with the learner told why, when it has
     // no annotation file or is gone.
     bool startLibraryTutorial(const QString& fileName);
+
+    // Making a tutorial: playback/form1_tutorial_making.cpp. The ordinary video that plays
+    // outside the tutorial folder goes into it as a link, or as a copy where links cannot be
+    // made, with an empty annotation file, and plays on as a tutorial where it was.
+    void maketutorial_Click();
+    bool canMakeTutorial() const;
+    // How a link to the video is made in the tutorial folder; false where the file system has
+    // none. Tests make it fail.
+    std::function<bool(const QString& video, const QString& link)> makeLink;
 
     // Speed and volume: playback/form1_speed_volume.cpp.
     void addspeednum_Click();
@@ -414,6 +440,12 @@ private:
     void adoptAnnotationFile(const AnnotationRead& read);
     void refuseAnnotation(const QString& why);
 
+    // Making a tutorial: playback/form1_tutorial_making.cpp.
+    void updateMakeTutorial();
+    std::optional<QString> chooseTutorialName(const QString& folder, const QString& proposed);
+    bool placeInTutorialFolder(const QString& video, const QString& target);
+    bool writeEmptyAnnotation(const QString& video);
+
     // Repeat engine: segments/form1_repeat_engine.cpp. Every move of the current segment goes
     // through makeSegmentCurrent.
     void followPlayback();
@@ -478,4 +510,8 @@ private:
 
     // Help viewer: messages/form1_help_commands.cpp.
     void showExplanation(const QString& text);
+
+    // Stopped screen: web_tools/form1_web_pages.cpp. The page the logo stands in for; "" once
+    // anything else is loaded.
+    QString standInPage;
 };
