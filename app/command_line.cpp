@@ -12,3 +12,8 @@ QString commandLineText(const QStringList& arguments)
     if (url.host() == "localhost") url.setHost(QString());
     return url.toLocalFile();
 }
+
+bool asksForHelp(const QStringList& arguments)
+{
+    return arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h");
+}

@@ -4,7 +4,10 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include <QDBusConnection>
+
 #include <clocale>
+#include <cstdio>
 
 #include "app/command_line.h"
 #include "app/main_window.h"
@@ -12,10 +15,21 @@
 #include "app/program_directory.h"
 #include "app/twips.h"
 #include "playback/mpv_player.h"
+#include "remote/gamepads.h"
+#include "remote/mpris_service.h"
+#include "remote/remotes_help.h"
 #include "web_tools/system_desktop_shell.h"
 
 int main(int argc, char* argv[])
 {
+    // Before the window system is asked for anything, so the help prints without a display.
+    QStringList given;
+    for (int i = 1; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
+    if (asksForHelp(given)) {
+        std::fputs(remotesHelpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
     QApplication app(argc, argv);
     installChineseToolkitTexts(app);
     QApplication::setApplicationName("movrepet");
@@ -50,5 +64,7 @@ int main(int argc, char* argv[])
     const int screenWidth = pixelsToTwips(QApplication::primaryScreen()->geometry().width());
     window.startUp(commandLineText(arguments), screenWidth);
     window.show();
+    MprisService mpris(window, QDBusConnection::sessionBus());
+    Gamepads gamepads(window, programDir + "/gamepad.ini");
     return QApplication::exec();
 }

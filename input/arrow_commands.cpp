@@ -78,7 +78,7 @@ ArrowStep arrowCommandStep(QString& keyorder, const QString& keyorderlist, int k
     ArrowStep step;
     if (const auto arrow = arrowForKey(keyCode)) {
         step.holdIdleTimer = true;
-        keyorder += *arrow;
+        if (keyorder.size() < kLongestPendingSequence) keyorder += *arrow;
         step.panel = echo(keyorder, findArrowCommand(keyorderlist, keyorder), "【", "】");
         return step;
     }

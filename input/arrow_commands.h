@@ -9,6 +9,10 @@
 
 constexpr int kArrowCommandCount = 26;
 
+// The pending sequence grows no further than this, far beyond the longest command, so a held
+// key or a storm of presses from a remote cannot fill the message panel without end.
+constexpr int kLongestPendingSequence = 16;
+
 // The command table as the window keeps it: "name:sequence" entries joined by "|", every name
 // eight characters wide, dots included.
 QString buildKeyOrderList();

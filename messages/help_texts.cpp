@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "remote/remotes_help.h"
+
 QString keyboardHelpText()
 {
     return QString::fromUtf16(
@@ -15,7 +17,7 @@ QString keyboardHelpText()
         u"减速播放 ……………… F2BR"
         u"50% 慢速 ……………… F3BR"
         u"复读模式 ……………… F4BR"
-        u"全屏播放 ……………… F11");
+        u"全屏播放 ……………… F11") + remotesHelpParagraph();
 }
 
 QString arrowCommandHelpText(const QString& keyorderlist)
