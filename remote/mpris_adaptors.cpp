@@ -7,10 +7,14 @@
 
 #include "app/main_window.h"
 #include "remote/mpris_properties.h"
+#include "remote/mpris_service.h"
 #include "remote/mpris_values.h"
 #include "remote/remote_state.h"
 
-bool windowFree(QDBusContext& call)
+namespace {
+
+// False, with the caller told why, while a modal box of the window waits for an answer.
+bool windowFree(const QDBusContext& call)
 {
     if (!QApplication::activeModalWidget()) return true;
     call.sendErrorReply("org.mpris.MediaPlayer2.movrepet.Busy",
@@ -18,8 +22,10 @@ bool windowFree(QDBusContext& call)
     return false;
 }
 
-MprisRootAdaptor::MprisRootAdaptor(QObject* service, Form1& window)
-    : QDBusAbstractAdaptor(service), window(window)
+} // namespace
+
+MprisRootAdaptor::MprisRootAdaptor(MprisService* service, Form1& window)
+    : QDBusAbstractAdaptor(service), service(*service), window(window)
 {
 }
 
@@ -31,11 +37,11 @@ void MprisRootAdaptor::Raise()
 // The reply goes first: closing writes the settings and may have to say that it failed.
 void MprisRootAdaptor::Quit()
 {
-    if (windowFree(*this)) QTimer::singleShot(0, &window, &Form1::exitm_Click);
+    if (windowFree(service)) QTimer::singleShot(0, &window, &Form1::exitm_Click);
 }
 
-MprisPlayerAdaptor::MprisPlayerAdaptor(QObject* service, Form1& window)
-    : QDBusAbstractAdaptor(service), window(window)
+MprisPlayerAdaptor::MprisPlayerAdaptor(MprisService* service, Form1& window)
+    : QDBusAbstractAdaptor(service), service(*service), window(window)
 {
 }
 
@@ -115,37 +121,37 @@ bool MprisPlayerAdaptor::canSeek() const
 
 void MprisPlayerAdaptor::Next()
 {
-    if (windowFree(*this)) window.remoteNext();
+    if (windowFree(service)) window.remoteNext();
 }
 
 void MprisPlayerAdaptor::Previous()
 {
-    if (windowFree(*this)) window.remotePrevious();
+    if (windowFree(service)) window.remotePrevious();
 }
 
 void MprisPlayerAdaptor::Pause()
 {
-    if (windowFree(*this)) window.remotePause();
+    if (windowFree(service)) window.remotePause();
 }
 
 void MprisPlayerAdaptor::PlayPause()
 {
-    if (windowFree(*this)) window.remotePlayPause();
+    if (windowFree(service)) window.remotePlayPause();
 }
 
 void MprisPlayerAdaptor::Stop()
 {
-    if (windowFree(*this)) window.remoteStop();
+    if (windowFree(service)) window.remoteStop();
 }
 
 void MprisPlayerAdaptor::Play()
 {
-    if (windowFree(*this)) window.remotePlay();
+    if (windowFree(service)) window.remotePlay();
 }
 
 void MprisPlayerAdaptor::Seek(qlonglong Offset)
 {
-    if (!windowFree(*this)) return;
+    if (!windowFree(service)) return;
     const RemoteState state = window.remoteState();
     if (!state.canSeek) return;
     if (const auto target = seekTarget(state.position, secondsOf(Offset), state.length))
@@ -157,7 +163,7 @@ void MprisPlayerAdaptor::Seek(qlonglong Offset)
 // A stale track, a position before the start or past the end: ignored, as clients expect.
 void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& TrackId, qlonglong Position)
 {
-    if (!windowFree(*this)) return;
+    if (!windowFree(service)) return;
     const RemoteState state = window.remoteState();
     if (!state.canSeek || TrackId.path() != state.trackId) return;
     if (Position < 0 || secondsOf(Position) > state.length) return;
@@ -166,7 +172,7 @@ void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& TrackId, qlonglong P
 
 void MprisPlayerAdaptor::OpenUri(const QString&)
 {
-    sendErrorReply(QDBusError::NotSupported, QString::fromUtf16(u"请在窗口中打开文件"));
+    service.sendErrorReply(QDBusError::NotSupported, QString::fromUtf16(u"请在窗口中打开文件"));
 }
 
 void MprisPlayerAdaptor::seekTo(double seconds)

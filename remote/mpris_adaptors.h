@@ -1,20 +1,18 @@
 #pragma once
 
 #include <QDBusAbstractAdaptor>
-#include <QDBusContext>
 #include <QDBusObjectPath>
 #include <QStringList>
 
 class Form1;
+class MprisService;
 
 // The two interfaces of the media-player bus (MPRIS 2) over the main window. A command that
 // comes while one of the window's modal boxes waits for an answer is refused with an error, as
-// the keyboard cannot reach the window then either.
+// the keyboard cannot reach the window then either. The call being answered is the service's:
+// the bus sets it on the object it delivers to, not on its adaptors.
 
-// False, with the caller told why, while a modal box of the window waits for an answer.
-bool windowFree(QDBusContext& call);
-
-class MprisRootAdaptor : public QDBusAbstractAdaptor, protected QDBusContext {
+class MprisRootAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2")
     Q_PROPERTY(bool CanQuit READ canQuit)
@@ -25,7 +23,7 @@ class MprisRootAdaptor : public QDBusAbstractAdaptor, protected QDBusContext {
     Q_PROPERTY(QStringList SupportedUriSchemes READ supportedUriSchemes)
     Q_PROPERTY(QStringList SupportedMimeTypes READ supportedMimeTypes)
 public:
-    MprisRootAdaptor(QObject* service, Form1& window);
+    MprisRootAdaptor(MprisService* service, Form1& window);
 
     bool canQuit() const { return true; }
     bool canRaise() const { return true; }
@@ -41,10 +39,11 @@ public slots:
     void Quit();
 
 private:
+    MprisService& service;
     Form1& window;
 };
 
-class MprisPlayerAdaptor : public QDBusAbstractAdaptor, protected QDBusContext {
+class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.Player")
     Q_PROPERTY(QString PlaybackStatus READ playbackStatus)
@@ -61,7 +60,7 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor, protected QDBusContext {
     Q_PROPERTY(bool CanSeek READ canSeek)
     Q_PROPERTY(bool CanControl READ canControl)
 public:
-    MprisPlayerAdaptor(QObject* service, Form1& window);
+    MprisPlayerAdaptor(MprisService* service, Form1& window);
 
     QString playbackStatus() const;
     double rate() const;
@@ -95,5 +94,6 @@ signals:
 
 private:
     void seekTo(double seconds);
+    MprisService& service;
     Form1& window;
 };

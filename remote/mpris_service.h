@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
@@ -12,7 +13,7 @@ class MprisPlayerAdaptor;
 // Offers the main window on the session bus as a media player (MPRIS 2), so that media keys,
 // a phone and the desktop's player controls drive the practice. Without a bus nothing happens
 // and nothing is said.
-class MprisService : public QObject {
+class MprisService : public QObject, public QDBusContext {
     Q_OBJECT
 public:
     MprisService(Form1& window, QDBusConnection bus);
