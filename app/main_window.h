@@ -340,8 +340,14 @@ private:
     void lightNextSegmentEnd();
     void followPlayback();
     void takeMediaLength();
+    void makeSegmentCurrent(int index, double start, double end);
+    double segmentStart(int index) const;
+    double segmentEnd(int index) const;
+    int playsLeft() const;
     bool segmentLoops() const;
     void armSegmentLoop();
+    void showFirstPlay();
+    void endRepeatMode();
     void WindowsMediaPlayer1_SegmentLooped();
     void countReplay();
     void pressedLook(ClickLabel* primary);

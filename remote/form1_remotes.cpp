@@ -9,7 +9,6 @@
 #include "playback/media_player.h"
 #include "remote/remote_keys.h"
 #include "remote/remote_state.h"
-#include "segments/annotation_format.h"
 #include "segments/segment_holding.h"
 
 namespace {
@@ -110,6 +109,8 @@ void Form1::remoteStop()
 void Form1::remoteSeekTo(double seconds)
 {
     if (!isplaying || remoteLength() <= 0) return;
+    // The last segment ends at the length, which the tick may not have taken yet.
+    if (ismv && SongLen == 0) takeMediaLength();
     followSeekInTutorial(seconds);
     player.setCurrentPosition(seconds);
     SongDo = seconds;
@@ -121,19 +122,13 @@ void Form1::followSeekInTutorial(double seconds)
 {
     if (!ismv || allcline < 0) return;
     const int end = segmentEndHolding(nowRecords, allcline + 1, seconds);
-    if (end != allnowline) {
-        allnowline = end;
-        replayok = 1;
-        if (replaymode && allcline > 0) showRepeatCounter("1");
-    }
-    NowLine1 = end == 0 ? 0 : recordValue(end - 1);
-    NowLine2 = end > allcline ? remoteLength() : recordValue(end);
+    if (end == allnowline) return;
+    makeSegmentCurrent(end, segmentStart(end), segmentEnd(end));
+    showFirstPlay();
     nowPage1InAll = std::min(end, allcline) / 27 * 27;
     PartPage = nowPage1InAll / 27 + 1;
     NowLine = end - nowPage1InAll;
-    nowPlayNow = "/" + numberText(NowLine2);
     FlashRL();
-    armSegmentLoop();
 }
 
 // Normal speed keeps its own command, which also takes the position afresh; every other speed

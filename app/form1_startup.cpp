@@ -1,5 +1,6 @@
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QMenu>
 
 #include "app/click_label.h"
 #include "app/main_window.h"
@@ -11,6 +12,7 @@
 #include "app/settings_format.h"
 #include "app/window_layout.h"
 #include "input/arrow_commands.h"
+#include "segments/repeat_count.h"
 
 namespace {
 
@@ -128,16 +130,17 @@ void Form1::restoreFolderList()
     fhfdhghjhfds->setEnabled(false);
 }
 
+// Each repeat-count item carries its count.
 std::vector<std::pair<int, QAction*>> Form1::repeatCountItems() const
 {
-    return {{2, re2},     {3, re3},     {4, re4},       {5, re5},     {6, re6},   {7, re7},
-            {8, re8},     {9, re9},     {10, re10},     {20, re20},   {30, re30}, {50, re50},
-            {100, re100}, {500, re500}, {1000, re1000}, {5001, re10w}};
+    std::vector<std::pair<int, QAction*>> items;
+    for (QAction* item : replaysetnum->actions()) items.emplace_back(item->data().toInt(), item);
+    return items;
 }
 
 void Form1::checkRepeatCountItem()
 {
-    if (replaynumber <= 0) replaynumber = 5;
+    if (replaynumber <= 0) replaynumber = kDefaultRepeatCount;
     for (const auto& [count, item] : repeatCountItems())
         if (count == replaynumber) item->setChecked(true);
 }

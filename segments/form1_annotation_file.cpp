@@ -106,15 +106,11 @@ void Form1::AddPart2txt(double& Ptime)
     setNowtxt(inserted.nowtxt);
     PartPage = inserted.hadRecords ? inserted.recordIndex / 27 + 1 : 1;
     nowPage1InAll = (PartPage - 1) * 27;
-    replayok = 1;
     allcline += 1;
     // The current segment is the one that ends at the new point, so repeat mode drills what
     // was just marked.
-    allnowline = inserted.recordIndex;
-    NowLine = allnowline - nowPage1InAll;
-    NowLine1 = allnowline == 0 ? 0 : recordValue(allnowline - 1);
-    NowLine2 = SongDo;
-    nowPlayNow = "/" + numberText(SongDo);
+    NowLine = inserted.recordIndex - nowPage1InAll;
+    makeSegmentCurrent(inserted.recordIndex, segmentStart(inserted.recordIndex), SongDo);
 }
 
 double Form1::recordValue(int index) const

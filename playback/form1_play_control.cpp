@@ -86,10 +86,7 @@ void Form1::playnum_Click()
         backsong->setEnabled(true);
         nextsong->setEnabled(true);
         if (replaymode) {
-            replaymode = false;
-            P6->show();
-            P62->hide();
-            P622->hide();
+            endRepeatMode();
             userRM = true;
         }
     } else {
@@ -104,12 +101,7 @@ void Form1::playnum_Click()
         if (!ismv) {
             for (QAction* item : {addpart, editpart, delpart, alldelpart, fjdfsaf, fhfdhghjhfds})
                 item->setEnabled(false);
-            if (replaymode) {
-                replaymode = false;
-                P6->show();
-                P62->hide();
-                P622->hide();
-            }
+            if (replaymode) endRepeatMode();
         }
         if (replaymode) replayok = 1;
     }
