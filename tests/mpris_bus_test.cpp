@@ -134,6 +134,8 @@ TEST_F(MprisBusTest, NextStepsASegmentAndASeekMakesItsSegmentCurrent)
     client->call(kPlayer, "Next");
     EXPECT_EQ(player.position, 10);
     EXPECT_EQ(w.NowLine2, 20);
+    // A jump the window made, not a client's seek, is told as well.
+    EXPECT_TRUE(waitUntil([&] { return client->seeks.contains(10'000'000); }));
     client->call(kPlayer, "Previous");
     EXPECT_EQ(player.position, 0);
 
