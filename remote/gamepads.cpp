@@ -8,12 +8,12 @@
 #include "app/main_window.h"
 #include "remote/gamepad_reader.h"
 
-Gamepads::Gamepads(Form1& window, QString iniPath)
-    : window(window), iniPath(std::move(iniPath)), settings{defaultGamepadMapping(), {}}, keys(window)
+Gamepads::Gamepads(Form1& owner, QString file)
+    : window(owner), iniPath(std::move(file)), settings{defaultGamepadMapping(), {}}, keys(owner)
 {
-    if (!QFile::exists(this->iniPath)) {
+    if (!QFile::exists(iniPath)) {
         QString error;
-        writeFileAtomically(this->iniPath, defaultGamepadIniText().toUtf8(), &error);
+        writeFileAtomically(iniPath, defaultGamepadIniText().toUtf8(), &error);
     }
     reader = new GamepadReader;
     reader->moveToThread(&thread);

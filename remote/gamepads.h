@@ -21,7 +21,7 @@ class GamepadReader;
 class Gamepads : public QObject {
     Q_OBJECT
 public:
-    Gamepads(Form1& window, QString iniPath);
+    Gamepads(Form1& owner, QString file);
     ~Gamepads() override;
 
     // What a button of a device does, as the reader reports it.

@@ -10,7 +10,7 @@ class QWidget;
 // released after it. A menu accelerator of the main window runs its item.
 class KeyInjector {
 public:
-    explicit KeyInjector(QWidget& mainWindow) : mainWindow(mainWindow) {}
+    explicit KeyInjector(QWidget& target) : mainWindow(target) {}
 
     void press(QKeyCombination key);
     void release(QKeyCombination key);

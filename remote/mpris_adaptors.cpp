@@ -24,8 +24,8 @@ bool windowFree(const QDBusContext& call)
 
 } // namespace
 
-MprisRootAdaptor::MprisRootAdaptor(MprisService* service, Form1& window)
-    : QDBusAbstractAdaptor(service), service(*service), window(window)
+MprisRootAdaptor::MprisRootAdaptor(MprisService* parent, Form1& form)
+    : QDBusAbstractAdaptor(parent), service(*parent), window(form)
 {
 }
 
@@ -40,8 +40,8 @@ void MprisRootAdaptor::Quit()
     if (windowFree(service)) QTimer::singleShot(0, &window, &Form1::exitm_Click);
 }
 
-MprisPlayerAdaptor::MprisPlayerAdaptor(MprisService* service, Form1& window)
-    : QDBusAbstractAdaptor(service), service(*service), window(window)
+MprisPlayerAdaptor::MprisPlayerAdaptor(MprisService* parent, Form1& form)
+    : QDBusAbstractAdaptor(parent), service(*parent), window(form)
 {
 }
 

@@ -23,7 +23,7 @@ class MprisRootAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(QStringList SupportedUriSchemes READ supportedUriSchemes)
     Q_PROPERTY(QStringList SupportedMimeTypes READ supportedMimeTypes)
 public:
-    MprisRootAdaptor(MprisService* service, Form1& window);
+    MprisRootAdaptor(MprisService* parent, Form1& form);
 
     bool canQuit() const { return true; }
     bool canRaise() const { return true; }
@@ -60,7 +60,7 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(bool CanSeek READ canSeek)
     Q_PROPERTY(bool CanControl READ canControl)
 public:
-    MprisPlayerAdaptor(MprisService* service, Form1& window);
+    MprisPlayerAdaptor(MprisService* parent, Form1& form);
 
     QString playbackStatus() const;
     double rate() const;

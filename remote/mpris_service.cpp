@@ -16,18 +16,18 @@ const QString kObjectPath = "/org/mpris/MediaPlayer2";
 
 } // namespace
 
-MprisService::MprisService(Form1& window, QDBusConnection bus)
-    : QObject(nullptr), window(window), bus(std::move(bus))
+MprisService::MprisService(Form1& form, QDBusConnection connection)
+    : QObject(nullptr), window(form), bus(std::move(connection))
 {
-    if (!this->bus.isConnected()) return;
+    if (!bus.isConnected()) return;
     new MprisRootAdaptor(this, window);
     player = new MprisPlayerAdaptor(this, window);
-    if (!this->bus.registerObject(kObjectPath, this)) return;
+    if (!bus.registerObject(kObjectPath, this)) return;
     // A second copy of the program, from another folder, takes a name of its own.
     for (const QString& candidate :
          {QString(kMprisServiceName),
           QString(kMprisServiceName) + ".instance" + QString::number(QCoreApplication::applicationPid())}) {
-        if (this->bus.registerService(candidate)) {
+        if (bus.registerService(candidate)) {
             name = candidate;
             break;
         }
@@ -64,7 +64,7 @@ void MprisService::look()
     // A jump that no seek of a client made: a segment repeated, a step, a 5 s jump.
     const bool playing = state.playbackStatus == "Playing";
     if (state.trackId == lastTrack
-        && positionJumped(lastPosition, state.position, sinceLastLook.elapsed() / 1000.0,
+        && positionJumped(lastPosition, state.position, double(sinceLastLook.elapsed()) / 1000.0,
                           state.rate, playing && lastPlaying))
         emit player->Seeked(microsecondsOf(state.position));
     lastTrack = state.trackId;

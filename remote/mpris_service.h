@@ -16,7 +16,7 @@ class MprisPlayerAdaptor;
 class MprisService : public QObject, public QDBusContext {
     Q_OBJECT
 public:
-    MprisService(Form1& window, QDBusConnection bus);
+    MprisService(Form1& form, QDBusConnection connection);
     ~MprisService() override;
 
     // The name taken on the bus; empty when there is none.

@@ -241,8 +241,8 @@ TEST_F(MprisBusTest, WithoutABusNothingHappens)
     const QDBusConnection none =
         QDBusConnection::connectToBus("unix:path=/nonexistent/bus", "none");
     ASSERT_FALSE(none.isConnected());
-    MprisService service(w, none);
-    EXPECT_TRUE(service.serviceName().isEmpty());
+    MprisService offBus(w, none);
+    EXPECT_TRUE(offBus.serviceName().isEmpty());
     QDBusConnection::disconnectFromBus("none");
 }
 

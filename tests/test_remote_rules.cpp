@@ -200,7 +200,9 @@ TEST(GamepadMapping, KeyNamesReadInAnyCaseWithModifiers)
     };
     for (const auto& [name, key] : cases) {
         EXPECT_EQ(keyCombinationNamed(name), key) << name;
-        if (key) EXPECT_EQ(keyCombinationNamed(keyCombinationName(*key)), key) << name;
+        if (key) {
+            EXPECT_EQ(keyCombinationNamed(keyCombinationName(*key)), key) << name;
+        }
     }
 }
 
