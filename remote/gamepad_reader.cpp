@@ -9,11 +9,6 @@ constexpr int kReadButtonsMs = 8;
 
 } // namespace
 
-GamepadReader::~GamepadReader()
-{
-    stop();
-}
-
 void GamepadReader::start()
 {
     // SDL must leave Ctrl+C and the termination signal to the program.
@@ -28,12 +23,15 @@ void GamepadReader::start()
 
 void GamepadReader::stop()
 {
-    if (!started) return;
-    timer->stop();
-    for (const auto& [device, controller] : open) SDL_GameControllerClose(controller);
-    open.clear();
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    started = false;
+    if (started) {
+        timer->stop();
+        for (const auto& [device, controller] : open) SDL_GameControllerClose(controller);
+        open.clear();
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        started = false;
+    }
+    // What SDL keeps for a thread it did not start is freed only on request.
+    SDL_TLSCleanup();
 }
 
 void GamepadReader::look()

@@ -15,9 +15,9 @@ class GamepadReader : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-    ~GamepadReader() override;
 
-    // Both on the reader's thread: SDL starts there and stops there.
+    // Both on the reader's thread: SDL starts there and stops there, and stop comes before the
+    // reader is deleted.
     void start();
     void stop();
 
