@@ -1,9 +1,11 @@
+// Form1 bodies: start-up, the command line and the close.
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenu>
 
 #include "app/click_label.h"
 #include "app/main_window.h"
+#include "app/palette.h"
 #include "playback/media_player.h"
 #include "playback/player_version.h"
 #include "web_tools/desktop_shell.h"
@@ -15,10 +17,6 @@
 #include "segments/repeat_count.h"
 
 namespace {
-
-const QColor kDarkGreen(0, 128, 0);
-const QColor kBrightGreen(0, 255, 0);
-const QColor kGrey(128, 128, 128);
 
 const char* const kCanOpenExt =
     "*.mp3;*.ogg;*.rmvb;*.rm;*.ra;*.asf;*.mpg;*.mpeg;*.wmv;*.avi;*.wma;*.wav;*.mid;*.mkv;"
@@ -101,7 +99,7 @@ void Form1::restoreFolderList()
     gsdgosdfadg->setEnabled(true);
     int row = 0;
     for (const QString& name : allfilelist.split('|')) {
-        if (name.isEmpty() || row > 26) continue;
+        if (name.isEmpty() || row > kLastListRow) continue;
         ClickLabel* label = leftlist[row];
         label->setEnabled(true);
         label->setForeColor(kDarkGreen);
@@ -111,7 +109,7 @@ void Form1::restoreFolderList()
             leftlist[0]->setForeColor(kBrightGreen);
             nowplayfile = openfoldpath + name;
         }
-        if (row == 27) {
+        if (row == kListRows) {
             Label2->setForeColor(kDarkGreen);
             Label2->setEnabled(true);
             Label2->setToolTip("2");

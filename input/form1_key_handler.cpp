@@ -1,3 +1,4 @@
+// Form1 bodies: the keys, keyboard-control mode and what each arrow command runs.
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QWindow>
