@@ -217,6 +217,14 @@ TEST_F(MprisBusTest, WhileAModalBoxWaitsCommandsAreRefused)
     EXPECT_EQ(w.NowLine2, 20);
 }
 
+TEST_F(MprisBusTest, RaiseBringsBackAMinimisedWindow)
+{
+    Form1& w = startOnBus();
+    w.showMinimized();
+    EXPECT_FALSE(isError(client->call(kRoot, "Raise")));
+    EXPECT_TRUE(waitUntil([&] { return w.isVisible() && !w.isMinimized(); }));
+}
+
 TEST_F(MprisBusTest, QuitClosesTheWindowTheWayItsCloseBoxDoes)
 {
     Form1& w = startOnBus();

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "input/key_codes.h"
+#include "messages/help_texts.h"
 #include "qstring_printer.h"
 #include "remote/gamepad_mapping.h"
 #include "remote/mpris_values.h"
@@ -186,6 +187,18 @@ TEST(GamepadMapping, AFileOfJunkLeavesTheDefaults)
 {
     const GamepadSettings read = parseGamepadIni(QString::fromLatin1("\x01\xff[buttons\n==\n\x80=\x7f"));
     EXPECT_EQ(read.mapping, defaultGamepadMapping());
+}
+
+TEST(KeyboardHelp, TheRemotesParagraphFollowsTheKeyTable)
+{
+    const QString text = keyboardHelpText();
+    EXPECT_TRUE(text.startsWith(QString::fromUtf16(u"键盘控制格式：BR")));
+    const QString keysEnd = QString::fromUtf16(u"全屏播放 ……………… F11");
+    const qsizetype paragraph = text.indexOf(keysEnd + "BRBR");
+    ASSERT_GT(paragraph, 0);
+    const QString remotes = text.mid(paragraph + keysEnd.size());
+    for (const char* named : {"PageDown", "F5", "dpdown", "start"})
+        EXPECT_TRUE(remotes.contains(named)) << named;
 }
 
 class SegmentHolding : public ::testing::Test {
