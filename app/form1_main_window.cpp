@@ -43,9 +43,10 @@ ClickLabel* columnLabel(QWidget* parent, const QString& caption, const QColor& f
 
 } // namespace
 
-Form1::Form1(MediaPlayer& player, UserDialogs& dialogs, DesktopShell& shell,
-             const QString& programDir, QWidget* parent)
-    : QMainWindow(parent), player(player), dialogs(dialogs), shell(shell), programDir(programDir)
+Form1::Form1(MediaPlayer& mediaPlayer, UserDialogs& userDialogs, DesktopShell& desktopShell,
+             const QString& directory, QWidget* parent)
+    : QMainWindow(parent), player(mediaPlayer), dialogs(userDialogs), shell(desktopShell),
+      programDir(directory)
 {
     setWindowTitle("值在FORMLOAD设置");
     setWindowIcon(QIcon(":/resources/movrepet.png"));

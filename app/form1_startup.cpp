@@ -25,7 +25,7 @@ const char* const kCanOpenExt =
 
 } // namespace
 
-void Form1::startUp(const QString& commandLineText, int screenWidthTwips)
+void Form1::startUp(const QString& commandLineText, int screenTwips)
 {
     SoftVer1 = QString("%1.%2").arg(MOVREPET_VERSION_MAJOR).arg(MOVREPET_VERSION_MINOR);
     checkPlayerVersion();
@@ -79,7 +79,7 @@ void Form1::startUp(const QString& commandLineText, int screenWidthTwips)
     else
         showStartupStoppedScreen();
 
-    this->screenWidthTwips = screenWidthTwips;
+    screenWidthTwips = screenTwips;
     if (narrowScreen(screenWidthTwips)) jjmode_Click();
 }
 

@@ -36,13 +36,13 @@ class Form1 : public QMainWindow {
     Q_OBJECT
 public:
     // Construction, controls and timers: app/form1_main_window.cpp.
-    Form1(MediaPlayer& player, UserDialogs& dialogs, DesktopShell& shell,
-          const QString& programDir, QWidget* parent = nullptr);
+    Form1(MediaPlayer& mediaPlayer, UserDialogs& userDialogs, DesktopShell& desktopShell,
+          const QString& directory, QWidget* parent = nullptr);
     ~Form1() override;
 
     // Start-up after the single-instance check: everything up to the first show
     // (app/form1_startup.cpp).
-    void startUp(const QString& commandLineText, int screenWidthTwips);
+    void startUp(const QString& commandLineText, int screenTwips);
 
     const QString& programDirectory() const { return programDir; }
     QString panelText(const QString& key) const;  // messages/form1_status_bar.cpp
@@ -51,39 +51,39 @@ public:
     VideoOverlay videoOverlay() const;
 
     // Shared variables, which the commands of every subsystem read and set.
-    QString SoftVer1;             // program version, "1.71"
-    bool replaymode = false;      // repeat mode is on
-    int replaynumber = 0;         // plays of each segment in repeat mode; kEndlessRepeatCount: endless
-    int replayok = 0;             // which play of the current segment runs, from 1
-    QString keyorder;             // the arrows typed so far in keyboard-control mode
-    QString keyorderlist;         // the arrow commands as "name:arrows" joined by "|"
-    int guangaoCount = 0;         // counter sent with the stopped-screen page
-    QString guangaoWord;          // text added to the stopped-screen page's address
-    QString nowPlayfile2;         // the media Stop replaced with the stopped-screen page
-    QString CanOpenExt;           // file patterns the folder scan takes
-    bool OpenFullScr = false;     // the learner asked for full screen
-    int allnowline = 0;           // record that ends the current segment
-    int allcline = 0;             // records of the open tutorial less one; -1 for none
-    int nowPage1InAll = 0;        // record shown in the list's first row
-    QString nowPlayNow;           // the lit point; after its "/", the current segment end's seconds
-    bool userRM = false;          // repeat mode as the learner last chose it
-    int volum = 0;                // volume 0-100 as the player read it back
-    int timer1number = 0;         // ms since a picture button was pressed
-    bool isplaying = false;       // a media was started and not stopped; paused counts
-    QString allfilelist;          // the folder play list's file names, each after a "|"
-    QString openfoldpath;         // the folder play list's folder, ending in "/"
-    QString nowplayfile;          // path of the media to play, or playing
-    bool pressctrl = false;       // Ctrl is held, as this window saw it
-    double NowLine1 = 0;          // the current segment's start, seconds
-    double NowLine2 = 0;          // the current segment's end, seconds
-    double SongLen = 0;           // media length in seconds; 0 until the player knows it
-    double SongDo = 0;            // playing position in seconds
-    QString sl2;                  // the length as shown
-    QString sd2;                  // the position as shown
-    int PartPage = 0;             // page of the list shown, from 1
-    int NowLine = 0;              // row of the current segment's end on the page shown
-    double playspeed = 0;         // playback rate, 1.0 normal
-    bool ismv = false;            // the media is a tutorial with its annotation file
+    QString SoftVer1;          // program version, "1.71"
+    bool replaymode = false;   // repeat mode is on
+    int replaynumber = 0;      // plays of each segment in repeat mode; kEndlessRepeatCount: endless
+    int replayok = 0;          // which play of the current segment runs, from 1
+    QString keyorder;          // the arrows typed so far in keyboard-control mode
+    QString keyorderlist;      // the arrow commands as "name:arrows" joined by "|"
+    int guangaoCount = 0;      // counter sent with the stopped-screen page
+    QString guangaoWord;       // text added to the stopped-screen page's address
+    QString nowPlayfile2;      // the media Stop replaced with the stopped-screen page
+    QString CanOpenExt;        // file patterns the folder scan takes
+    bool OpenFullScr = false;  // the learner asked for full screen
+    int allnowline = 0;        // record that ends the current segment
+    int allcline = 0;          // records of the open tutorial less one; -1 for none
+    int nowPage1InAll = 0;     // record shown in the list's first row
+    QString nowPlayNow;        // the lit point; after its "/", the current segment end's seconds
+    bool userRM = false;       // repeat mode as the learner last chose it
+    int volum = 0;             // volume 0-100 as the player read it back
+    int timer1number = 0;      // ms since a picture button was pressed
+    bool isplaying = false;    // a media was started and not stopped; paused counts
+    QString allfilelist;       // the folder play list's file names, each after a "|"
+    QString openfoldpath;      // the folder play list's folder, ending in "/"
+    QString nowplayfile;       // path of the media to play, or playing
+    bool pressctrl = false;    // Ctrl is held, as this window saw it
+    double NowLine1 = 0;       // the current segment's start, seconds
+    double NowLine2 = 0;       // the current segment's end, seconds
+    double SongLen = 0;        // media length in seconds; 0 until the player knows it
+    double SongDo = 0;         // playing position in seconds
+    QString sl2;               // the length as shown
+    QString sd2;               // the position as shown
+    int PartPage = 0;          // page of the list shown, from 1
+    int NowLine = 0;           // row of the current segment's end on the page shown
+    double playspeed = 0;      // playback rate, 1.0 normal
+    bool ismv = false;         // the media is a tutorial with its annotation file
 
     // The records of the open tutorial, each followed by CR LF. Only setNowtxt changes them, so
     // the parsed records beside them always agree.
@@ -101,14 +101,14 @@ public:
     QWidget* client = nullptr;
     // The banner, tiled to the right for wide windows.
     ClickLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
-    QWidget* WindowsMediaPlayer1 = nullptr;  // the video area
-    ClickLabel* Pic1 = nullptr;              // the logo over the video area
-    ClickLabel* Label5 = nullptr;            // the repetition counter
-    ClickLabel* Label3 = nullptr;            // the list's page-up arrow
+    QWidget* WindowsMediaPlayer1 = nullptr;         // the video area
+    ClickLabel* Pic1 = nullptr;                     // the logo over the video area
+    ClickLabel* Label5 = nullptr;                   // the repetition counter
+    ClickLabel* Label3 = nullptr;                   // the list's page-up arrow
     std::array<ClickLabel*, kListRows> leftlist{};  // the list rows
-    ClickLabel* Label2 = nullptr;            // the list's page-down arrow
-    ClickLabel* Label4 = nullptr;            // black filler under the list
-    ClickLabel* Label1 = nullptr;            // the tip line
+    ClickLabel* Label2 = nullptr;                   // the list's page-down arrow
+    ClickLabel* Label4 = nullptr;                   // black filler under the list
+    ClickLabel* Label1 = nullptr;                   // the tip line
     // Picture buttons, each over its alternate: P1/P12 previous, P2/P22 play/pause, P3/P32
     // stop, P4/P42 next, P5/P52 slow/normal speed, P7/P72 full screen; P6 switches repeat on,
     // P62 switches it off, and so does P622, shown while the counter is.
@@ -117,79 +117,81 @@ public:
                *P6 = nullptr, *P62 = nullptr, *P622 = nullptr, *P7 = nullptr, *P72 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
 
-    QTimer* Timer1 = nullptr;    // ends a picture button's pressed look
-    QTimer* Timer2 = nullptr;    // rotates the tip line
-    QTimer* Timer3 = nullptr;    // the repeat engine's tick while a tutorial plays
-    QTimer* Timer4 = nullptr;    // puts the message panel's idle text back
-    QTimer* Timer5 = nullptr;    // hides the repetition counter
-    QTimer* Timer6 = nullptr;    // the position display of other media
+    QTimer* Timer1 = nullptr;     // ends a picture button's pressed look
+    QTimer* Timer2 = nullptr;     // rotates the tip line
+    QTimer* Timer3 = nullptr;     // the repeat engine's tick while a tutorial plays
+    QTimer* Timer4 = nullptr;     // puts the message panel's idle text back
+    QTimer* Timer5 = nullptr;     // hides the repetition counter
+    QTimer* Timer6 = nullptr;     // the position display of other media
     QTimer* echoTimer = nullptr;  // ends the message echo over a full-screen video
 
     // Menus and their items, built from the table in app/form1_menu_bar.cpp.
-    QMenu *filem = nullptr,         // 文件: file
-          *controln = nullptr,      // 播放控制: playback
-          *asgdfgsd = nullptr,      // 列表: the segment list
-          *fhsdfsd = nullptr,       // 窗口状态: the window
-          *addtools = nullptr,      // 附加功能: system tools
-          *helpm = nullptr,         // 帮助: help
-          *setval100 = nullptr,     // 音量设置: volume
-          *speednum = nullptr,      // 播放速度: speed
-          *replaysetnum = nullptr;  // 复读次数: repeat count
-    QAction *alllist = nullptr,      // the tutorial library
-            *dghdffsadsf = nullptr,  // new tutorials on the web site
-            *sgdgdfsasdf = nullptr,  // how to make a tutorial
-            *sdsafsdf = nullptr,     // open the tutorial folder
-            *openfile1 = nullptr,    // open media
-            *openfold = nullptr,     // open a folder
-            *gsdgosdfadg = nullptr,  // play the folder play list
-            *exitm = nullptr;        // exit
-    QAction *playnum = nullptr, *pausenum = nullptr, *stopnum = nullptr,
-            *beforemov = nullptr,     // previous segment
-            *nextmov = nullptr,       // next segment
-            *backsong = nullptr,      // previous file
-            *nextsong = nullptr,      // next file
-            *partreplay = nullptr,    // repeat mode
-            *keyboardused = nullptr,  // keyboard-control mode
-            *fullscr = nullptr,
-            *fgsdfaf = nullptr;       // open or close the disc tray
-    QAction *valadd = nullptr,  // volume up 5 %
-            *valjjj = nullptr,  // volume down 5 %
-            *val100 = nullptr,  // loudest
-            *val000 = nullptr;  // quietest
-    QAction *addspeednum = nullptr,  // 3 % faster
-            *lownum = nullptr,       // 3 % slower
-            *lowspeed40 = nullptr,   // slow motion, 50 %
-            *goodspeed = nullptr;    // normal speed
+    QMenu* filem = nullptr;          // 文件: file
+    QMenu* controln = nullptr;       // 播放控制: playback
+    QMenu* asgdfgsd = nullptr;       // 列表: the segment list
+    QMenu* fhsdfsd = nullptr;        // 窗口状态: the window
+    QMenu* addtools = nullptr;       // 附加功能: system tools
+    QMenu* helpm = nullptr;          // 帮助: help
+    QMenu* setval100 = nullptr;      // 音量设置: volume
+    QMenu* speednum = nullptr;       // 播放速度: speed
+    QMenu* replaysetnum = nullptr;   // 复读次数: repeat count
+    QAction* alllist = nullptr;      // the tutorial library
+    QAction* dghdffsadsf = nullptr;  // new tutorials on the web site
+    QAction* sgdgdfsasdf = nullptr;  // how to make a tutorial
+    QAction* sdsafsdf = nullptr;     // open the tutorial folder
+    QAction* openfile1 = nullptr;    // open media
+    QAction* openfold = nullptr;     // open a folder
+    QAction* gsdgosdfadg = nullptr;  // play the folder play list
+    QAction* exitm = nullptr;        // exit
+    QAction* playnum = nullptr;
+    QAction* pausenum = nullptr;
+    QAction* stopnum = nullptr;
+    QAction* beforemov = nullptr;     // previous segment
+    QAction* nextmov = nullptr;       // next segment
+    QAction* backsong = nullptr;      // previous file
+    QAction* nextsong = nullptr;      // next file
+    QAction* partreplay = nullptr;    // repeat mode
+    QAction* keyboardused = nullptr;  // keyboard-control mode
+    QAction* fullscr = nullptr;
+    QAction* fgsdfaf = nullptr;      // open or close the disc tray
+    QAction* valadd = nullptr;       // volume up 5 %
+    QAction* valjjj = nullptr;       // volume down 5 %
+    QAction* val100 = nullptr;       // loudest
+    QAction* val000 = nullptr;       // quietest
+    QAction* addspeednum = nullptr;  // 3 % faster
+    QAction* lownum = nullptr;       // 3 % slower
+    QAction* lowspeed40 = nullptr;   // slow motion, 50 %
+    QAction* goodspeed = nullptr;    // normal speed
     // The repeat counts 2 ... 1000 and endless; each item carries its count.
     QAction *re2 = nullptr, *re3 = nullptr, *re4 = nullptr, *re5 = nullptr, *re6 = nullptr,
             *re7 = nullptr, *re8 = nullptr, *re9 = nullptr, *re10 = nullptr, *re20 = nullptr,
-            *re30 = nullptr, *re50 = nullptr, *re100 = nullptr, *re500 = nullptr,
-            *re1000 = nullptr, *re10w = nullptr;
-    QAction *addpart = nullptr,       // insert a segment point
-            *editpart = nullptr,      // edit the selected point
-            *delpart = nullptr,       // delete the selected rows
-            *fhfdhghjhfds = nullptr,  // select nothing
-            *alldelpart = nullptr,    // delete every row
-            *fjdfsaf = nullptr,       // redraw the list
-            *whatispart = nullptr;    // what a segment is
-    QAction *win111 = nullptr,      // always on top
-            *win222 = nullptr,      // normal stacking
-            *win333 = nullptr,      // always at the bottom
-            *sfdasgf = nullptr,     // minimise
-            *dgsdgkk = nullptr,     // maximise
-            *fdgdfsdasa = nullptr,  // restore
-            *jjmode = nullptr;      // banner off and on
-    QAction *sdfasdffs = nullptr,  // memory tidy
-            *sxsdfsd = nullptr,    // junk cleaning
-            *efgdssd = nullptr,    // restart the computer
-            *sdfsdfsf = nullptr;   // shut the computer down
-    QAction *qreadme = nullptr,       // arrow-command help
-            *readmetxt = nullptr,     // the user guide on the web site
-            *forsoftn = nullptr,      // about the program
-            *forzorvat = nullptr,     // about the author
-            *checknew = nullptr,      // a newer version on the web site
-            *dghdffsadsf2 = nullptr,  // new tutorials on the web site
-            *hfdgasdf = nullptr;      // the feedback page
+            *re30 = nullptr, *re50 = nullptr, *re100 = nullptr, *re500 = nullptr, *re1000 = nullptr,
+            *re10w = nullptr;
+    QAction* addpart = nullptr;       // insert a segment point
+    QAction* editpart = nullptr;      // edit the selected point
+    QAction* delpart = nullptr;       // delete the selected rows
+    QAction* fhfdhghjhfds = nullptr;  // select nothing
+    QAction* alldelpart = nullptr;    // delete every row
+    QAction* fjdfsaf = nullptr;       // redraw the list
+    QAction* whatispart = nullptr;    // what a segment is
+    QAction* win111 = nullptr;        // always on top
+    QAction* win222 = nullptr;        // normal stacking
+    QAction* win333 = nullptr;        // always at the bottom
+    QAction* sfdasgf = nullptr;       // minimise
+    QAction* dgsdgkk = nullptr;       // maximise
+    QAction* fdgdfsdasa = nullptr;    // restore
+    QAction* jjmode = nullptr;        // banner off and on
+    QAction* sdfasdffs = nullptr;     // memory tidy
+    QAction* sxsdfsd = nullptr;       // junk cleaning
+    QAction* efgdssd = nullptr;       // restart the computer
+    QAction* sdfsdfsf = nullptr;      // shut the computer down
+    QAction* qreadme = nullptr;       // arrow-command help
+    QAction* readmetxt = nullptr;     // the user guide on the web site
+    QAction* forsoftn = nullptr;      // about the program
+    QAction* forzorvat = nullptr;     // about the author
+    QAction* checknew = nullptr;      // a newer version on the web site
+    QAction* dghdffsadsf2 = nullptr;  // new tutorials on the web site
+    QAction* hfdgasdf = nullptr;      // the feedback page
 
     // The clock the tip rotation reads; tests set their own.
     std::function<QTime()> currentTime = [] { return QTime::currentTime(); };
@@ -226,8 +228,7 @@ public:
     // Starts a tool file of the program directory, if it is there and executable.
     void startTool(const QString& fileName, ToolWindow window);
     // Restart and shut-down: asks, writes the settings, says so, starts the tool.
-    void confirmThenLeave(const QString& question, const QString& message,
-                          const QString& fileName);
+    void confirmThenLeave(const QString& question, const QString& message, const QString& fileName);
 
     // Picture buttons: app/form1_toolbar.cpp.
     void P32_Click();
@@ -367,9 +368,9 @@ public:
     bool writeSettings();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;  // app/form1_startup.cpp
+    void closeEvent(QCloseEvent* event) override;                // app/form1_startup.cpp
     bool eventFilter(QObject* watched, QEvent* event) override;  // input/form1_key_handler.cpp
-    void resizeEvent(QResizeEvent* event) override;  // app/form1_layout_pass.cpp
+    void resizeEvent(QResizeEvent* event) override;              // app/form1_layout_pass.cpp
     // Drag and drop: a file or folder dropped on the window opens as if chosen in its dialog
     // (app/form1_drag_drop.cpp).
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -462,7 +463,7 @@ private:
     // Status bar: messages/form1_status_bar.cpp.
     QLabel* sbr1Msg1 = nullptr;  // the position panel
     QLabel* sbr1Msg2 = nullptr;  // the message panel
-    QString tipText;  // the whole tip; the tip line may show less
+    QString tipText;             // the whole tip; the tip line may show less
 
     // Drag and drop: app/form1_drag_drop.cpp.
     QLabel* dropTarget = nullptr;  // shown over the video area while a drag can be dropped
