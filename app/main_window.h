@@ -31,7 +31,9 @@ enum class ToolWindow;
 // The main window: it owns the program's shared state, its controls and every command. The
 // command bodies live in the folder of their subsystem, in the files named form1_*.cpp; the
 // pure rules they use sit beside them without the prefix. Each section below names its file.
-// The members keep the short names of the window design; a cryptic one says what it is.
+// The members keep the short names of the window design; a cryptic one says what it is. A
+// command is named after its menu item or control with "_Click", a timer's handler after its
+// timer with "_Timer", so the item's comment below says what the command does.
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -238,9 +240,9 @@ public:
     // Annotation file of the open tutorial: segments/form1_annotation_file.cpp. Writers return
     // false, with the learner told why, when the file could not be replaced; the file is then
     // as it was.
-    bool Savenowtxt();
+    bool Savenowtxt();  // writes nowtxt back
     bool writeAnnotation(const QString& records);
-    void AddPart2txt(double& Ptime);
+    void AddPart2txt(double& Ptime);  // inserts a point at SongDo, none for a Ptime of 0 or less
 
     // Segment list: segments/form1_segment_list.cpp.
     void FlashRL();  // draws the page shown

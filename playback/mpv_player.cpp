@@ -451,19 +451,9 @@ void MpvPlayer::setVolume(int volume)
     setDouble("volume", volume_);
 }
 
-void MpvPlayer::setPlayCount(int count)
-{
-    playCount_ = count;
-}
-
 void MpvPlayer::setAutoStart(bool on)
 {
     autoStart_ = on;
-}
-
-void MpvPlayer::setEnabled(bool on)
-{
-    enabled_ = on;
 }
 
 void MpvPlayer::setFullScreen(bool on)

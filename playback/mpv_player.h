@@ -55,9 +55,9 @@ public:
     double rate() const;
     int volume() const override;
     void setVolume(int volume) override;
-    void setPlayCount(int count) override;
+    void setPlayCount(int) override {}
+    void setEnabled(bool) override {}
     void setAutoStart(bool on) override;
-    void setEnabled(bool on) override;
 
     bool isFullScreen() const override { return fullScreen_; }
     void setFullScreen(bool on) override;
@@ -140,7 +140,5 @@ private:
     const char* loopCounter_ = "ab-loop-count";
 
     bool autoStart_ = true;
-    bool enabled_ = true;
-    int playCount_ = 1;
     bool fullScreen_ = false;
 };
