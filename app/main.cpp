@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include <QDBusConnection>
+
 #include <clocale>
 #include <cstdio>
 
@@ -16,6 +18,9 @@
 #include "app/program_version.h"
 #include "app/twips.h"
 #include "playback/mpv_player.h"
+#include "remote/gamepads.h"
+#include "remote/mpris_service.h"
+#include "remote/remotes_help.h"
 #include "web_tools/system_desktop_shell.h"
 
 namespace {
@@ -29,7 +34,7 @@ int printStartInfo(StartRequest request)
     QCoreApplication app(argc, argv);
     installChineseToolkitTexts(app);
     const QString text = request == StartRequest::Help
-                             ? helpText()
+                             ? helpText() + "\n" + remotesHelpText()
                              : versionText(programVersion(), MpvPlayer(true).versionInfo());
     std::fputs(text.toLocal8Bit().constData(), stdout);
     return 0;
@@ -95,5 +100,7 @@ int main(int argc, char* argv[])
     if (lock == InstanceLock::State::Unavailable)
         window.showMessage(instanceLockUnavailableMessage(lockPath));
     window.show();
+    MprisService mpris(window, QDBusConnection::sessionBus());
+    Gamepads gamepads(window, programDir + "/gamepad.ini");
     return QApplication::exec();
 }

@@ -19,6 +19,8 @@
 #include "segments/tutorial_records.h"
 
 class ClickLabel;
+struct RemoteState;
+enum class RemoteCommand;
 class DesktopShell;
 class MediaPlayer;
 class QAction;
@@ -354,6 +356,9 @@ public:
     void valjjj_Click();
     void val100_Click();
     void val000_Click();
+    // The speed and volume messages of the commands above.
+    void showSpeed();
+    void showVolume();
 
     // Layout, the banner and the window's size: app/form1_layout_pass.cpp.
     void jjmode_Click();
@@ -368,6 +373,21 @@ public:
     void keyboardused_Click();
     // Space, and Enter with no arrows typed: play while the play picture P2 shows, else pause.
     void playOrPause();
+
+    // Remotes: remote/form1_remotes.cpp. What the media-player bus, a gamepad and a clicker ask
+    // of the window. Each does nothing where the bus says it cannot be done.
+    RemoteState remoteState() const;
+    void runRemoteCommand(RemoteCommand command);
+    void remoteNext();
+    void remotePrevious();
+    void remotePlay();
+    void remotePause();
+    void remotePlayPause();
+    void remoteStop();
+    void remoteSeekTo(double seconds);
+    void remoteSetSpeed(double speed);
+    void remoteSetVolume(int volume);
+    void raiseWindow();
 
     // Help viewer: messages/form1_help_commands.cpp.
     void qreadme_Click();
@@ -507,6 +527,11 @@ private:
     void arrowCommandKey(int KeyCode);
     const QEvent* previewedKey = nullptr;
     const QWidget* previewedNext = nullptr;  // compared only, never followed
+
+    // Remotes: remote/form1_remotes.cpp.
+    bool remoteCanStep() const;
+    double remoteLength() const;
+    void followSeekInTutorial(double seconds);
 
     // Help viewer: messages/form1_help_commands.cpp.
     void showExplanation(const QString& text);

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "playback/media_formats.h"
+#include "remote/remotes_help.h"
 
 QString keyboardHelpText()
 {
@@ -17,7 +18,7 @@ QString keyboardHelpText()
         u"减速播放 ……………… F2BR"
         u"50% 慢速 ……………… F3BR"
         u"复读模式 ……………… F4BR"
-        u"全屏播放 ……………… F11");
+        u"全屏播放 ……………… F11") + remotesHelpParagraph();
 }
 
 QString arrowCommandHelpText(const QString& keyorderlist)
