@@ -17,8 +17,7 @@ void* procAddress(void*, const char* name)
 // Called on one of mpv's threads when a frame is due: only ask the GUI thread to draw it.
 void onRenderUpdate(void* surface)
 {
-    QMetaObject::invokeMethod(static_cast<VideoSurface*>(surface), &QWindow::requestUpdate,
-                              Qt::QueuedConnection);
+    static_cast<VideoSurface*>(surface)->redraw();
 }
 
 } // namespace
@@ -46,16 +45,20 @@ void VideoSurface::setShowingVideo(bool showing)
 {
     if (showing == showingVideo_) return;
     showingVideo_ = showing;
-    requestUpdate();
+    redraw();
 }
 
-bool VideoSurface::event(QEvent* event)
+// However many ask before it runs, one draw shows the latest frame.
+void VideoSurface::redraw()
 {
-    if (event->type() == QEvent::UpdateRequest) {
-        drawFrame();
-        return true;
-    }
-    return QWindow::event(event);
+    if (drawQueued_.exchange(true)) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            drawQueued_ = false;
+            drawFrame();
+        },
+        Qt::QueuedConnection);
 }
 
 void VideoSurface::exposeEvent(QExposeEvent*)
@@ -86,6 +89,10 @@ void VideoSurface::createRenderContext()
         render_ = nullptr;
         return;
     }
+    // mpv would hand a frame over early and hold the render call until its time; given at its
+    // time, it is drawn at once and the GUI thread is free meanwhile.
+    double handOverEarly = 0;
+    mpv_set_property_async(mpv_, 0, "video-timing-offset", MPV_FORMAT_DOUBLE, &handOverEarly);
     mpv_render_context_set_update_callback(render_, onRenderUpdate, this);
     emit renderContextReady();
 }
@@ -116,9 +123,11 @@ void VideoSurface::drawFrame()
         mpv_opengl_fbo fbo{static_cast<int>(gl_->defaultFramebufferObject()), pixels.width(),
                            pixels.height(), 0};
         int flipY = 1;
+        int waitForDisplayTime = 0;
         mpv_render_param params[] = {
             {MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
             {MPV_RENDER_PARAM_FLIP_Y, &flipY},
+            {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &waitForDisplayTime},
             {MPV_RENDER_PARAM_INVALID, nullptr},
         };
         mpv_render_context_render(render_, params);

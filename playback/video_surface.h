@@ -2,6 +2,7 @@
 
 #include <QWindow>
 
+#include <atomic>
 #include <functional>
 
 class QOpenGLContext;
@@ -13,6 +14,10 @@ struct mpv_render_context;
 // the screen without passing through the window's backing store. What lies over the video is
 // painted into the same frame after mpv's picture. It never takes the keyboard or the mouse:
 // both go to the widget holding it, as if it were not there.
+//
+// It draws on the GUI thread, so drawing never waits: mpv hands each frame over at its display
+// time rather than early with a wait inside the render call, and a frame is drawn as soon as
+// the event loop gets to it, not on the next update timer.
 class VideoSurface : public QWindow {
     Q_OBJECT
 public:
@@ -30,12 +35,13 @@ public:
     void detachPlayer();
     // With no item open, black rather than the last frame of what played before.
     void setShowingVideo(bool showing);
+    // Draws the frame again soon, for what is painted over it; any thread may ask.
+    void redraw();
 
 signals:
     void renderContextReady();
 
 protected:
-    bool event(QEvent* event) override;
     void exposeEvent(QExposeEvent* event) override;
 
 private:
@@ -49,4 +55,5 @@ private:
     QOpenGLContext* gl_ = nullptr;
     mpv_render_context* render_ = nullptr;
     bool showingVideo_ = false;
+    std::atomic<bool> drawQueued_{false};
 };
