@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QTimer>
 #include <QWindow>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 
 class QOpenGLContext;
@@ -15,9 +17,9 @@ struct mpv_render_context;
 // painted into the same frame after mpv's picture. It never takes the keyboard or the mouse:
 // both go to the widget holding it, as if it were not there.
 //
-// It draws on the GUI thread, so drawing never waits: mpv hands each frame over at its display
-// time rather than early with a wait inside the render call, and a frame is drawn as soon as
-// the event loop gets to it, not on the next update timer.
+// It draws on the GUI thread, so drawing never waits. mpv hands a frame over a little before
+// its display time; it is drawn at once and swapped to the screen by a timer at that time,
+// where mpv's own render call would hold the thread until then.
 class VideoSurface : public QWindow {
     Q_OBJECT
 public:
@@ -49,6 +51,8 @@ private:
     void createRenderContext();
     void releaseRenderContext();
     void drawFrame();
+    std::chrono::microseconds untilDue() const;
+    void present();
 
     mpv_handle* mpv_;
     Painter paintOver_;
@@ -56,4 +60,7 @@ private:
     mpv_render_context* render_ = nullptr;
     bool showingVideo_ = false;
     std::atomic<bool> drawQueued_{false};
+    // A frame drawn and waiting for its time; what asks to draw meanwhile is drawn after it.
+    QTimer presentTimer_;
+    bool drawAgain_ = false;
 };
