@@ -1,5 +1,6 @@
 #include "playback/video_surface.h"
 
+#include <QCoreApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -21,6 +22,12 @@ void* procAddress(void*, const char* name)
 void onRenderUpdate(void* surface)
 {
     static_cast<VideoSurface*>(surface)->redraw();
+}
+
+QEvent::Type drawEvent()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
 }
 
 } // namespace
@@ -54,17 +61,20 @@ void VideoSurface::setShowingVideo(bool showing)
     redraw();
 }
 
-// However many ask before it runs, one draw shows the latest frame.
+// However many ask before it runs, one draw shows the latest frame. It goes ahead of the
+// window's own repaints waiting in the queue: a frame due now is what the learner watches.
 void VideoSurface::redraw()
 {
     if (drawQueued_.exchange(true)) return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            drawQueued_ = false;
-            drawFrame();
-        },
-        Qt::QueuedConnection);
+    QCoreApplication::postEvent(this, new QEvent(drawEvent()), Qt::HighEventPriority);
+}
+
+bool VideoSurface::event(QEvent* event)
+{
+    if (event->type() != drawEvent()) return QWindow::event(event);
+    drawQueued_ = false;
+    drawFrame();
+    return true;
 }
 
 void VideoSurface::exposeEvent(QExposeEvent*)

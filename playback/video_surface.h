@@ -44,6 +44,7 @@ signals:
     void renderContextReady();
 
 protected:
+    bool event(QEvent* event) override;
     void exposeEvent(QExposeEvent* event) override;
 
 private:
