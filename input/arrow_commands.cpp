@@ -2,38 +2,10 @@
 
 #include <QStringList>
 
+#include "input/arrow_command_table.h"
 #include "input/key_codes.h"
 
 namespace {
-
-const char16_t* const kEntries[kArrowCommandCount] = {
-    u"箭头命令说明..:↑",
-    u"去掉顶图/恢复.:↓",
-    u"窗口恢复....:←",
-    u"上一个段落...:↑↑",
-    u"下一个段落...:↓↓",
-    u"复读模式....:↑↓",
-    u"音量最小....:←←",
-    u"音量最大....:→→",
-    u"窗口最大化...:←→",
-    u"全屏播放....:←←→→",
-    u"停止播放....:←←←",
-    u"上一个文件...:↑↑↑",
-    u"下一个文件...:↓↓↓",
-    u"播放速度减慢..:↑←←",
-    u"播放速度增加..:↑→→",
-    u"慢速/正常播放.:↑←→",
-    u"整理内存....:↑↑↑↑",
-    u"清理垃圾....:↑↑↓↓",
-    u"重启电脑....:↓↓↓↑",
-    u"关闭电脑....:↓↓↓↓",
-    u"添加段落....:↑↓↑↓",
-    u"窗口最小化...:←→↓↓",
-    u"播放媒体列表..:↓→→→",
-    u"打开文件夹...:↓→→→→",
-    u"打开媒体文件..:↓↓→→→",
-    u"退出......:↓↓↓↓↓",
-};
 
 constexpr int kNameWidth = 8;
 
@@ -50,7 +22,9 @@ QString echo(const QString& keyorder, const std::optional<ArrowCommand>& found,
 QString buildKeyOrderList()
 {
     QStringList entries;
-    for (const char16_t* entry : kEntries) entries << QString::fromUtf16(entry);
+    for (const ArrowCommandRow& row : kArrowCommands)
+        entries << QStringView(row.label).toString().leftJustified(kNameWidth, '.') + ':'
+                       + QStringView(row.arrows).toString();
     return entries.join('|');
 }
 

@@ -5,16 +5,15 @@
 #include <optional>
 
 // Arrow commands: a short sequence of arrow keys confirmed with Enter runs one of the
-// program's commands, so a remote with only arrows, Enter and Esc can drive it.
+// program's commands, so a remote with only arrows, Enter and Esc can drive it. The commands
+// themselves are the rows of arrow_command_table.h.
 
-constexpr int kArrowCommandCount = 26;
-
-// The command table as the window keeps it: "name:sequence" entries joined by "|", every name
-// eight characters wide, dots included.
+// The rows as the window keeps them: "name:sequence" entries joined by "|", every name filled
+// with "." to eight characters.
 QString buildKeyOrderList();
 
 struct ArrowCommand {
-    int index;    // position in the table, from 0
+    int index;    // row of kArrowCommands
     QString name; // the eight characters before the sequence, dots included
 };
 

@@ -3,8 +3,9 @@
 #include <QSet>
 #include <QStringList>
 
+#include "input/arrow_command_table.h"
 #include "input/arrow_commands.h"
-#include "qt_application.h"
+#include "qstring_printer.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ TEST(KeyOrderList, HoldsTwentySixEntriesOfFixedWidthNamesAndDistinctSequences)
     EXPECT_FALSE(list.startsWith('|'));
     EXPECT_FALSE(list.endsWith('|'));
     const QStringList entries = list.split('|');
-    ASSERT_EQ(entries.size(), kArrowCommandCount);
+    ASSERT_EQ(entries.size(), int(kArrowCommands.size()));
     QSet<QString> sequences;
     for (const QString& entry : entries) {
         EXPECT_EQ(entry.indexOf(':'), 8) << entry.toStdString();
@@ -23,7 +24,7 @@ TEST(KeyOrderList, HoldsTwentySixEntriesOfFixedWidthNamesAndDistinctSequences)
         for (QChar arrow : sequence) EXPECT_TRUE(QString("↑↓←→").contains(arrow)) << entry.toStdString();
         sequences << sequence;
     }
-    EXPECT_EQ(sequences.size(), kArrowCommandCount);
+    EXPECT_EQ(sequences.size(), int(kArrowCommands.size()));
 }
 
 TEST(FindArrowCommand, MatchesAWholeSequenceAndCutsTheNameWithItsDots)

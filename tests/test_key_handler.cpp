@@ -11,6 +11,7 @@
 #include "app/click_label.h"
 #include "real_input.h"
 #include "wait_until.h"
+#include "input/arrow_commands.h"
 #include "input/key_codes.h"
 #include "messages/help_viewer.h"
 
@@ -33,6 +34,13 @@ protected:
 };
 
 constexpr int U = Vk::Up, D = Vk::Down, L = Vk::Left, R = Vk::Right;
+
+bool arrowsOnly(const QString& text)
+{
+    for (QChar c : text)
+        if (!QString("↑↓←→").contains(c)) return false;
+    return true;
+}
 
 const QString kTail = "(回车确认，ESC键/退格键/DEL键 删除命令)";
 const QString kPlainTail = "(ESC键/退格键/DEL键 删除命令)";
@@ -372,6 +380,34 @@ TEST_F(KeyHandlerTest, NoMenuShortcutTakesAKeyOfTheHandler)
     for (QAction* action : w.findChildren<QAction*>())
         for (const QString& key : handlerKeys)
             EXPECT_NE(action->shortcut(), QKeySequence(key)) << action->objectName().toStdString();
+}
+
+// A menu item's arrow reminder is the sequence of the arrow command doing what the item does.
+TEST_F(KeyHandlerTest, MenuArrowRemindersAreTheTableSequencesOfTheirCommands)
+{
+    QStringList expected{
+        "openfold:打开文件夹　　↓→→→→", "gsdgosdfadg:播放媒体列表　↓→→→",
+        "stopnum:停止    ←←←",         "beforemov:上一段   ↑↑",
+        "nextmov:下一段   ↓↓",          "backsong:上一曲   ↑↑↑",
+        "nextsong:下一曲   ↓↓↓",        "val100:最大音量　　→→",
+        "val000:最小音量　　←←",        "dgsdgkk:窗口最大化　　←→",
+        "fdgdfsdasa:窗口恢复　　←",     "jjmode:去掉顶图　　↓",
+        "sxsdfsd:清理电脑系统垃圾　　　　　↑↑↓↓", "efgdssd:极速重启您的电脑　　　　　↓↓↓↑",
+        "sdfsdfsf:极速关闭您的电脑　　　　　↓↓↓↓", "qreadme:快捷键说明   　↑",
+    };
+    Form1& w = start();
+    QStringList reminders;
+    for (QAction* item : w.findChildren<QAction*>()) {
+        const QString caption = item->text();
+        qsizetype from = caption.size();
+        while (from > 0 && arrowsOnly(caption.mid(from - 1, 1))) --from;
+        if (from == caption.size()) continue;
+        EXPECT_TRUE(findArrowCommand(w.keyorderlist, caption.mid(from))) << caption.toStdString();
+        reminders << item->objectName() + ":" + caption;
+    }
+    reminders.sort();
+    expected.sort();
+    EXPECT_EQ(reminders, expected);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "tutorial_fixture.h"
 
+#include <QMenu>
+
 #include "app/click_label.h"
+#include "segments/repeat_count.h"
 
 namespace {
 
@@ -91,6 +94,21 @@ TEST_F(RepeatEngineTest, EndlessCountWrapsAfter4800)
     ASSERT_TRUE(player.finishLoopPass());
     EXPECT_EQ(w.replayok, 1);
     EXPECT_EQ(w.NowLine2, 10);
+}
+
+// Each repeat-count item sets the count its caption names, and only it is checked then.
+TEST_F(RepeatEngineTest, EachRepeatCountItemSetsTheCountItsCaptionNames)
+{
+    Form1& w = start();
+    const QList<QAction*> items = w.replaysetnum->actions();
+    ASSERT_EQ(items.size(), 16);
+    for (QAction* item : items) {
+        const QString named = QString(item->text()).remove("每段重复").remove("次");
+        const int count = named == "无限" ? kEndlessRepeatCount : named.toInt();
+        item->trigger();
+        EXPECT_EQ(w.replaynumber, count) << item->objectName().toStdString();
+        for (QAction* other : items) EXPECT_EQ(other->isChecked(), other == item);
+    }
 }
 
 TEST_F(RepeatEngineTest, WithRepeatOffThePointMovesOneRecordPerTick)

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "fuzz_check.h"
+#include "input/arrow_command_table.h"
 #include "input/arrow_commands.h"
 #include "input/key_codes.h"
 
@@ -26,7 +27,7 @@ QHash<QString, Entry> entriesBySequence(const QString& keyorderlist)
 {
     QHash<QString, Entry> entries;
     const QStringList items = keyorderlist.split(u'|');
-    FUZZ_CHECK(items.size() == kArrowCommandCount);
+    FUZZ_CHECK(items.size() == int(kArrowCommands.size()));
     for (int i = 0; i < items.size(); ++i) {
         const qsizetype colon = items[i].lastIndexOf(u':');
         FUZZ_CHECK(colon == 8);

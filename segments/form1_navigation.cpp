@@ -1,33 +1,24 @@
+// Form1 bodies: previous and next segment, and a double-click on a row.
 #include "app/click_label.h"
 #include "app/main_window.h"
+#include "app/window_layout.h"
+#include "app/palette.h"
 #include "playback/media_player.h"
 #include "segments/annotation_format.h"
-
-namespace {
-
-const QColor kDarkGreen(0, 128, 0);
-const QColor kBrightGreen(0, 255, 0);
-
-} // namespace
 
 void Form1::P1_Click()
 {
     pressedLook(P1);
     showMessage("上一段落");
     if (NowLine1 > 0 && ismv && allcline > 1) {
-        --allnowline;
-        NowLine2 = NowLine1;
-        NowLine1 = allnowline == 0 ? 0 : recordValue(allnowline - 1);
-        if (replaymode && allcline > 0) {
-            replayok = 1;
-            showRepeatCounter("1");
-        }
-        armSegmentLoop();
+        const int previous = allnowline - 1;
+        // The new loop goes first: the old one ends exactly where this seek lands.
+        makeSegmentCurrent(previous, segmentStart(previous), NowLine1);
+        showFirstPlay();
         player.setCurrentPosition(NowLine1);
         NowLine = std::max(NowLine - 1, 0);
-        nowPlayNow = "/" + numberText(NowLine2);
         if (nowPage1InAll == allnowline + 1) {
-            NowLine = 26;
+            NowLine = kLastListRow;
             Label3_Click();
         }
         FlashRL();
@@ -46,15 +37,10 @@ void Form1::P4_Click()
     pressedLook(P4);
     showMessage("下一段落");
     if (NowLine2 > 0 && ismv && allcline > 0 && NowLine2 < SongLen) {
-        ++allnowline;
-        if (replaymode && allcline > 0) {
-            replayok = 1;
-            showRepeatCounter("1");
-        }
-        NowLine1 = NowLine2;
-        NowLine2 = allnowline > allcline ? SongLen : recordValue(allnowline);
+        const int next = allnowline + 1;
         // The new loop goes first: the old one ends exactly where this seek lands.
-        armSegmentLoop();
+        makeSegmentCurrent(next, NowLine2, segmentEnd(next));
+        showFirstPlay();
         player.setCurrentPosition(NowLine1);
         lightNextSegmentEnd();
         return;
@@ -71,18 +57,15 @@ void Form1::leftlist_DblClick(int row)
 {
     const QString caption = leftlist[row]->text();
     if (ismv && caption.contains(':')) {
-        nowPlayNow = caption;
         // Segment rows carry their running number; a rhythm row has none, so its index
         // comes from its place on the page.
         bool numbered = false;
         const int number =
             caption.section(QChar(kRecordSeparator), 0, 0).remove("Part:").toInt(&numbered);
-        allnowline = caption.startsWith("Part:") && numbered ? number - 1 : nowPage1InAll + row;
-        replayok = 1;
+        const int index = caption.startsWith("Part:") && numbered ? number - 1 : nowPage1InAll + row;
         NowLine = row;
-        NowLine1 = allnowline < 1 ? 0 : recordValue(allnowline - 1);
-        NowLine2 = recordSeconds(caption).value_or(0);
-        armSegmentLoop();
+        makeSegmentCurrent(index, segmentStart(index), recordSeconds(caption).value_or(0));
+        nowPlayNow = caption;  // the row itself is the lit one
         player.pause();
         player.setCurrentPosition(NowLine1);
         player.play();

@@ -1,10 +1,13 @@
+// Form1 bodies: the repeat engine: the tick, the player's loop and repeat mode.
 #include <algorithm>
 
 #include "app/click_label.h"
 #include "app/main_window.h"
+#include "app/window_layout.h"
 #include "playback/media_player.h"
 #include "playback/time_text.h"
 #include "segments/annotation_format.h"
+#include "segments/repeat_count.h"
 #include "segments/tutorial_position.h"
 
 // Whatever a tick decided, the player's own loop holds the current segment afterwards.
@@ -37,7 +40,9 @@ void Form1::followPlayback()
 
     if (SongDo < NowLine2 || SongDo < NowLine1) return;
 
-    if (replaymode && replayok < replaynumber && allcline > 0) {
+    if (playsLeft() > 0) {
+        // Without two records there is no segment to play again, and the point waits.
+        if (allcline <= 0) return;
         // The player jumps back at the exact end by itself. The tick only sends back a position
         // it reads past the end, which the player's loop cannot catch; a counted one is a guess.
         if (SongLen == 0 && segmentLoops()) return;
@@ -45,18 +50,11 @@ void Form1::followPlayback()
         player.setCurrentPosition(NowLine1);
         return;
     }
-    if (replaymode && replayok < replaynumber) return;
 
-    ++allnowline;
-    if (replaymode && allcline > 0) {
-        replayok = 1;
-        showRepeatCounter("1");
-    }
-    NowLine1 = NowLine2;
-    if (allnowline > allcline || NowLine >= allcline)
-        NowLine2 = SongLen;
-    else
-        NowLine2 = recordValue(allnowline);
+    // Playback runs on into the next segment; nothing seeks.
+    const int next = allnowline + 1;
+    makeSegmentCurrent(next, NowLine2, NowLine >= allcline ? SongLen : segmentEnd(next));
+    showFirstPlay();
     lightNextSegmentEnd();
 }
 
@@ -71,30 +69,61 @@ void Form1::takeMediaLength()
 }
 
 // The current segment's end has moved one record on: light its row, turning the page when it
-// leaves row 26.
+// leaves the last row.
 void Form1::lightNextSegmentEnd()
 {
     ++NowLine;
-    nowPlayNow = "/" + numberText(NowLine2);
-    if (NowLine > 26 && NowLine2 < SongLen) {
+    if (NowLine > kLastListRow && NowLine2 < SongLen) {
         NowLine = 0;
         Label2_Click();
     }
     FlashRL();
 }
 
+// The segment from `start` to `end`, which ends at record `index`, becomes the current one at
+// its first play. The player holds it from now on, not from the next tick: every move of the
+// current segment comes through here.
+void Form1::makeSegmentCurrent(int index, double start, double end)
+{
+    allnowline = index;
+    NowLine1 = start;
+    NowLine2 = end;
+    nowPlayNow = "/" + numberText(end);
+    replayok = 1;
+    armSegmentLoop();
+}
+
+// Where the segment that ends at record `index` starts: the record before it, or 0:00.
+double Form1::segmentStart(int index) const
+{
+    return index < 1 ? 0 : recordValue(index - 1);
+}
+
+// Where the segment that ends at record `index` ends: that record, or the end of the media
+// after the last one.
+double Form1::segmentEnd(int index) const
+{
+    return index > allcline ? SongLen : recordValue(index);
+}
+
+// Plays of the current segment still to come in repeat mode; none with repeat off. The endless
+// count needs no case of its own: its plays left grow again when it wraps.
+int Form1::playsLeft() const
+{
+    return replaymode ? std::max(replaynumber - replayok, 0) : 0;
+}
+
 // The current segment has plays left, and the player makes them without the tick.
 bool Form1::segmentLoops() const
 {
-    return replaymode && ismv && allcline > 0 && replayok < replaynumber && NowLine1 < NowLine2;
+    return ismv && allcline > 0 && NowLine1 < NowLine2 && playsLeft() > 0;
 }
 
 // Hands the player the current segment to repeat for its plays left, or takes the loop away.
-// The endless count needs no case of its own: its plays left grow again when it wraps.
 void Form1::armSegmentLoop()
 {
     if (segmentLoops())
-        player.setLoopSegment(NowLine1, NowLine2, replaynumber - replayok);
+        player.setLoopSegment(NowLine1, NowLine2, playsLeft());
     else
         player.clearLoopSegment();
 }
@@ -109,9 +138,14 @@ void Form1::WindowsMediaPlayer1_SegmentLooped()
 // Another play of the current segment starts.
 void Form1::countReplay()
 {
-    ++replayok;
-    if (replaynumber == 5001 && replayok > 4800) replayok = 0;
+    replayok = nextPlay(replayok, replaynumber);
     showRepeatCounter(QString::number(replayok));
+}
+
+// A segment's first play shows its counter, in repeat mode over a tutorial with segments.
+void Form1::showFirstPlay()
+{
+    if (replaymode && allcline > 0) showRepeatCounter("1");
 }
 
 void Form1::showRepeatCounter(const QString& count)
@@ -129,27 +163,32 @@ void Form1::P6_Click()
     P6->hide();
     P62->show();
     partreplay->setChecked(true);
-    if (ismv) {
-        replayok = 1;
-        if (allcline > 0) {
-            allnowline = std::clamp(allnowline, 0, allcline);
-            NowLine1 = allnowline == 0 ? 0 : recordValue(allnowline - 1);
-            NowLine2 = recordValue(allnowline);
-            nowPlayNow = "/" + numberText(NowLine2);
-            showRepeatCounter(QString::number(replayok));
-        }
+    if (ismv && allcline > 0) {
+        // The segment the point is in starts over.
+        const int index = std::clamp(allnowline, 0, allcline);
+        makeSegmentCurrent(index, segmentStart(index), segmentEnd(index));
+        showFirstPlay();
+        return;
     }
+    if (ismv) replayok = 1;
     armSegmentLoop();
 }
 
 void Form1::P62_Click()
 {
     partreplay->setChecked(false);
+    endRepeatMode();
+    armSegmentLoop();
+}
+
+// Repeat mode off, and the pictures saying so. The menu's check mark and the player's loop are
+// the caller's.
+void Form1::endRepeatMode()
+{
     replaymode = false;
     P6->show();
-    P622->hide();
     P62->hide();
-    armSegmentLoop();
+    P622->hide();
 }
 
 void Form1::partreplay_Click()

@@ -1,7 +1,9 @@
+// Form1 bodies: inserting, editing and deleting segment points.
 #include <cmath>
 
 #include "app/click_label.h"
 #include "app/main_window.h"
+#include "app/window_layout.h"
 #include "app/user_dialogs.h"
 #include "playback/media_player.h"
 #include "segments/annotation_format.h"
@@ -18,7 +20,7 @@ bool sameToHundredths(double a, double b)
 }
 
 // A row is selected exactly when its background is not black.
-QList<int> selectedRows(const std::array<ClickLabel*, 27>& rows)
+QList<int> selectedRows(const std::array<ClickLabel*, kListRows>& rows)
 {
     QList<int> selected;
     for (int row = 0; row < int(rows.size()); ++row)

@@ -1,8 +1,11 @@
+// Form1 bodies: the menus, built from their table.
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "app/main_window.h"
+#include "input/arrow_command_runs.h"
+#include "segments/repeat_count.h"
 
 namespace {
 
@@ -16,6 +19,9 @@ struct MenuItem {
     void (Form1::*command)(); // null until the item's command is part of the program
     const char* shortcut = "";
     QMenu* Form1::*submenu = nullptr;
+    // The caption ends in the arrows of the arrow command that runs this, as a reminder.
+    void (Form1::*arrowCommand)() = nullptr;
+    int repeatCount = 0;  // plays of each segment that a repeat-count item sets
 };
 
 struct Menu {
@@ -35,6 +41,19 @@ MenuItem checkable(const char* name, const char* caption, QAction* Form1::*actio
                    void (Form1::*run)() = nullptr, const char* shortcut = "")
 {
     return {name, caption, Checkable, action, run, shortcut};
+}
+
+MenuItem repeatCount(const char* name, const char* caption, QAction* Form1::*action, int count)
+{
+    MenuItem item = checkable(name, caption, action);
+    item.repeatCount = count;
+    return item;
+}
+
+MenuItem withArrowsOf(void (Form1::*arrowCommand)(), MenuItem item)
+{
+    item.arrowCommand = arrowCommand;
+    return item;
 }
 
 MenuItem separator(const char* name, const char* caption)
@@ -59,19 +78,24 @@ std::vector<Menu> menuTable()
           separator("jhgfgdf", "--------"),
           command("openfile1", "打开媒体                     Ctrl+O", &F::openfile1,
                   &F::openfile1_Click),
-          command("openfold", "打开文件夹　　↓→→→→", &F::openfold, &F::openfold_Click),
-          command("gsdgosdfadg", "播放媒体列表　↓→→→", &F::gsdgosdfadg, &F::gsdgosdfadg_Click),
+          withArrowsOf(&F::openfold_Click,
+                       command("openfold", "打开文件夹　　", &F::openfold, &F::openfold_Click)),
+          withArrowsOf(&F::gsdgosdfadg_Click, command("gsdgosdfadg", "播放媒体列表　",
+                                                       &F::gsdgosdfadg, &F::gsdgosdfadg_Click)),
           separator("vnmcvxz", "--------"),
           command("exitm", "退出程序                     Ctrl+Q", &F::exitm, &F::exitm_Click)}},
         {"controln", "播放控制", &F::controln,
          {command("playnum", "播放　　(空格/回车)", &F::playnum, &F::playnum_Click),
           command("pausenum", "暂停　　(空格/回车)", &F::pausenum, &F::pausenum_Click),
-          command("stopnum", "停止    ←←←", &F::stopnum, &F::stopnum_Click),
-          command("beforemov", "上一段   ↑↑", &F::beforemov, &F::beforemov_Click),
-          command("nextmov", "下一段   ↓↓", &F::nextmov, &F::nextmov_Click),
+          withArrowsOf(&F::P3_Click, command("stopnum", "停止    ", &F::stopnum, &F::stopnum_Click)),
+          withArrowsOf(&F::P1_Click,
+                       command("beforemov", "上一段   ", &F::beforemov, &F::beforemov_Click)),
+          withArrowsOf(&F::P4_Click, command("nextmov", "下一段   ", &F::nextmov, &F::nextmov_Click)),
           separator("hfsdf", "--------"),
-          command("backsong", "上一曲   ↑↑↑", &F::backsong, &F::backsong_Click),
-          command("nextsong", "下一曲   ↓↓↓", &F::nextsong, &F::nextsong_Click),
+          withArrowsOf(&F::backsong_Click,
+                       command("backsong", "上一曲   ", &F::backsong, &F::backsong_Click)),
+          withArrowsOf(&F::nextsong_Click,
+                       command("nextsong", "下一曲   ", &F::nextsong, &F::nextsong_Click)),
           separator("fhjhdsf", "--------"),
           submenu("setval100", "音量设置", &F::setval100),
           submenu("speednum", "播放速度", &F::speednum),
@@ -84,26 +108,32 @@ std::vector<Menu> menuTable()
         {"setval100", "音量设置", &F::setval100,
          {command("valadd", "音量提高5%  Ctrl+1", &F::valadd, &F::valadd_Click),
           command("valjjj", "音量降低5%  Ctrl+2", &F::valjjj, &F::valjjj_Click),
-          checkable("val100", "最大音量　　→→", &F::val100, &F::val100_Click),
-          checkable("val000", "最小音量　　←←", &F::val000, &F::val000_Click)}},
+          withArrowsOf(&F::val100_Click,
+                       checkable("val100", "最大音量　　", &F::val100, &F::val100_Click)),
+          withArrowsOf(&F::val000_Click,
+                       checkable("val000", "最小音量　　", &F::val000, &F::val000_Click))}},
         {"speednum", "播放速度", &F::speednum,
          {command("addspeednum", "加速 3%", &F::addspeednum, &F::addspeednum_Click, "F1"),
           command("lownum", "减速 3%", &F::lownum, &F::lownum_Click, "F2"),
           checkable("lowspeed40", "慢速 50%", &F::lowspeed40, &F::lowspeed40_Click, "F3"),
           checkable("goodspeed", "正常速度", &F::goodspeed, &F::goodspeed_Click)}},
         {"replaysetnum", "复读次数", &F::replaysetnum,
-         {checkable("re2", "每段重复2次", &F::re2), checkable("re3", "每段重复3次", &F::re3),
-          checkable("re4", "每段重复4次", &F::re4), checkable("re5", "每段重复5次", &F::re5),
-          checkable("re6", "每段重复6次", &F::re6), checkable("re7", "每段重复7次", &F::re7),
-          checkable("re8", "每段重复8次", &F::re8), checkable("re9", "每段重复9次", &F::re9),
-          checkable("re10", "每段重复10次", &F::re10),
-          checkable("re20", "每段重复20次", &F::re20),
-          checkable("re30", "每段重复30次", &F::re30),
-          checkable("re50", "每段重复50次", &F::re50),
-          checkable("re100", "每段重复100次", &F::re100),
-          checkable("re500", "每段重复500次", &F::re500),
-          checkable("re1000", "每段重复1000次", &F::re1000),
-          checkable("re10w", "每段重复无限次", &F::re10w)}},
+         {repeatCount("re2", "每段重复2次", &F::re2, 2),
+          repeatCount("re3", "每段重复3次", &F::re3, 3),
+          repeatCount("re4", "每段重复4次", &F::re4, 4),
+          repeatCount("re5", "每段重复5次", &F::re5, 5),
+          repeatCount("re6", "每段重复6次", &F::re6, 6),
+          repeatCount("re7", "每段重复7次", &F::re7, 7),
+          repeatCount("re8", "每段重复8次", &F::re8, 8),
+          repeatCount("re9", "每段重复9次", &F::re9, 9),
+          repeatCount("re10", "每段重复10次", &F::re10, 10),
+          repeatCount("re20", "每段重复20次", &F::re20, 20),
+          repeatCount("re30", "每段重复30次", &F::re30, 30),
+          repeatCount("re50", "每段重复50次", &F::re50, 50),
+          repeatCount("re100", "每段重复100次", &F::re100, 100),
+          repeatCount("re500", "每段重复500次", &F::re500, 500),
+          repeatCount("re1000", "每段重复1000次", &F::re1000, 1000),
+          repeatCount("re10w", "每段重复无限次", &F::re10w, kEndlessRepeatCount)}},
         {"asgdfgsd", "列表", &F::asgdfgsd,
          {command("addpart", "插入新的段落", &F::addpart, &F::addpart_Click, "Shift+Ins"),
           command("editpart", "编辑选中段落", &F::editpart, &F::editpart_Click),
@@ -117,21 +147,27 @@ std::vector<Menu> menuTable()
           checkable("win222", "窗口正常", &F::win222, &F::win222_Click),
           checkable("win333", "窗口置后", &F::win333, &F::win333_Click),
           command("sfdasgf", "窗口最小化", &F::sfdasgf, &F::sfdasgf_Click),
-          command("dgsdgkk", "窗口最大化　　←→", &F::dgsdgkk, &F::dgsdgkk_Click),
-          command("fdgdfsdasa", "窗口恢复　　←", &F::fdgdfsdasa, &F::fdgdfsdasa_Click),
-          checkable("jjmode", "去掉顶图　　↓", &F::jjmode, &F::jjmode_Click)}},
+          withArrowsOf(&F::dgsdgkk_Click,
+                       command("dgsdgkk", "窗口最大化　　", &F::dgsdgkk, &F::dgsdgkk_Click)),
+          withArrowsOf(&F::fdgdfsdasa_Click,
+                       command("fdgdfsdasa", "窗口恢复　　", &F::fdgdfsdasa, &F::fdgdfsdasa_Click)),
+          withArrowsOf(&F::jjmode_Click, checkable("jjmode", "去掉顶图　　", &F::jjmode, &F::jjmode_Click))}},
         {"addtools", "附加功能", &F::addtools,
          {separator("dsfhg", "----------------"),
           command("sdfasdffs", "高效整理电脑内存", &F::sdfasdffs, &F::sdfasdffs_Click, "F12"),
           separator("jfdgs", "----------------"),
-          command("sxsdfsd", "清理电脑系统垃圾　　　　　↑↑↓↓", &F::sxsdfsd, &F::sxsdfsd_Click),
+          withArrowsOf(&F::sxsdfsd_Click, command("sxsdfsd", "清理电脑系统垃圾　　　　　",
+                                                   &F::sxsdfsd, &F::sxsdfsd_Click)),
           separator("hldsdf", "----------------"),
-          command("efgdssd", "极速重启您的电脑　　　　　↓↓↓↑", &F::efgdssd, &F::efgdssd_Click),
+          withArrowsOf(&F::efgdssd_Click, command("efgdssd", "极速重启您的电脑　　　　　",
+                                                   &F::efgdssd, &F::efgdssd_Click)),
           separator("tgjdsfasfd", "----------------"),
-          command("sdfsdfsf", "极速关闭您的电脑　　　　　↓↓↓↓", &F::sdfsdfsf, &F::sdfsdfsf_Click),
+          withArrowsOf(&F::sdfsdfsf_Click, command("sdfsdfsf", "极速关闭您的电脑　　　　　",
+                                                    &F::sdfsdfsf, &F::sdfsdfsf_Click)),
           separator("hsdsdfs", "----------------")}},
         {"helpm", "帮助", &F::helpm,
-         {command("qreadme", "快捷键说明   　↑", &F::qreadme, &F::qreadme_Click),
+         {withArrowsOf(&F::qreadme_Click,
+                       command("qreadme", "快捷键说明   　", &F::qreadme, &F::qreadme_Click)),
           command("readmetxt", "使用说明", &F::readmetxt, &F::readmetxt_Click),
           command("forsoftn", "关于本软件", &F::forsoftn, &F::forsoftn_Click),
           command("forzorvat", "关于作者", &F::forzorvat, &F::forzorvat_Click),
@@ -171,7 +207,9 @@ void Form1::buildMenus()
                 owner->addMenu(this->*(item.submenu));
                 continue;
             }
-            QAction* action = owner->addAction(QString::fromUtf8(item.caption));
+            QString caption = QString::fromUtf8(item.caption);
+            if (item.arrowCommand) caption += arrowsRunning(item.arrowCommand);
+            QAction* action = owner->addAction(caption);
             action->setObjectName(item.name);
             if (item.kind == Separator) {
                 action->setEnabled(false);
@@ -186,10 +224,12 @@ void Form1::buildMenus()
                 addAction(action);
             }
             if (item.command) connectCommand(action, [this, run = item.command] { (this->*run)(); });
+            if (item.repeatCount) {
+                action->setData(item.repeatCount);
+                connectCommand(action, [this, count = item.repeatCount] { re_Click(count); });
+            }
         }
     }
-    for (const auto& [count, item] : repeatCountItems())
-        connectCommand(item, [this, count = count] { re_Click(count); });
     partreplay->setChecked(true);
     val100->setChecked(true);
 }

@@ -1,3 +1,4 @@
+// Form1 bodies: loading and writing the open tutorial's annotation file.
 #include <algorithm>
 
 #include <QFile>
@@ -6,6 +7,7 @@
 #include "app/atomic_file.h"
 #include "app/click_label.h"
 #include "app/main_window.h"
+#include "app/window_layout.h"
 #include "app/user_dialogs.h"
 #include "segments/annotation_codec.h"
 #include "segments/annotation_format.h"
@@ -104,17 +106,13 @@ void Form1::AddPart2txt(double& Ptime)
     // Memory changes only once the file holds the new point.
     if (!writeAnnotation(inserted.nowtxt)) return;
     setNowtxt(inserted.nowtxt);
-    PartPage = inserted.hadRecords ? inserted.recordIndex / 27 + 1 : 1;
-    nowPage1InAll = (PartPage - 1) * 27;
-    replayok = 1;
+    PartPage = inserted.hadRecords ? inserted.recordIndex / kListRows + 1 : 1;
+    nowPage1InAll = (PartPage - 1) * kListRows;
     allcline += 1;
     // The current segment is the one that ends at the new point, so repeat mode drills what
     // was just marked.
-    allnowline = inserted.recordIndex;
-    NowLine = allnowline - nowPage1InAll;
-    NowLine1 = allnowline == 0 ? 0 : recordValue(allnowline - 1);
-    NowLine2 = SongDo;
-    nowPlayNow = "/" + numberText(SongDo);
+    NowLine = inserted.recordIndex - nowPage1InAll;
+    makeSegmentCurrent(inserted.recordIndex, segmentStart(inserted.recordIndex), SongDo);
 }
 
 double Form1::recordValue(int index) const

@@ -1,14 +1,13 @@
+// Form1 bodies: play, pause and stop.
 #include <QFileInfo>
 
 #include "app/click_label.h"
 #include "app/main_window.h"
+#include "app/palette.h"
 #include "playback/media_player.h"
 #include "web_tools/site_address.h"
 
 namespace {
-
-const QColor kDarkGreen(0, 128, 0);
-const QColor kGrey(128, 128, 128);
 
 QString fileNameOf(const QString& path)
 {
@@ -86,10 +85,7 @@ void Form1::playnum_Click()
         backsong->setEnabled(true);
         nextsong->setEnabled(true);
         if (replaymode) {
-            replaymode = false;
-            P6->show();
-            P62->hide();
-            P622->hide();
+            endRepeatMode();
             userRM = true;
         }
     } else {
@@ -104,12 +100,7 @@ void Form1::playnum_Click()
         if (!ismv) {
             for (QAction* item : {addpart, editpart, delpart, alldelpart, fjdfsaf, fhfdhghjhfds})
                 item->setEnabled(false);
-            if (replaymode) {
-                replaymode = false;
-                P6->show();
-                P62->hide();
-                P622->hide();
-            }
+            if (replaymode) endRepeatMode();
         }
         if (replaymode) replayok = 1;
     }

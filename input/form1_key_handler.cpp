@@ -1,3 +1,4 @@
+// Form1 bodies: the keys, keyboard-control mode and what each arrow command runs.
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QWindow>
@@ -8,6 +9,8 @@
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "app/user_dialogs.h"
+#include "input/arrow_command_runs.h"
+#include "input/arrow_command_table.h"
 #include "input/arrow_commands.h"
 #include "input/key_codes.h"
 #include "messages/help_texts.h"
@@ -18,37 +21,54 @@ namespace {
 using F = Form1;
 using Command = void (Form1::*)();
 
-// What each entry of the arrow-command table runs, in table order.
-constexpr std::array<Command, kArrowCommandCount> kArrowCommandRuns = {
-    &F::qreadme_Click,     // ↑
-    &F::jjmode_Click,      // ↓
-    &F::fdgdfsdasa_Click,  // ←
-    &F::P1_Click,          // ↑↑
-    &F::P4_Click,          // ↓↓
-    &F::partreplay_Click,  // ↑↓
-    &F::val000_Click,      // ←←
-    &F::val100_Click,      // →→
-    &F::dgsdgkk_Click,     // ←→
-    &F::fullscr_Click,     // ←←→→
-    &F::P3_Click,          // ←←←
-    &F::backsong_Click,    // ↑↑↑
-    &F::nextsong_Click,    // ↓↓↓
-    &F::lownum_Click,      // ↑←←
-    &F::addspeednum_Click, // ↑→→
-    &F::lowspeed40_Click,  // ↑←→
-    &F::sdfasdffs_Click,   // ↑↑↑↑
-    &F::sxsdfsd_Click,     // ↑↑↓↓
-    &F::efgdssd_Click,     // ↓↓↓↑
-    &F::sdfsdfsf_Click,    // ↓↓↓↓
-    &F::addpart_Click,     // ↑↓↑↓
-    &F::sfdasgf_Click,     // ←→↓↓
-    &F::gsdgosdfadg_Click, // ↓→→→
-    &F::openfold_Click,    // ↓→→→→
-    &F::openfile1_Click,   // ↓↓→→→
-    &F::exitm_Click,       // ↓↓↓↓↓
+// What each row of kArrowCommands runs, in its order, each beside the arrows of its row. A run
+// is made only from its arrows and its command, so a row without one leaves this array short
+// and fails to build, and a run out of order fails the check below.
+struct ArrowRun {
+    constexpr ArrowRun(std::u16string_view arrows, Command command)
+        : arrows(arrows), command(command)
+    {
+    }
+    std::u16string_view arrows;
+    Command command;
 };
-// Inserting a segment time point needs a tutorial to insert it into.
-constexpr int kInsertSegmentEntry = 20;
+
+constexpr std::array<ArrowRun, kArrowCommands.size()> kArrowRuns{{
+    {u"↑", &F::qreadme_Click},
+    {u"↓", &F::jjmode_Click},
+    {u"←", &F::fdgdfsdasa_Click},
+    {u"↑↑", &F::P1_Click},
+    {u"↓↓", &F::P4_Click},
+    {u"↑↓", &F::partreplay_Click},
+    {u"←←", &F::val000_Click},
+    {u"→→", &F::val100_Click},
+    {u"←→", &F::dgsdgkk_Click},
+    {u"←←→→", &F::fullscr_Click},
+    {u"←←←", &F::P3_Click},
+    {u"↑↑↑", &F::backsong_Click},
+    {u"↓↓↓", &F::nextsong_Click},
+    {u"↑←←", &F::lownum_Click},
+    {u"↑→→", &F::addspeednum_Click},
+    {u"↑←→", &F::lowspeed40_Click},
+    {u"↑↑↑↑", &F::sdfasdffs_Click},
+    {u"↑↑↓↓", &F::sxsdfsd_Click},
+    {u"↓↓↓↑", &F::efgdssd_Click},
+    {u"↓↓↓↓", &F::sdfsdfsf_Click},
+    {u"↑↓↑↓", &F::addpart_Click},
+    {u"←→↓↓", &F::sfdasgf_Click},
+    {u"↓→→→", &F::gsdgosdfadg_Click},
+    {u"↓→→→→", &F::openfold_Click},
+    {u"↓↓→→→", &F::openfile1_Click},
+    {u"↓↓↓↓↓", &F::exitm_Click},
+}};
+
+constexpr bool runsFollowTheRows()
+{
+    for (std::size_t row = 0; row < kArrowCommands.size(); ++row)
+        if (kArrowRuns[row].arrows != kArrowCommands[row].arrows) return false;
+    return true;
+}
+static_assert(runsFollowTheRows(), "kArrowRuns lists the rows of kArrowCommands, in order");
 
 // The combinations taken while Ctrl is held, as far as this window has seen.
 constexpr std::pair<int, Command> kCtrlCommands[] = {
@@ -141,9 +161,16 @@ void Form1::arrowCommandKey(int KeyCode)
     if (step.holdIdleTimer) Timer4->stop();
     if (step.panel) setMessageText(*step.panel);
     if (step.playPause) playOrPause();
-    if (step.command && (*step.command != kInsertSegmentEntry || ismv))
-        (this->*kArrowCommandRuns[*step.command])();
+    if (step.command && (ismv || !kArrowCommands[*step.command].needsTutorial))
+        (this->*kArrowRuns[*step.command].command)();
     if (step.enableIdleTimer && !Timer4->isActive()) Timer4->start();
+}
+
+QString arrowsRunning(Command command)
+{
+    for (const ArrowRun& run : kArrowRuns)
+        if (run.command == command) return QStringView(run.arrows).toString();
+    return {};
 }
 
 void Form1::playOrPause()

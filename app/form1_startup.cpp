@@ -1,8 +1,11 @@
+// Form1 bodies: start-up, the command line and the close.
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QMenu>
 
 #include "app/click_label.h"
 #include "app/main_window.h"
+#include "app/palette.h"
 #include "playback/media_player.h"
 #include "playback/player_version.h"
 #include "web_tools/desktop_shell.h"
@@ -11,12 +14,9 @@
 #include "app/settings_format.h"
 #include "app/window_layout.h"
 #include "input/arrow_commands.h"
+#include "segments/repeat_count.h"
 
 namespace {
-
-const QColor kDarkGreen(0, 128, 0);
-const QColor kBrightGreen(0, 255, 0);
-const QColor kGrey(128, 128, 128);
 
 const char* const kCanOpenExt =
     "*.mp3;*.ogg;*.rmvb;*.rm;*.ra;*.asf;*.mpg;*.mpeg;*.wmv;*.avi;*.wma;*.wav;*.mid;*.mkv;"
@@ -99,7 +99,7 @@ void Form1::restoreFolderList()
     gsdgosdfadg->setEnabled(true);
     int row = 0;
     for (const QString& name : allfilelist.split('|')) {
-        if (name.isEmpty() || row > 26) continue;
+        if (name.isEmpty() || row > kLastListRow) continue;
         ClickLabel* label = leftlist[row];
         label->setEnabled(true);
         label->setForeColor(kDarkGreen);
@@ -109,7 +109,7 @@ void Form1::restoreFolderList()
             leftlist[0]->setForeColor(kBrightGreen);
             nowplayfile = openfoldpath + name;
         }
-        if (row == 27) {
+        if (row == kListRows) {
             Label2->setForeColor(kDarkGreen);
             Label2->setEnabled(true);
             Label2->setToolTip("2");
@@ -128,16 +128,17 @@ void Form1::restoreFolderList()
     fhfdhghjhfds->setEnabled(false);
 }
 
+// Each repeat-count item carries its count.
 std::vector<std::pair<int, QAction*>> Form1::repeatCountItems() const
 {
-    return {{2, re2},     {3, re3},     {4, re4},       {5, re5},     {6, re6},   {7, re7},
-            {8, re8},     {9, re9},     {10, re10},     {20, re20},   {30, re30}, {50, re50},
-            {100, re100}, {500, re500}, {1000, re1000}, {5001, re10w}};
+    std::vector<std::pair<int, QAction*>> items;
+    for (QAction* item : replaysetnum->actions()) items.emplace_back(item->data().toInt(), item);
+    return items;
 }
 
 void Form1::checkRepeatCountItem()
 {
-    if (replaynumber <= 0) replaynumber = 5;
+    if (replaynumber <= 0) replaynumber = kDefaultRepeatCount;
     for (const auto& [count, item] : repeatCountItems())
         if (count == replaynumber) item->setChecked(true);
 }
