@@ -1,6 +1,5 @@
 #include "playback/video_surface.h"
 
-#include <QCoreApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -24,12 +23,6 @@ void onRenderUpdate(void* surface)
     static_cast<VideoSurface*>(surface)->redraw();
 }
 
-QEvent::Type drawEvent()
-{
-    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return type;
-}
-
 } // namespace
 
 VideoSurface::VideoSurface(mpv_handle* mpv, Painter paintOver)
@@ -38,6 +31,12 @@ VideoSurface::VideoSurface(mpv_handle* mpv, Painter paintOver)
     setSurfaceType(QSurface::OpenGLSurface);
     // Clicks, drags and the focus pass through to the widget underneath.
     setFlags(flags() | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+    drawTimer_.setSingleShot(true);
+    drawTimer_.setInterval(0);
+    connect(&drawTimer_, &QTimer::timeout, this, [this] {
+        drawQueued_ = false;
+        drawFrame();
+    });
     presentTimer_.setSingleShot(true);
     presentTimer_.setTimerType(Qt::PreciseTimer);
     connect(&presentTimer_, &QTimer::timeout, this, &VideoSurface::present);
@@ -61,20 +60,13 @@ void VideoSurface::setShowingVideo(bool showing)
     redraw();
 }
 
-// However many ask before it runs, one draw shows the latest frame. It goes ahead of the
-// window's own repaints waiting in the queue: a frame due now is what the learner watches.
+// However many ask before it runs, one draw shows the latest frame. It runs from a timer of the
+// event loop, as the toolkit's own update requests do: drawn straight from a queued call, frames
+// now and then crashed the GL driver while the main window's native window was made anew.
 void VideoSurface::redraw()
 {
     if (drawQueued_.exchange(true)) return;
-    QCoreApplication::postEvent(this, new QEvent(drawEvent()), Qt::HighEventPriority);
-}
-
-bool VideoSurface::event(QEvent* event)
-{
-    if (event->type() != drawEvent()) return QWindow::event(event);
-    drawQueued_ = false;
-    drawFrame();
-    return true;
+    QMetaObject::invokeMethod(&drawTimer_, qOverload<>(&QTimer::start), Qt::QueuedConnection);
 }
 
 void VideoSurface::exposeEvent(QExposeEvent*)

@@ -44,7 +44,6 @@ signals:
     void renderContextReady();
 
 protected:
-    bool event(QEvent* event) override;
     void exposeEvent(QExposeEvent* event) override;
 
 private:
@@ -61,6 +60,7 @@ private:
     mpv_render_context* render_ = nullptr;
     bool showingVideo_ = false;
     std::atomic<bool> drawQueued_{false};
+    QTimer drawTimer_;
     // A frame drawn and waiting for its time; what asks to draw meanwhile is drawn after it.
     QTimer presentTimer_;
     bool drawAgain_ = false;
