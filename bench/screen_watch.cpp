@@ -40,6 +40,19 @@ struct Band {
     int cell;  // width of one cell in screen pixels
 };
 
+// Every cell is plainly light or dark across its middle half, as text or a picture rarely is.
+bool cellsAreFlat(XImage* screen, int left, int y, int cell)
+{
+    for (int i = 0; i < kCells; ++i) {
+        const int middle = luma(screen, left + i * cell + cell / 2, y);
+        for (int x = left + i * cell + cell / 4; x <= left + i * cell + cell * 3 / 4; ++x) {
+            const int value = luma(screen, x, y);
+            if ((value >= 200) != (middle >= 200) || (value > 50 && value < 200)) return false;
+        }
+    }
+    return true;
+}
+
 // The band's mark: a light run, then a dark run of the same width, then the bits.
 std::optional<Band> findBand(XImage* screen)
 {
@@ -53,7 +66,7 @@ std::optional<Band> findBand(XImage* screen)
             while (dark < screen->width && luma(screen, dark, y) < 50) ++dark;
             const int width = light - x;
             if (width >= 8 && std::abs((dark - light) - width) <= 2
-                && x + kCells * width <= screen->width)
+                && x + kCells * width <= screen->width && cellsAreFlat(screen, x, y, width))
                 return Band{x, y + 2, width};  // a little inside the band's top edge
             x = light;
         }
