@@ -143,9 +143,13 @@ TEST_F(Form1Test, AHandedOverFilePlaysAndOneThatCannotBeOpenedIsNamed)
     QDir().mkpath(home.path() + "/Videos/clips.mp4");
     Form1& w = start(first);
 
-    for (const QString& bad : {home.path() + "/Videos/gone.mp4", home.path() + "/Videos/clips.mp4"}) {
-        w.openHandedOver(bad);
-        EXPECT_EQ(w.panelText("sbr1Msg2"), "系统提示：无法打开这个文件，它不存在或不是文件：" + bad);
+    const std::pair<QString, QString> bad[] = {
+        {home.path() + "/Videos/gone.mp4", "文件不存在。"},
+        {home.path() + "/Videos/clips.mp4", "这是一个文件夹，不是媒体文件。"},
+    };
+    for (const auto& [path, why] : bad) {
+        w.openHandedOver(path);
+        EXPECT_EQ(w.panelText("sbr1Msg2"), "系统提示：无法打开文件：" + path + " " + why);
         EXPECT_EQ(player.url(), first);
         EXPECT_TRUE(player.playing);
     }
