@@ -1,20 +1,26 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <QTime>
 #include <QTimer>
 
 #include <array>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "app/window_layout.h"
 #include "playback/video_overlay.h"
 #include "segments/annotation_codec.h"
+#include "segments/annotation_reading.h"
 #include "segments/tutorial_records.h"
 
 class ClickLabel;
+struct RemoteState;
+enum class RemoteCommand;
 class DesktopShell;
 class MediaPlayer;
 class QAction;
@@ -29,18 +35,20 @@ enum class ToolWindow;
 // The main window: it owns the program's shared state, its controls and every command. The
 // command bodies live in the folder of their subsystem, in the files named form1_*.cpp; the
 // pure rules they use sit beside them without the prefix. Each section below names its file.
-// The members keep the short names of the window design; a cryptic one says what it is.
+// The members keep the short names of the window design; a cryptic one says what it is. A
+// command is named after its menu item or control with "_Click", a timer's handler after its
+// timer with "_Timer", so the item's comment below says what the command does.
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
     // Construction, controls and timers: app/form1_main_window.cpp.
-    Form1(MediaPlayer& player, UserDialogs& dialogs, DesktopShell& shell,
-          const QString& programDir, QWidget* parent = nullptr);
+    Form1(MediaPlayer& mediaPlayer, UserDialogs& userDialogs, DesktopShell& desktopShell,
+          const QString& directory, QWidget* parent = nullptr);
     ~Form1() override;
 
     // Start-up after the single-instance check: everything up to the first show
     // (app/form1_startup.cpp).
-    void startUp(const QString& commandLineText, int screenWidthTwips);
+    void startUp(const QString& commandLineText, int screenTwips);
 
     const QString& programDirectory() const { return programDir; }
     QString panelText(const QString& key) const;  // messages/form1_status_bar.cpp
@@ -49,39 +57,39 @@ public:
     VideoOverlay videoOverlay() const;
 
     // Shared variables, which the commands of every subsystem read and set.
-    QString SoftVer1;             // program version, "1.71"
-    bool replaymode = false;      // repeat mode is on
-    int replaynumber = 0;         // plays of each segment in repeat mode; kEndlessRepeatCount: endless
-    int replayok = 0;             // which play of the current segment runs, from 1
-    QString keyorder;             // the arrows typed so far in keyboard-control mode
-    QString keyorderlist;         // the arrow commands as "name:arrows" joined by "|"
-    int guangaoCount = 0;         // counter sent with the stopped-screen page
-    QString guangaoWord;          // text added to the stopped-screen page's address
-    QString nowPlayfile2;         // the media Stop replaced with the stopped-screen page
-    QString CanOpenExt;           // file patterns the folder scan takes
-    bool OpenFullScr = false;     // the learner asked for full screen
-    int allnowline = 0;           // record that ends the current segment
-    int allcline = 0;             // records of the open tutorial less one; -1 for none
-    int nowPage1InAll = 0;        // record shown in the list's first row
-    QString nowPlayNow;           // the lit point; after its "/", the current segment end's seconds
-    bool userRM = false;          // repeat mode as the learner last chose it
-    int volum = 0;                // volume 0-100 as the player read it back
-    int timer1number = 0;         // ms since a picture button was pressed
-    bool isplaying = false;       // a media was started and not stopped; paused counts
-    QString allfilelist;          // the folder play list's file names, each after a "|"
-    QString openfoldpath;         // the folder play list's folder, ending in "/"
-    QString nowplayfile;          // path of the media to play, or playing
-    bool pressctrl = false;       // Ctrl is held, as this window saw it
-    double NowLine1 = 0;          // the current segment's start, seconds
-    double NowLine2 = 0;          // the current segment's end, seconds
-    double SongLen = 0;           // media length in seconds; 0 until the player knows it
-    double SongDo = 0;            // playing position in seconds
-    QString sl2;                  // the length as shown
-    QString sd2;                  // the position as shown
-    int PartPage = 0;             // page of the list shown, from 1
-    int NowLine = 0;              // row of the current segment's end on the page shown
-    double playspeed = 0;         // playback rate, 1.0 normal
-    bool ismv = false;            // the media is a tutorial with its annotation file
+    QString SoftVer1;          // program version, "1.71"
+    bool replaymode = false;   // repeat mode is on
+    int replaynumber = 0;      // plays of each segment in repeat mode; kEndlessRepeatCount: endless
+    int replayok = 0;          // which play of the current segment runs, from 1
+    QString keyorder;          // the arrows typed so far in keyboard-control mode
+    QString keyorderlist;      // the arrow commands as "name:arrows" joined by "|"
+    int guangaoCount = 0;      // counter sent with the stopped-screen page
+    QString guangaoWord;       // text added to the stopped-screen page's address
+    QString nowPlayfile2;      // the media Stop replaced with the stopped-screen page
+    QString CanOpenExt;        // file patterns the folder scan takes
+    bool OpenFullScr = false;  // the learner asked for full screen
+    int allnowline = 0;        // record that ends the current segment
+    int allcline = 0;          // records of the open tutorial less one; -1 for none
+    int nowPage1InAll = 0;     // record shown in the list's first row
+    QString nowPlayNow;        // the lit point; after its "/", the current segment end's seconds
+    bool userRM = false;       // repeat mode as the learner last chose it
+    int volum = 0;             // volume 0-100 as the player read it back
+    int timer1number = 0;      // ms since a picture button was pressed
+    bool isplaying = false;    // a media was started and not stopped; paused counts
+    QString allfilelist;       // the folder play list's file names, each after a "|"
+    QString openfoldpath;      // the folder play list's folder, ending in "/"
+    QString nowplayfile;       // path of the media to play, or playing
+    bool pressctrl = false;    // Ctrl is held, as this window saw it
+    double NowLine1 = 0;       // the current segment's start, seconds
+    double NowLine2 = 0;       // the current segment's end, seconds
+    double SongLen = 0;        // media length in seconds; 0 until the player knows it
+    double SongDo = 0;         // playing position in seconds
+    QString sl2;               // the length as shown
+    QString sd2;               // the position as shown
+    int PartPage = 0;          // page of the list shown, from 1
+    int NowLine = 0;           // row of the current segment's end on the page shown
+    double playspeed = 0;      // playback rate, 1.0 normal
+    bool ismv = false;         // the media is a tutorial with its annotation file
 
     // The records of the open tutorial, each followed by CR LF. Only setNowtxt changes them, so
     // the parsed records beside them always agree.
@@ -91,22 +99,31 @@ public:
     // reads the nearest record there is, and 0 when there is none.
     double recordValue(int index) const;
 
+    // The stopped screen is the site's page, loaded into the player. While the build names no
+    // real site, the logo over the black video area stands in for the page and nothing is
+    // fetched; a click on it still opens the click-through page.
+    bool siteStoppedScreen = false;
+
     // How the open tutorial's annotation file is encoded, and whether it may be rewritten.
     AnnotationEncoding nowtxtEncoding = AnnotationEncoding::Gbk;
     bool nowtxtWritable = false;
+    // The file as it was last read or written, and whether it holds lines the next rewrite
+    // drops, so that it is backed up first.
+    FileStamp nowtxtStamp;
+    bool nowtxtBackupDue = false;
 
     // Controls, made in app/form1_main_window.cpp.
     QWidget* client = nullptr;
     // The banner, tiled to the right for wide windows.
     ClickLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
-    QWidget* WindowsMediaPlayer1 = nullptr;  // the video area
-    ClickLabel* Pic1 = nullptr;              // the logo over the video area
-    ClickLabel* Label5 = nullptr;            // the repetition counter
-    ClickLabel* Label3 = nullptr;            // the list's page-up arrow
+    QWidget* WindowsMediaPlayer1 = nullptr;         // the video area
+    ClickLabel* Pic1 = nullptr;                     // the logo over the video area
+    ClickLabel* Label5 = nullptr;                   // the repetition counter
+    ClickLabel* Label3 = nullptr;                   // the list's page-up arrow
     std::array<ClickLabel*, kListRows> leftlist{};  // the list rows
-    ClickLabel* Label2 = nullptr;            // the list's page-down arrow
-    ClickLabel* Label4 = nullptr;            // black filler under the list
-    ClickLabel* Label1 = nullptr;            // the tip line
+    ClickLabel* Label2 = nullptr;                   // the list's page-down arrow
+    ClickLabel* Label4 = nullptr;                   // black filler under the list
+    ClickLabel* Label1 = nullptr;                   // the tip line
     // Picture buttons, each over its alternate: P1/P12 previous, P2/P22 play/pause, P3/P32
     // stop, P4/P42 next, P5/P52 slow/normal speed, P7/P72 full screen; P6 switches repeat on,
     // P62 switches it off, and so does P622, shown while the counter is.
@@ -115,79 +132,82 @@ public:
                *P6 = nullptr, *P62 = nullptr, *P622 = nullptr, *P7 = nullptr, *P72 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
 
-    QTimer* Timer1 = nullptr;    // ends a picture button's pressed look
-    QTimer* Timer2 = nullptr;    // rotates the tip line
-    QTimer* Timer3 = nullptr;    // the repeat engine's tick while a tutorial plays
-    QTimer* Timer4 = nullptr;    // puts the message panel's idle text back
-    QTimer* Timer5 = nullptr;    // hides the repetition counter
-    QTimer* Timer6 = nullptr;    // the position display of other media
+    QTimer* Timer1 = nullptr;     // ends a picture button's pressed look
+    QTimer* Timer2 = nullptr;     // rotates the tip line
+    QTimer* Timer3 = nullptr;     // the repeat engine's tick while a tutorial plays
+    QTimer* Timer4 = nullptr;     // puts the message panel's idle text back
+    QTimer* Timer5 = nullptr;     // hides the repetition counter
+    QTimer* Timer6 = nullptr;     // the position display of other media
     QTimer* echoTimer = nullptr;  // ends the message echo over a full-screen video
 
     // Menus and their items, built from the table in app/form1_menu_bar.cpp.
-    QMenu *filem = nullptr,         // 文件: file
-          *controln = nullptr,      // 播放控制: playback
-          *asgdfgsd = nullptr,      // 列表: the segment list
-          *fhsdfsd = nullptr,       // 窗口状态: the window
-          *addtools = nullptr,      // 附加功能: system tools
-          *helpm = nullptr,         // 帮助: help
-          *setval100 = nullptr,     // 音量设置: volume
-          *speednum = nullptr,      // 播放速度: speed
-          *replaysetnum = nullptr;  // 复读次数: repeat count
-    QAction *alllist = nullptr,      // the tutorial library
-            *dghdffsadsf = nullptr,  // new tutorials on the web site
-            *sgdgdfsasdf = nullptr,  // how to make a tutorial
-            *sdsafsdf = nullptr,     // open the tutorial folder
-            *openfile1 = nullptr,    // open media
-            *openfold = nullptr,     // open a folder
-            *gsdgosdfadg = nullptr,  // play the folder play list
-            *exitm = nullptr;        // exit
-    QAction *playnum = nullptr, *pausenum = nullptr, *stopnum = nullptr,
-            *beforemov = nullptr,     // previous segment
-            *nextmov = nullptr,       // next segment
-            *backsong = nullptr,      // previous file
-            *nextsong = nullptr,      // next file
-            *partreplay = nullptr,    // repeat mode
-            *keyboardused = nullptr,  // keyboard-control mode
-            *fullscr = nullptr,
-            *fgsdfaf = nullptr;       // open or close the disc tray
-    QAction *valadd = nullptr,  // volume up 5 %
-            *valjjj = nullptr,  // volume down 5 %
-            *val100 = nullptr,  // loudest
-            *val000 = nullptr;  // quietest
-    QAction *addspeednum = nullptr,  // 3 % faster
-            *lownum = nullptr,       // 3 % slower
-            *lowspeed40 = nullptr,   // slow motion, 50 %
-            *goodspeed = nullptr;    // normal speed
+    QMenu* filem = nullptr;          // 文件: file
+    QMenu* controln = nullptr;       // 播放控制: playback
+    QMenu* asgdfgsd = nullptr;       // 列表: the segment list
+    QMenu* fhsdfsd = nullptr;        // 窗口状态: the window
+    QMenu* addtools = nullptr;       // 附加功能: system tools
+    QMenu* helpm = nullptr;          // 帮助: help
+    QMenu* setval100 = nullptr;      // 音量设置: volume
+    QMenu* speednum = nullptr;       // 播放速度: speed
+    QMenu* replaysetnum = nullptr;   // 复读次数: repeat count
+    QAction* alllist = nullptr;      // the tutorial library
+    QAction* maketutorial = nullptr;  // make the video that plays a tutorial
+    QAction* dghdffsadsf = nullptr;  // new tutorials on the web site
+    QAction* sgdgdfsasdf = nullptr;  // how to make a tutorial
+    QAction* sdsafsdf = nullptr;     // open the tutorial folder
+    QAction* openfile1 = nullptr;    // open media
+    QAction* openfold = nullptr;     // open a folder
+    QAction* gsdgosdfadg = nullptr;  // play the folder play list
+    QAction* exitm = nullptr;        // exit
+    QAction* playnum = nullptr;
+    QAction* pausenum = nullptr;
+    QAction* stopnum = nullptr;
+    QAction* beforemov = nullptr;     // previous segment
+    QAction* nextmov = nullptr;       // next segment
+    QAction* backsong = nullptr;      // previous file
+    QAction* nextsong = nullptr;      // next file
+    QAction* partreplay = nullptr;    // repeat mode
+    QAction* keyboardused = nullptr;  // keyboard-control mode
+    QAction* fullscr = nullptr;
+    QAction* fgsdfaf = nullptr;      // open or close the disc tray
+    QAction* valadd = nullptr;       // volume up 5 %
+    QAction* valjjj = nullptr;       // volume down 5 %
+    QAction* val100 = nullptr;       // loudest
+    QAction* val000 = nullptr;       // quietest
+    QAction* addspeednum = nullptr;  // 3 % faster
+    QAction* lownum = nullptr;       // 3 % slower
+    QAction* lowspeed40 = nullptr;   // slow motion, 50 %
+    QAction* goodspeed = nullptr;    // normal speed
     // The repeat counts 2 ... 1000 and endless; each item carries its count.
     QAction *re2 = nullptr, *re3 = nullptr, *re4 = nullptr, *re5 = nullptr, *re6 = nullptr,
             *re7 = nullptr, *re8 = nullptr, *re9 = nullptr, *re10 = nullptr, *re20 = nullptr,
-            *re30 = nullptr, *re50 = nullptr, *re100 = nullptr, *re500 = nullptr,
-            *re1000 = nullptr, *re10w = nullptr;
-    QAction *addpart = nullptr,       // insert a segment point
-            *editpart = nullptr,      // edit the selected point
-            *delpart = nullptr,       // delete the selected rows
-            *fhfdhghjhfds = nullptr,  // select nothing
-            *alldelpart = nullptr,    // delete every row
-            *fjdfsaf = nullptr,       // redraw the list
-            *whatispart = nullptr;    // what a segment is
-    QAction *win111 = nullptr,      // always on top
-            *win222 = nullptr,      // normal stacking
-            *win333 = nullptr,      // always at the bottom
-            *sfdasgf = nullptr,     // minimise
-            *dgsdgkk = nullptr,     // maximise
-            *fdgdfsdasa = nullptr,  // restore
-            *jjmode = nullptr;      // banner off and on
-    QAction *sdfasdffs = nullptr,  // memory tidy
-            *sxsdfsd = nullptr,    // junk cleaning
-            *efgdssd = nullptr,    // restart the computer
-            *sdfsdfsf = nullptr;   // shut the computer down
-    QAction *qreadme = nullptr,       // arrow-command help
-            *readmetxt = nullptr,     // the user guide on the web site
-            *forsoftn = nullptr,      // about the program
-            *forzorvat = nullptr,     // about the author
-            *checknew = nullptr,      // a newer version on the web site
-            *dghdffsadsf2 = nullptr,  // new tutorials on the web site
-            *hfdgasdf = nullptr;      // the feedback page
+            *re30 = nullptr, *re50 = nullptr, *re100 = nullptr, *re500 = nullptr, *re1000 = nullptr,
+            *re10w = nullptr;
+    QAction* addpart = nullptr;       // insert a segment point
+    QAction* editpart = nullptr;      // edit the selected point
+    QAction* delpart = nullptr;       // delete the selected rows
+    QAction* fhfdhghjhfds = nullptr;  // select nothing
+    QAction* alldelpart = nullptr;    // delete every row
+    QAction* fjdfsaf = nullptr;       // redraw the list
+    QAction* whatispart = nullptr;    // what a segment is
+    QAction* win111 = nullptr;        // always on top
+    QAction* win222 = nullptr;        // normal stacking
+    QAction* win333 = nullptr;        // always at the bottom
+    QAction* sfdasgf = nullptr;       // minimise
+    QAction* dgsdgkk = nullptr;       // maximise
+    QAction* fdgdfsdasa = nullptr;    // restore
+    QAction* jjmode = nullptr;        // banner off and on
+    QAction* sdfasdffs = nullptr;     // memory tidy
+    QAction* sxsdfsd = nullptr;       // junk cleaning
+    QAction* efgdssd = nullptr;       // restart the computer
+    QAction* sdfsdfsf = nullptr;      // shut the computer down
+    QAction* qreadme = nullptr;       // arrow-command help
+    QAction* readmetxt = nullptr;     // the user guide on the web site
+    QAction* forsoftn = nullptr;      // about the program
+    QAction* forzorvat = nullptr;     // about the author
+    QAction* checknew = nullptr;      // a newer version on the web site
+    QAction* dghdffsadsf2 = nullptr;  // new tutorials on the web site
+    QAction* hfdgasdf = nullptr;      // the feedback page
 
     // The clock the tip rotation reads; tests set their own.
     std::function<QTime()> currentTime = [] { return QTime::currentTime(); };
@@ -203,6 +223,8 @@ public:
     void win111_Click();
     void win222_Click();
     void win333_Click();
+    // Shows the window in front, as it was before it was minimised.
+    void bringToFront();
 
     void exitm_Click();  // app/form1_startup.cpp
 
@@ -214,6 +236,12 @@ public:
     void sdsafsdf_Click();
     // A click on the video area or on the logo Pic1.
     void WindowsMediaPlayer1_Click();
+    // Points the player at the stopped-screen page, or lets the logo stand in for it.
+    void loadStoppedScreen();
+    // The player's address as the commands read it: the stopped-screen page while the logo
+    // stands in for it.
+    QString playerAddress() const;
+    void setPlayerUrl(const QString& address);
 
     // System tools: web_tools/form1_system_tools.cpp.
     void sdfasdffs_Click();
@@ -223,21 +251,26 @@ public:
     void fgsdfaf_Click();
     // Starts a tool file of the program directory, if it is there and executable.
     void startTool(const QString& fileName, ToolWindow window);
-    // Restart and shut-down: asks, writes the settings, says so, starts the tool.
-    void confirmThenLeave(const QString& question, const QString& message,
+    // Restart and shut-down: asks, counts down, writes the settings, says so, starts the tool.
+    void confirmThenLeave(const QString& question, const QString& action, const QString& message,
                           const QString& fileName);
+    // One second of the countdown before a restart or shut-down; tests shorten it.
+    std::chrono::milliseconds countdownStep{1000};
 
     // Picture buttons: app/form1_toolbar.cpp.
     void P32_Click();
     void P7_Click();
     void Timer1_Timer();
 
-    // Annotation file of the open tutorial: segments/form1_annotation_file.cpp. Writers return
-    // false, with the learner told why, when the file could not be replaced; the file is then
-    // as it was.
-    bool Savenowtxt();
-    bool writeAnnotation(const QString& records);
-    void AddPart2txt(double& Ptime);
+    // Annotation file of the open tutorial: segments/form1_annotation_file.cpp. A writer
+    // applies its change to the records the file holds (read again if an outside program
+    // changed it) and writes the result; the change gives nullopt when it no longer applies.
+    // Returns the records written, or nullopt, with the learner told why, when the file was
+    // left as it was.
+    using RecordsChange = std::function<std::optional<QString>(const QString& records)>;
+    std::optional<QString> rewriteAnnotation(const RecordsChange& change);
+    bool Savenowtxt();                // writes nowtxt back
+    void AddPart2txt(double& Ptime);  // inserts a point at SongDo, none for a Ptime of 0 or less
 
     // Segment list: segments/form1_segment_list.cpp.
     void FlashRL();  // draws the page shown
@@ -284,6 +317,9 @@ public:
     void openfold_Click();
     // What open media and open folder do with the file or folder chosen; a drop does the same.
     void openMediaFile(const QString& path);
+    // A file handed over by a second start: played as open media plays it, with the window
+    // brought to the front; "" only brings the window to the front.
+    void openHandedOver(const QString& path);
     void openFolder(const QString& path);
     void gsdgosdfadg_Click();
     void backsong_Click();
@@ -302,6 +338,15 @@ public:
     // no annotation file or is gone.
     bool startLibraryTutorial(const QString& fileName);
 
+    // Making a tutorial: playback/form1_tutorial_making.cpp. The ordinary video that plays
+    // outside the tutorial folder goes into it as a link, or as a copy where links cannot be
+    // made, with an empty annotation file, and plays on as a tutorial where it was.
+    void maketutorial_Click();
+    bool canMakeTutorial() const;
+    // How a link to the video is made in the tutorial folder; false where the file system has
+    // none. Tests make it fail.
+    std::function<bool(const QString& video, const QString& link)> makeLink;
+
     // Speed and volume: playback/form1_speed_volume.cpp.
     void addspeednum_Click();
     void lownum_Click();
@@ -311,6 +356,9 @@ public:
     void valjjj_Click();
     void val100_Click();
     void val000_Click();
+    // The speed and volume messages of the commands above.
+    void showSpeed();
+    void showVolume();
 
     // Layout, the banner and the window's size: app/form1_layout_pass.cpp.
     void jjmode_Click();
@@ -326,6 +374,21 @@ public:
     // Space, and Enter with no arrows typed: play while the play picture P2 shows, else pause.
     void playOrPause();
 
+    // Remotes: remote/form1_remotes.cpp. What the media-player bus, a gamepad and a clicker ask
+    // of the window. Each does nothing where the bus says it cannot be done.
+    RemoteState remoteState() const;
+    void runRemoteCommand(RemoteCommand command);
+    void remoteNext();
+    void remotePrevious();
+    void remotePlay();
+    void remotePause();
+    void remotePlayPause();
+    void remoteStop();
+    void remoteSeekTo(double seconds);
+    void remoteSetSpeed(double speed);
+    void remoteSetVolume(int volume);
+    void raiseWindow();
+
     // Help viewer: messages/form1_help_commands.cpp.
     void qreadme_Click();
     void forsoftn_Click();
@@ -335,21 +398,25 @@ public:
 
     // Status bar and tips: messages/form1_status_bar.cpp.
     void showMessage(const QString& text);
+    // Shown once the running command is done, after the messages it shows itself; notes of
+    // one command are shown together.
+    void noteAfterCommand(const QString& text);
     void setMessageText(const QString& text);
     void setPositionText(const QString& text);
     void Timer2_Timer();
     void Timer4_Timer();
     void fitTip();
 
-    // Settings file: app/form1_settings.cpp.
+    // Settings file: app/form1_settings.cpp. Written back in the encoding it was read in.
     QString settingsPath() const;
+    TextEncoding settingsEncoding = TextEncoding::Utf8;
     void applySettings(const QString& text);
     bool writeSettings();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;  // app/form1_startup.cpp
+    void closeEvent(QCloseEvent* event) override;                // app/form1_startup.cpp
     bool eventFilter(QObject* watched, QEvent* event) override;  // input/form1_key_handler.cpp
-    void resizeEvent(QResizeEvent* event) override;  // app/form1_layout_pass.cpp
+    void resizeEvent(QResizeEvent* event) override;              // app/form1_layout_pass.cpp
     // Drag and drop: a file or folder dropped on the window opens as if chosen in its dialog
     // (app/form1_drag_drop.cpp).
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -390,7 +457,14 @@ private:
 
     // Annotation file: segments/form1_annotation_file.cpp.
     void loadAnnotation();
+    void adoptAnnotationFile(const AnnotationRead& read);
     void refuseAnnotation(const QString& why);
+
+    // Making a tutorial: playback/form1_tutorial_making.cpp.
+    void updateMakeTutorial();
+    std::optional<QString> chooseTutorialName(const QString& folder, const QString& proposed);
+    bool placeInTutorialFolder(const QString& video, const QString& target);
+    bool writeEmptyAnnotation(const QString& video);
 
     // Repeat engine: segments/form1_repeat_engine.cpp. Every move of the current segment goes
     // through makeSegmentCurrent.
@@ -442,7 +516,8 @@ private:
     // Status bar: messages/form1_status_bar.cpp.
     QLabel* sbr1Msg1 = nullptr;  // the position panel
     QLabel* sbr1Msg2 = nullptr;  // the message panel
-    QString tipText;  // the whole tip; the tip line may show less
+    QString tipText;             // the whole tip; the tip line may show less
+    QStringList pendingNotes;    // for noteAfterCommand
 
     // Drag and drop: app/form1_drag_drop.cpp.
     QLabel* dropTarget = nullptr;  // shown over the video area while a drag can be dropped
@@ -453,6 +528,15 @@ private:
     const QEvent* previewedKey = nullptr;
     const QWidget* previewedNext = nullptr;  // compared only, never followed
 
+    // Remotes: remote/form1_remotes.cpp.
+    bool remoteCanStep() const;
+    double remoteLength() const;
+    void followSeekInTutorial(double seconds);
+
     // Help viewer: messages/form1_help_commands.cpp.
     void showExplanation(const QString& text);
+
+    // Stopped screen: web_tools/form1_web_pages.cpp. The page the logo stands in for; "" once
+    // anything else is loaded.
+    QString standInPage;
 };

@@ -27,7 +27,7 @@ long residentKib()
 {
     long pages = 0;
     if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%*ld %ld", &pages) != 1) pages = 0;
+        if (std::fscanf(statm, "%*d %ld", &pages) != 1) pages = 0;
         std::fclose(statm);
     }
     return pages * (sysconf(_SC_PAGESIZE) / 1024);

@@ -15,6 +15,7 @@
 #include "input/key_codes.h"
 #include "messages/help_texts.h"
 #include "playback/media_player.h"
+#include "remote/remote_keys.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ using Command = void (Form1::*)();
 // is made only from its arrows and its command, so a row without one leaves this array short
 // and fails to build, and a run out of order fails the check below.
 struct ArrowRun {
-    constexpr ArrowRun(std::u16string_view arrows, Command command)
-        : arrows(arrows), command(command)
+    constexpr ArrowRun(std::u16string_view rowArrows, Command rowCommand)
+        : arrows(rowArrows), command(rowCommand)
     {
     }
     std::u16string_view arrows;
@@ -148,6 +149,7 @@ void Form1::Form1_KeyDown(int KeyCode)
     for (const auto& [code, command] : kCtrlCommands)
         if (pressctrl && KeyCode == code) (this->*command)();
     if (KeyCode == Vk::Space) playOrPause();
+    if (const auto command = remoteKeyCommand(KeyCode)) runRemoteCommand(*command);
 }
 
 void Form1::Form1_KeyUp(int KeyCode)

@@ -9,7 +9,7 @@ namespace {
 // The text after the first "/" up to a second "/".
 QString secondsField(const QString& record)
 {
-    const int slash = record.indexOf('/');
+    const qsizetype slash = record.indexOf('/');
     if (slash < 0) return {};
     return record.mid(slash + 1).section('/', 0, 0);
 }

@@ -45,7 +45,9 @@ TEST(TipFitting, ALongTipWrapsAndElidesWithinTheLabel)
         QString joined = lines.join(QString());
         if (c.elided) joined.chop(1);
         EXPECT_TRUE(c.tip.startsWith(joined));
-        if (!c.elided) EXPECT_EQ(joined, c.tip);
+        if (!c.elided) {
+            EXPECT_EQ(joined, c.tip);
+        }
     }
 }
 
