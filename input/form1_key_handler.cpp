@@ -15,6 +15,7 @@
 #include "input/key_codes.h"
 #include "messages/help_texts.h"
 #include "playback/media_player.h"
+#include "remote/remote_keys.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ void Form1::Form1_KeyDown(int KeyCode)
     for (const auto& [code, command] : kCtrlCommands)
         if (pressctrl && KeyCode == code) (this->*command)();
     if (KeyCode == Vk::Space) playPauseKey();
+    if (const auto command = remoteKeyCommand(KeyCode)) runRemoteCommand(*command);
 }
 
 void Form1::Form1_KeyUp(int KeyCode)

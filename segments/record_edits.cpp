@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 #include "segments/annotation_format.h"
@@ -24,6 +25,13 @@ QString recordOfRow(const QString& caption)
     static const QRegularExpression numbered(QStringLiteral("^Part:\\d+┇"));
     if (!numbered.match(caption).hasMatch()) return caption;
     return QStringLiteral("Part:┇") + caption.section(kRecordSeparator, 1);
+}
+
+bool holdsRecords(const QString& nowtxt, const QStringList& records)
+{
+    const QStringList lines = nowtxt.split(kCrLf, Qt::SkipEmptyParts);
+    return std::all_of(records.begin(), records.end(),
+                       [&](const QString& record) { return lines.contains(record); });
 }
 
 QString withoutRecords(const QString& nowtxt, const QStringList& records)

@@ -13,6 +13,9 @@
 // "Part:┇…"; every other row shows its record as it is.
 QString recordOfRow(const QString& caption);
 
+// Whether nowtxt holds each of records.
+bool holdsRecords(const QString& nowtxt, const QStringList& records);
+
 // nowtxt without every record equal to one of `records`.
 QString withoutRecords(const QString& nowtxt, const QStringList& records);
 

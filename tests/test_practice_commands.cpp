@@ -131,7 +131,7 @@ TEST_F(PracticeCommandsTest, NavigationCancelsTheCountIn)
         EXPECT_FALSE(w.countInRunning());
         EXPECT_EQ(player.overlay.countdown, "");
         EXPECT_EQ(w.isplaying && w.P2->isHidden(), c.playing);
-        EXPECT_EQ(player.playing, true) << "the player goes on, with the segment or the stopped screen";
+        EXPECT_EQ(player.playing, c.playing) << "the player goes on with the segment, or rests on the stopped screen";
         EXPECT_EQ(player.position, c.at);
         runFor(4);
         EXPECT_FALSE(w.countInRunning()) << "nothing of the cancelled count-in comes back";
