@@ -5,12 +5,16 @@
 #include <QTimer>
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "playback/timeline_geometry.h"
 #include "playback/video_overlay.h"
 #include "segments/annotation_codec.h"
+#include "segments/annotation_history.h"
 #include "segments/tutorial_records.h"
 
 class ClickLabel;
@@ -271,6 +275,35 @@ public:
     void dgsdgkk_Click();
     void sfdasgf_Click();
 
+    // The timeline over the video, seeking, frame steps and shaping the lesson by hand.
+    // Shows the timeline for `holdMs`, then it fades; a mouse move over the video shows it
+    // for 2 s, the key T for 3 s.
+    void showTimeline(int holdMs);
+    void timelineTimer_Timer();
+    // A click on the timeline, or the end of a drag of its position: in a tutorial the
+    // segment that holds that time becomes current, and the player goes there.
+    void seekOnTimeline(double seconds);
+    // Record `index` moves to `seconds`, rewritten as the value editor rewrites it; the
+    // segment it ends becomes current, shown at its new end.
+    void moveRecord(int index, double seconds);
+    // The point of the one selected row moves by so many seconds, or video frames.
+    void nudgeSelected(double seconds);
+    void nudgeSelectedFrames(int frames);
+    // Paused, one frame forward or back.
+    void stepFrame(bool forward);
+    // Forward (or back, for a negative count) by so many seconds from where playback is.
+    void seekBy(double seconds);
+    // Takes back the last change of the annotation file, or makes again the last taken back.
+    void undoChange();
+    void redoChange();
+    // What the repeat plays now, marked on the timeline; nothing outside repeat mode.
+    std::optional<TimeSpan> repeatStretch() const;
+    // Offers to go on from the segment where the learner left this tutorial last time.
+    void offerToResume();
+    QTimer* timelineTimer = nullptr;
+    // The clock the timeline fades by, in milliseconds; tests set their own.
+    std::function<std::int64_t()> steadyMs;
+
     // Keyboard and arrow commands. The handlers take the key codes of key_codes.h.
     void Form1_KeyDown(int KeyCode);
     void Form1_KeyUp(int KeyCode);
@@ -377,6 +410,40 @@ private:
     QLabel* sbr1Msg1 = nullptr;
     QLabel* sbr1Msg2 = nullptr;
     QLabel* dropTarget = nullptr;  // shown over the video area while a drag can be dropped
+
+    // The timeline, its mouse and what it changes.
+    struct TimelineGesture {
+        enum class Kind { None, Position, Point } kind = Kind::None;
+        int record = -1;     // the point pressed on
+        double pressX = 0;
+        bool moved = false;  // went further than a click
+        double at = 0;       // the time the pointer stands for now
+    };
+    void buildPlayerKeys();
+    bool timelineMouse(QEvent* event);
+    void timelinePress(double x);
+    void timelineMove(double x);
+    void timelineRelease(double x);
+    bool timelineTakesMouse() const;
+    TimelineScale timelineScale() const;
+    std::optional<int> tickUnder(double x) const;
+    void showTickCursor(double x);
+    TimelineOverlay timelineOverlay() const;
+    QString pointerText(double seconds) const;
+    void followPosition(double seconds);
+    void showSegmentRow(int index);
+    void showPositionNow(double seconds);
+    void WindowsMediaPlayer1_FrameStepped();
+    QList<int> selectedRows() const;
+    bool replaceAnnotationFile(const QString& path, const QByteArray& bytes);
+    void restoreAnnotation(const std::optional<QByteArray>& bytes, bool undoing);
+    void keepWhereLearnerIs(bool finished);
+    TimelineGesture gesture;
+    std::optional<std::int64_t> timelineShownAt;
+    int timelineHoldMs = 0;
+    std::optional<double> timelinePointer;
+    AnnotationHistory history;
+    QString tutorialInPlay;  // the tutorial whose place is kept when it is left
 
     // Keyboard and arrow commands.
     bool firstSightOfKey(QObject* watched, QEvent* event);

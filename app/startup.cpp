@@ -165,6 +165,7 @@ void Form1::showStartupStoppedScreen()
 
 void Form1::closeEvent(QCloseEvent* event)
 {
+    keepWhereLearnerIs(false);
     writeSettings();
     event->accept();
 }

@@ -20,6 +20,8 @@ namespace {
 using F = Form1;
 using Command = void (Form1::*)();
 
+constexpr double kArrowSeekSeconds = 5;
+
 // What each row of kArrowCommands runs, in its order, each beside the arrows of its row. A run
 // is made only from its arrows and its command, so a row without one leaves this array short
 // and fails to build, and a run out of order fails the check below.
@@ -118,6 +120,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         updateVideoOverlay();
     // A Ctrl released while another window was active never arrived here.
     if (watched == this && type == QEvent::WindowActivate) pressctrl = false;
+    if (watched == WindowsMediaPlayer1 && timelineMouse(event)) return true;
     if ((type == QEvent::KeyPress || type == QEvent::KeyRelease)
         && firstSightOfKey(watched, event)) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -147,6 +150,9 @@ void Form1::Form1_KeyDown(int KeyCode)
     for (const auto& [code, command] : kCtrlCommands)
         if (pressctrl && KeyCode == code) (this->*command)();
     if (KeyCode == Vk::Space) playOrPause();
+    // Outside keyboard-control mode the arrows seek, as in every player.
+    if (!keyboardused->isChecked() && !pressctrl && (KeyCode == Vk::Left || KeyCode == Vk::Right))
+        seekBy(KeyCode == Vk::Left ? -kArrowSeekSeconds : kArrowSeekSeconds);
 }
 
 void Form1::Form1_KeyUp(int KeyCode)

@@ -21,13 +21,15 @@ void Form1::loadAnnotation()
             refuseAnnotation("系统提示：段落文件无法读取，本次只播放视频：" + path);
             return;
         }
-        const DecodedAnnotation decoded = decodeAnnotation(file.readAll());
+        const QByteArray bytes = file.readAll();
+        const DecodedAnnotation decoded = decodeAnnotation(bytes);
         if (!decoded.ok) {
             refuseAnnotation("系统提示：段落文件的编码无法识别，本次只播放视频，不会改写该文件。");
             return;
         }
         text = splitIntoCrLfLines(decoded.text);
         nowtxtEncoding = decoded.encoding;
+        history.opened(path, bytes);
         if (!replaymode && !userRM) {
             showMessage("系统提示：该教程有段落，可按下复读按钮进行学习!");
         } else if (!replaymode && userRM) {
@@ -55,6 +57,7 @@ void Form1::loadAnnotation()
     }
     NowLine1 = 0;
     nowtxtWritable = ismv;
+    tutorialInPlay = ismv ? nowplayfile : QString();
 }
 
 void Form1::refuseAnnotation(const QString& why)
@@ -80,12 +83,21 @@ bool Form1::writeAnnotation(const QString& records)
                        "系统提示：段落里有 GBK 编码无法保存的字符，本次没有保存，文件保持原样：" + path);
         return false;
     }
-    QString error;
-    if (!writeFileAtomically(path, *bytes, &error)) {
-        dialogs.inform("系统提示 ...", "系统提示：段落文件保存失败，文件保持原样：" + path + "\n" + error);
-        return false;
-    }
+    if (!replaceAnnotationFile(path, *bytes)) return false;
+    // Each change that reached the file can be taken back.
+    if (history.path() == path)
+        history.changed(*bytes);
+    else
+        history.opened(path, *bytes);
     return true;
+}
+
+bool Form1::replaceAnnotationFile(const QString& path, const QByteArray& bytes)
+{
+    QString error;
+    if (writeFileAtomically(path, bytes, &error)) return true;
+    dialogs.inform("系统提示 ...", "系统提示：段落文件保存失败，文件保持原样：" + path + "\n" + error);
+    return false;
 }
 
 bool Form1::Savenowtxt()

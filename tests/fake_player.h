@@ -53,6 +53,7 @@ public:
     double position = 0;
     double length = 0;
     double rate = 1.0;
+    double frame = 0.04;  // 25 frames a second
     int volumeLevel = 100;
     bool fullScreen = false;
     QString version = "mpv 0.35.1";
@@ -103,7 +104,20 @@ public:
     }
     double currentPosition() const override { return position; }
     void setCurrentPosition(double seconds) override { position = seconds; }
+    void previewPosition(double seconds) override
+    {
+        commands << "preview";
+        position = seconds;
+    }
+    void stepFrame(bool forward) override
+    {
+        commands << (forward ? "frame-step" : "frame-back-step");
+        playing = false;
+        position = std::max(0.0, position + (forward ? frame : -frame));
+        emit frameStepped();
+    }
     double duration() const override { return length; }
+    double frameDuration() const override { return frame; }
     void setLoopSegment(double start, double end, int jumps) override
     {
         loop = Loop{start, end, jumps};
