@@ -45,7 +45,7 @@ void AnnotationHistory::redone()
 
 void AnnotationHistory::trim()
 {
-    while (bytes_ > kMaxBytes && cursor_ > 0) {
+    while (bytes_ > maxBytes_ && cursor_ > 0) {
         bytes_ -= std::size_t(states_.front().size());
         states_.pop_front();
         --cursor_;

@@ -13,6 +13,10 @@
 // the caller writes, and reports each write that succeeded.
 class AnnotationHistory {
 public:
+    // Whole files add up, so past this many bytes the oldest states are let go.
+    static constexpr std::size_t kMaxBytes = 64u << 20;
+    explicit AnnotationHistory(std::size_t maxBytes = kMaxBytes) : maxBytes_(maxBytes) {}
+
     // A tutorial's file as it was read. Reading the file this history is about, unchanged,
     // keeps the history: a stop and a play again do not lose it.
     void opened(const QString& path, const QByteArray& bytes);
@@ -29,12 +33,10 @@ public:
     void undone();
     void redone();
 
-    // Whole files add up, so past this many bytes the oldest states are let go.
-    static constexpr std::size_t kMaxBytes = 64u << 20;
-
 private:
     void trim();
 
+    std::size_t maxBytes_;
     QString path_;
     std::deque<QByteArray> states_{QByteArray()};
     std::size_t cursor_ = 0;

@@ -49,6 +49,8 @@ public:
 
     QStringList playlist;
     QStringList commands;
+    QList<double> seeks;     // exact seeks, in turn
+    QList<double> previews;  // keyframe seeks while dragging
     bool playing = false;
     double position = 0;
     double length = 0;
@@ -103,10 +105,14 @@ public:
         position = 0;
     }
     double currentPosition() const override { return position; }
-    void setCurrentPosition(double seconds) override { position = seconds; }
+    void setCurrentPosition(double seconds) override
+    {
+        seeks << seconds;
+        position = seconds;
+    }
     void previewPosition(double seconds) override
     {
-        commands << "preview";
+        previews << seconds;
         position = seconds;
     }
     void stepFrame(bool forward) override
