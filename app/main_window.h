@@ -425,6 +425,8 @@ private:
     void timelineMove(double x);
     void timelineRelease(double x);
     bool timelineTakesMouse() const;
+    double timelineOpacityNow() const;
+    void revealTimeline(int holdMs);
     TimelineScale timelineScale() const;
     std::optional<int> tickUnder(double x) const;
     void showTickCursor(double x);

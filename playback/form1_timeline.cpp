@@ -38,7 +38,7 @@ bool Form1::timelineMouse(QEvent* event)
     const bool dragging = gesture.kind != TimelineGesture::Kind::None;
     const bool inBand = timelineLayout(WindowsMediaPlayer1->size()).band.contains(mouse->position().toPoint());
     if (type == QEvent::MouseMove) {
-        showTimeline(kHoverHoldMs);
+        revealTimeline(kHoverHoldMs);
         if (dragging) timelineMove(x);
         timelinePointer.reset();
         if (dragging)
@@ -62,7 +62,18 @@ bool Form1::timelineMouse(QEvent* event)
 // Only while it shows, over media whose length is known.
 bool Form1::timelineTakesMouse() const
 {
-    return timelineOverlay().isShown();
+    return timelineOpacityNow() > 0;
+}
+
+// How much the timeline shows now: 0 over nothing to show, or once it has faded.
+double Form1::timelineOpacityNow() const
+{
+    const double length = player.duration();
+    if (!isplaying || nowplayfile.contains(".asp") || !(length > 0) || !std::isfinite(length)
+        || !timelineShownAt || !steadyMs)
+        return 0;
+    if (gesture.kind != TimelineGesture::Kind::None) return 1;
+    return timelineOpacity(steadyMs() - *timelineShownAt, timelineHoldMs);
 }
 
 TimelineScale Form1::timelineScale() const
@@ -122,6 +133,12 @@ void Form1::timelineRelease(double x)
 
 void Form1::showTimeline(int holdMs)
 {
+    revealTimeline(holdMs);
+    updateVideoOverlay();
+}
+
+void Form1::revealTimeline(int holdMs)
+{
     if (!steadyMs) {
         steadyMs = [] {
             using namespace std::chrono;
@@ -131,28 +148,21 @@ void Form1::showTimeline(int holdMs)
     timelineShownAt = steadyMs();
     timelineHoldMs = holdMs;
     if (!timelineTimer->isActive()) timelineTimer->start();
-    updateVideoOverlay();
 }
 
 // While it shows, the timeline follows the position and fades on time.
 void Form1::timelineTimer_Timer()
 {
     updateVideoOverlay();
-    if (!timelineOverlay().isShown()) timelineTimer->stop();
+    if (timelineOpacityNow() <= 0) timelineTimer->stop();
 }
 
 TimelineOverlay Form1::timelineOverlay() const
 {
     TimelineOverlay view;
-    const double length = player.duration();
-    if (!isplaying || nowplayfile.contains(".asp") || !(length > 0) || !std::isfinite(length)
-        || !timelineShownAt || !steadyMs)
-        return view;
-    view.opacity = gesture.kind != TimelineGesture::Kind::None
-                       ? 1.0
-                       : timelineOpacity(steadyMs() - *timelineShownAt, timelineHoldMs);
-    if (view.opacity <= 0) return {};
-    view.length = length;
+    view.opacity = timelineOpacityNow();
+    if (view.opacity <= 0) return view;
+    view.length = player.duration();
     view.position = gesture.kind == TimelineGesture::Kind::Position && gesture.moved
                         ? gesture.at
                         : player.currentPosition();

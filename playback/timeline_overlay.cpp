@@ -30,24 +30,33 @@ QRectF spanOn(const TimelineScale& scale, const QRect& bar, const TimeSpan& span
     return QRectF(from, bar.top(), std::max(1.0, to - from), bar.height());
 }
 
+// Neighbouring columns of one kind are filled as one, so dense points cost no more than a few
+// rectangles.
+void fillRuns(QPainter& painter, const std::vector<std::uint8_t>& columns, std::uint8_t kind,
+              const QRectF& column, const QColor& colour)
+{
+    for (std::size_t from = 0; from < columns.size();) {
+        if (!(columns[from] & kind)) {
+            ++from;
+            continue;
+        }
+        std::size_t to = from;
+        while (to < columns.size() && (columns[to] & kind)) ++to;
+        painter.fillRect(column.translated(double(from), 0).adjusted(0, 0, double(to - from - 1), 0), colour);
+        from = to;
+    }
+}
+
 void paintTicks(QPainter& painter, const QRect& bar, const TimelineScale& scale,
                 const RecordMarks& marks)
 {
     const std::vector<std::uint8_t> columns = tickColumns(marks, scale, bar.width());
     const double reach = bar.height() * 0.8;
-    std::vector<QLineF> segmentLines, rhythmLines;
-    for (std::size_t column = 0; column < columns.size(); ++column) {
-        const double x = bar.left() + double(column) + 0.5;
-        if (columns[column] & SegmentTick)
-            segmentLines.emplace_back(x, bar.top() - reach, x, bar.bottom() + 1);
-        // Rhythm marks reach below the bar, so both kinds show where they meet.
-        if (columns[column] & RhythmTick)
-            rhythmLines.emplace_back(x, bar.top(), x, bar.bottom() + 1 + reach);
-    }
-    painter.setPen(QPen(kSegmentTick, 1));
-    painter.drawLines(segmentLines.data(), int(segmentLines.size()));
-    painter.setPen(QPen(kRhythmTick, 1));
-    painter.drawLines(rhythmLines.data(), int(rhythmLines.size()));
+    fillRuns(painter, columns, SegmentTick, QRectF(bar.left(), bar.top() - reach, 1, bar.height() + reach),
+             kSegmentTick);
+    // Rhythm marks reach below the bar, so both kinds show where they meet.
+    fillRuns(painter, columns, RhythmTick, QRectF(bar.left(), bar.top(), 1, bar.height() + reach),
+             kRhythmTick);
 }
 
 void paintPointerText(QPainter& painter, const TimelineLayout& layout, double x,
