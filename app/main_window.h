@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/window_layout.h"
 #include "playback/timeline_geometry.h"
 #include "playback/video_overlay.h"
 #include "segments/annotation_codec.h"
@@ -27,60 +28,64 @@ class QStatusBar;
 class UserDialogs;
 struct LayoutPass;
 struct SettingsState;
-enum class WindowState;
 enum class ToolWindow;
 
-// The main window: it owns the program's shared state, its controls and every command.
-// The command bodies live in the folder of their subsystem.
+// The main window: it owns the program's shared state, its controls and every command. The
+// command bodies live in the folder of their subsystem, in the files named form1_*.cpp; the
+// pure rules they use sit beside them without the prefix. Each section below names its file.
+// The members keep the short names of the window design; a cryptic one says what it is.
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    Form1(MediaPlayer& player, UserDialogs& dialogs, DesktopShell& shell,
-          const QString& programDir, QWidget* parent = nullptr);
+    // Construction, controls and timers: app/form1_main_window.cpp.
+    Form1(MediaPlayer& mediaPlayer, UserDialogs& userDialogs, DesktopShell& desktopShell,
+          const QString& directory, QWidget* parent = nullptr);
     ~Form1() override;
 
-    // Start-up after the single-instance check: everything up to the first show.
-    void startUp(const QString& commandLineText, int screenWidthTwips);
+    // Start-up after the single-instance check: everything up to the first show
+    // (app/form1_startup.cpp).
+    void startUp(const QString& commandLineText, int screenTwips);
 
     const QString& programDirectory() const { return programDir; }
-    QString panelText(const QString& key) const;
-    // What is drawn over the video now: in full screen, the counter and the latest message.
+    QString panelText(const QString& key) const;  // messages/form1_status_bar.cpp
+    // What is drawn over the video now: in full screen, the counter and the latest message
+    // (app/form1_full_screen.cpp).
     VideoOverlay videoOverlay() const;
 
-    // Shared variables.
-    QString SoftVer1;
-    bool replaymode = false;
-    int replaynumber = 0;
-    int replayok = 0;
-    QString keyorder;
-    QString keyorderlist;
-    int guangaoCount = 0;
-    QString guangaoWord;
-    QString nowPlayfile2;
-    QString CanOpenExt;
-    bool OpenFullScr = false;
-    int allnowline = 0;
-    int allcline = 0;
-    int nowPage1InAll = 0;
-    QString nowPlayNow;
-    bool userRM = false;
-    int volum = 0;
-    int timer1number = 0;
-    bool isplaying = false;
-    QString allfilelist;
-    QString openfoldpath;
-    QString nowplayfile;
-    bool pressctrl = false;
-    double NowLine1 = 0;
-    double NowLine2 = 0;
-    double SongLen = 0;
-    double SongDo = 0;
-    QString sl2;
-    QString sd2;
-    int PartPage = 0;
-    int NowLine = 0;
-    double playspeed = 0;
-    bool ismv = false;
+    // Shared variables, which the commands of every subsystem read and set.
+    QString SoftVer1;          // program version, "1.71"
+    bool replaymode = false;   // repeat mode is on
+    int replaynumber = 0;      // plays of each segment in repeat mode; kEndlessRepeatCount: endless
+    int replayok = 0;          // which play of the current segment runs, from 1
+    QString keyorder;          // the arrows typed so far in keyboard-control mode
+    QString keyorderlist;      // the arrow commands as "name:arrows" joined by "|"
+    int guangaoCount = 0;      // counter sent with the stopped-screen page
+    QString guangaoWord;       // text added to the stopped-screen page's address
+    QString nowPlayfile2;      // the media Stop replaced with the stopped-screen page
+    QString CanOpenExt;        // file patterns the folder scan takes
+    bool OpenFullScr = false;  // the learner asked for full screen
+    int allnowline = 0;        // record that ends the current segment
+    int allcline = 0;          // records of the open tutorial less one; -1 for none
+    int nowPage1InAll = 0;     // record shown in the list's first row
+    QString nowPlayNow;        // the lit point; after its "/", the current segment end's seconds
+    bool userRM = false;       // repeat mode as the learner last chose it
+    int volum = 0;             // volume 0-100 as the player read it back
+    int timer1number = 0;      // ms since a picture button was pressed
+    bool isplaying = false;    // a media was started and not stopped; paused counts
+    QString allfilelist;       // the folder play list's file names, each after a "|"
+    QString openfoldpath;      // the folder play list's folder, ending in "/"
+    QString nowplayfile;       // path of the media to play, or playing
+    bool pressctrl = false;    // Ctrl is held, as this window saw it
+    double NowLine1 = 0;       // the current segment's start, seconds
+    double NowLine2 = 0;       // the current segment's end, seconds
+    double SongLen = 0;        // media length in seconds; 0 until the player knows it
+    double SongDo = 0;         // playing position in seconds
+    QString sl2;               // the length as shown
+    QString sd2;               // the position as shown
+    int PartPage = 0;          // page of the list shown, from 1
+    int NowLine = 0;           // row of the current segment's end on the page shown
+    double playspeed = 0;      // playback rate, 1.0 normal
+    bool ismv = false;         // the media is a tutorial with its annotation file
 
     // The records of the open tutorial, each followed by CR LF. Only setNowtxt changes them, so
     // the parsed records beside them always agree.
@@ -94,77 +99,120 @@ public:
     AnnotationEncoding nowtxtEncoding = AnnotationEncoding::Gbk;
     bool nowtxtWritable = false;
 
-    // Controls.
+    // Controls, made in app/form1_main_window.cpp.
     QWidget* client = nullptr;
+    // The banner, tiled to the right for wide windows.
     ClickLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
-    QWidget* WindowsMediaPlayer1 = nullptr;
-    ClickLabel* Pic1 = nullptr;
-    ClickLabel* Label5 = nullptr;
-    ClickLabel* Label3 = nullptr;
-    std::array<ClickLabel*, 27> leftlist{};
-    ClickLabel* Label2 = nullptr;
-    ClickLabel* Label4 = nullptr;
-    ClickLabel* Label1 = nullptr;
+    QWidget* WindowsMediaPlayer1 = nullptr;         // the video area
+    ClickLabel* Pic1 = nullptr;                     // the logo over the video area
+    ClickLabel* Label5 = nullptr;                   // the repetition counter
+    ClickLabel* Label3 = nullptr;                   // the list's page-up arrow
+    std::array<ClickLabel*, kListRows> leftlist{};  // the list rows
+    ClickLabel* Label2 = nullptr;                   // the list's page-down arrow
+    ClickLabel* Label4 = nullptr;                   // black filler under the list
+    ClickLabel* Label1 = nullptr;                   // the tip line
+    // Picture buttons, each over its alternate: P1/P12 previous, P2/P22 play/pause, P3/P32
+    // stop, P4/P42 next, P5/P52 slow/normal speed, P7/P72 full screen; P6 switches repeat on,
+    // P62 switches it off, and so does P622, shown while the counter is.
     ClickLabel *P1 = nullptr, *P12 = nullptr, *P2 = nullptr, *P22 = nullptr, *P3 = nullptr,
                *P32 = nullptr, *P4 = nullptr, *P42 = nullptr, *P5 = nullptr, *P52 = nullptr,
                *P6 = nullptr, *P62 = nullptr, *P622 = nullptr, *P7 = nullptr, *P72 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
 
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
-    QTimer* Timer3 = nullptr;
-    QTimer* Timer4 = nullptr;
-    QTimer* Timer5 = nullptr;
-    QTimer* Timer6 = nullptr;
+    QTimer* Timer1 = nullptr;     // ends a picture button's pressed look
+    QTimer* Timer2 = nullptr;     // rotates the tip line
+    QTimer* Timer3 = nullptr;     // the repeat engine's tick while a tutorial plays
+    QTimer* Timer4 = nullptr;     // puts the message panel's idle text back
+    QTimer* Timer5 = nullptr;     // hides the repetition counter
+    QTimer* Timer6 = nullptr;     // the position display of other media
     QTimer* echoTimer = nullptr;  // ends the message echo over a full-screen video
 
-    // Menus and their items.
-    QMenu *filem = nullptr, *controln = nullptr, *asgdfgsd = nullptr, *fhsdfsd = nullptr,
-          *addtools = nullptr, *helpm = nullptr, *setval100 = nullptr, *speednum = nullptr,
-          *replaysetnum = nullptr;
-    QAction *alllist = nullptr, *dghdffsadsf = nullptr, *sgdgdfsasdf = nullptr,
-            *sdsafsdf = nullptr, *openfile1 = nullptr, *openfold = nullptr,
-            *gsdgosdfadg = nullptr, *exitm = nullptr;
-    QAction *playnum = nullptr, *pausenum = nullptr, *stopnum = nullptr, *beforemov = nullptr,
-            *nextmov = nullptr, *backsong = nullptr, *nextsong = nullptr,
-            *partreplay = nullptr, *keyboardused = nullptr, *fullscr = nullptr,
-            *fgsdfaf = nullptr;
-    QAction *valadd = nullptr, *valjjj = nullptr, *val100 = nullptr, *val000 = nullptr;
-    QAction *addspeednum = nullptr, *lownum = nullptr, *lowspeed40 = nullptr,
-            *goodspeed = nullptr;
+    // Menus and their items, built from the table in app/form1_menu_bar.cpp.
+    QMenu* filem = nullptr;          // 文件: file
+    QMenu* controln = nullptr;       // 播放控制: playback
+    QMenu* asgdfgsd = nullptr;       // 列表: the segment list
+    QMenu* fhsdfsd = nullptr;        // 窗口状态: the window
+    QMenu* addtools = nullptr;       // 附加功能: system tools
+    QMenu* helpm = nullptr;          // 帮助: help
+    QMenu* setval100 = nullptr;      // 音量设置: volume
+    QMenu* speednum = nullptr;       // 播放速度: speed
+    QMenu* replaysetnum = nullptr;   // 复读次数: repeat count
+    QAction* alllist = nullptr;      // the tutorial library
+    QAction* dghdffsadsf = nullptr;  // new tutorials on the web site
+    QAction* sgdgdfsasdf = nullptr;  // how to make a tutorial
+    QAction* sdsafsdf = nullptr;     // open the tutorial folder
+    QAction* openfile1 = nullptr;    // open media
+    QAction* openfold = nullptr;     // open a folder
+    QAction* gsdgosdfadg = nullptr;  // play the folder play list
+    QAction* exitm = nullptr;        // exit
+    QAction* playnum = nullptr;
+    QAction* pausenum = nullptr;
+    QAction* stopnum = nullptr;
+    QAction* beforemov = nullptr;     // previous segment
+    QAction* nextmov = nullptr;       // next segment
+    QAction* backsong = nullptr;      // previous file
+    QAction* nextsong = nullptr;      // next file
+    QAction* partreplay = nullptr;    // repeat mode
+    QAction* keyboardused = nullptr;  // keyboard-control mode
+    QAction* fullscr = nullptr;
+    QAction* fgsdfaf = nullptr;      // open or close the disc tray
+    QAction* valadd = nullptr;       // volume up 5 %
+    QAction* valjjj = nullptr;       // volume down 5 %
+    QAction* val100 = nullptr;       // loudest
+    QAction* val000 = nullptr;       // quietest
+    QAction* addspeednum = nullptr;  // 3 % faster
+    QAction* lownum = nullptr;       // 3 % slower
+    QAction* lowspeed40 = nullptr;   // slow motion, 50 %
+    QAction* goodspeed = nullptr;    // normal speed
+    // The repeat counts 2 ... 1000 and endless; each item carries its count.
     QAction *re2 = nullptr, *re3 = nullptr, *re4 = nullptr, *re5 = nullptr, *re6 = nullptr,
             *re7 = nullptr, *re8 = nullptr, *re9 = nullptr, *re10 = nullptr, *re20 = nullptr,
-            *re30 = nullptr, *re50 = nullptr, *re100 = nullptr, *re500 = nullptr,
-            *re1000 = nullptr, *re10w = nullptr;
-    QAction *addpart = nullptr, *editpart = nullptr, *delpart = nullptr,
-            *fhfdhghjhfds = nullptr, *alldelpart = nullptr, *fjdfsaf = nullptr,
-            *whatispart = nullptr;
-    QAction *win111 = nullptr, *win222 = nullptr, *win333 = nullptr, *sfdasgf = nullptr,
-            *dgsdgkk = nullptr, *fdgdfsdasa = nullptr, *jjmode = nullptr;
-    QAction *sdfasdffs = nullptr, *sxsdfsd = nullptr, *efgdssd = nullptr,
-            *sdfsdfsf = nullptr;
-    QAction *qreadme = nullptr, *readmetxt = nullptr, *forsoftn = nullptr,
-            *forzorvat = nullptr, *checknew = nullptr, *dghdffsadsf2 = nullptr,
-            *hfdgasdf = nullptr;
+            *re30 = nullptr, *re50 = nullptr, *re100 = nullptr, *re500 = nullptr, *re1000 = nullptr,
+            *re10w = nullptr;
+    QAction* addpart = nullptr;       // insert a segment point
+    QAction* editpart = nullptr;      // edit the selected point
+    QAction* delpart = nullptr;       // delete the selected rows
+    QAction* fhfdhghjhfds = nullptr;  // select nothing
+    QAction* alldelpart = nullptr;    // delete every row
+    QAction* fjdfsaf = nullptr;       // redraw the list
+    QAction* whatispart = nullptr;    // what a segment is
+    QAction* win111 = nullptr;        // always on top
+    QAction* win222 = nullptr;        // normal stacking
+    QAction* win333 = nullptr;        // always at the bottom
+    QAction* sfdasgf = nullptr;       // minimise
+    QAction* dgsdgkk = nullptr;       // maximise
+    QAction* fdgdfsdasa = nullptr;    // restore
+    QAction* jjmode = nullptr;        // banner off and on
+    QAction* sdfasdffs = nullptr;     // memory tidy
+    QAction* sxsdfsd = nullptr;       // junk cleaning
+    QAction* efgdssd = nullptr;       // restart the computer
+    QAction* sdfsdfsf = nullptr;      // shut the computer down
+    QAction* qreadme = nullptr;       // arrow-command help
+    QAction* readmetxt = nullptr;     // the user guide on the web site
+    QAction* forsoftn = nullptr;      // about the program
+    QAction* forzorvat = nullptr;     // about the author
+    QAction* checknew = nullptr;      // a newer version on the web site
+    QAction* dghdffsadsf2 = nullptr;  // new tutorials on the web site
+    QAction* hfdgasdf = nullptr;      // the feedback page
 
     // The clock the tip rotation reads; tests set their own.
     std::function<QTime()> currentTime = [] { return QTime::currentTime(); };
 
-    // Play, pause and stop.
+    // Play, pause and stop: playback/form1_play_control.cpp.
     void playnum_Click();
     void pausenum_Click();
     void P3_Click();
-    void P3_2();
+    void P3_2();  // the stopped state, without the stopped-screen page
     void stopnum_Click();
 
-    // Window placement.
+    // Window stacking: app/form1_window_placement.cpp.
     void win111_Click();
     void win222_Click();
     void win333_Click();
 
-    void exitm_Click();
+    void exitm_Click();  // app/form1_startup.cpp
 
-    // Web pages.
+    // Web pages: web_tools/form1_web_pages.cpp.
     void checknew_Click();
     void dghdffsadsf_Click();
     void hfdgasdf_Click();
@@ -173,7 +221,7 @@ public:
     // A click on the video area or on the logo Pic1.
     void WindowsMediaPlayer1_Click();
 
-    // System tools.
+    // System tools: web_tools/form1_system_tools.cpp.
     void sdfasdffs_Click();
     void sxsdfsd_Click();
     void efgdssd_Click();
@@ -182,43 +230,43 @@ public:
     // Starts a tool file of the program directory, if it is there and executable.
     void startTool(const QString& fileName, ToolWindow window);
     // Restart and shut-down: asks, writes the settings, says so, starts the tool.
-    void confirmThenLeave(const QString& question, const QString& message,
-                          const QString& fileName);
+    void confirmThenLeave(const QString& question, const QString& message, const QString& fileName);
 
-    // Picture buttons.
+    // Picture buttons: app/form1_toolbar.cpp.
     void P32_Click();
     void P7_Click();
     void Timer1_Timer();
 
-    // Annotation file of the open tutorial. Writers return false, with the learner told
-    // why, when the file could not be replaced; the file is then as it was.
+    // Annotation file of the open tutorial: segments/form1_annotation_file.cpp. Writers return
+    // false, with the learner told why, when the file could not be replaced; the file is then
+    // as it was.
     bool Savenowtxt();
     bool writeAnnotation(const QString& records);
     void AddPart2txt(double& Ptime);
 
-    // Segment list.
-    void FlashRL();
-    void clearRL();
+    // Segment list: segments/form1_segment_list.cpp.
+    void FlashRL();  // draws the page shown
+    void clearRL();  // blanks the list
     void Label2_Click();
     void Label3_Click();
     void leftlist_Click(int row);
     void fhfdhghjhfds_Click();
     void fjdfsaf_Click();
 
-    // Segment editing.
+    // Segment editing: segments/form1_segment_editing.cpp.
     void addpart_Click();
     void editpart_Click();
     void delpart_Click();
     void alldelpart_Click();
 
-    // Segment navigation.
+    // Segment navigation: segments/form1_navigation.cpp.
     void P1_Click();
     void P4_Click();
     void beforemov_Click() { P1_Click(); }
     void nextmov_Click() { P4_Click(); }
     void leftlist_DblClick(int row);
 
-    // Repeat engine.
+    // Repeat engine: segments/form1_repeat_engine.cpp.
     void Timer3_Timer();
     void P6_Click();
     void P62_Click();
@@ -227,16 +275,16 @@ public:
     void re_Click(int count);
     void Timer5_Timer();
 
-    // Full screen.
+    // Full screen: app/form1_full_screen.cpp.
     void fullscr_Click();
     void echoTimer_Timer();
 
-    // End of media and position display.
+    // End of media and position display: playback/form1_end_of_media.cpp.
     void PlayStateChange(int NewState);
     void Timer6_Timer();
     void WindowsMediaPlayer1_LoadFailed(const QString& address);
 
-    // Media sources.
+    // Media sources: playback/form1_media_sources.cpp.
     void openfile1_Click();
     void openfold_Click();
     // What open media and open folder do with the file or folder chosen; a drop does the same.
@@ -253,13 +301,13 @@ public:
     void startFolderEntry(const QString& entry);
     void startListedFile();
 
-    // Tutorial library.
+    // Tutorial library: playback/form1_tutorial_library.cpp.
     void alllist_Click();
     // Starts the video chosen in the library; false, with the learner told why, when it has
     // no annotation file or is gone.
     bool startLibraryTutorial(const QString& fileName);
 
-    // Speed and volume.
+    // Speed and volume: playback/form1_speed_volume.cpp.
     void addspeednum_Click();
     void lownum_Click();
     void lowspeed40_Click();
@@ -269,56 +317,64 @@ public:
     void val100_Click();
     void val000_Click();
 
-    // Layout and window state.
+    // Layout, the banner and the window's size: app/form1_layout_pass.cpp.
     void jjmode_Click();
     void fdgdfsdasa_Click();
     void dgsdgkk_Click();
     void sfdasgf_Click();
 
-    // The timeline over the video, seeking, frame steps and shaping the lesson by hand.
-    // Shows the timeline for `holdMs`, then it fades; a mouse move over the video shows it
-    // for 2 s, the key T for 3 s.
+    // The timeline over the video: playback/form1_timeline.cpp. It shows for `holdMs`, then
+    // fades; a mouse move over the video shows it for 2 s, the key T for 3 s.
     void showTimeline(int holdMs);
     void timelineTimer_Timer();
+    // What the repeat plays now, marked on the timeline; nothing outside repeat mode.
+    std::optional<TimeSpan> repeatStretch() const;
+    QTimer* timelineTimer = nullptr;
+    // The clock the timeline fades by, in milliseconds; tests set their own.
+    std::function<std::int64_t()> steadyMs;
+
+    // Seeking and frame steps: playback/form1_seeking.cpp.
     // A click on the timeline, or the end of a drag of its position: in a tutorial the
     // segment that holds that time becomes current, and the player goes there.
     void seekOnTimeline(double seconds);
+    // Paused, one frame forward or back.
+    void stepFrame(bool forward);
+    // Forward (or back, for a negative count) by so many seconds from where playback is.
+    void seekBy(double seconds);
+
+    // Moving points by hand: segments/form1_point_moves.cpp.
     // Record `index` moves to `seconds`, rewritten as the value editor rewrites it; the
     // segment it ends becomes current, shown at its new end.
     void moveRecord(int index, double seconds);
     // The point of the one selected row moves by so many seconds, or video frames.
     void nudgeSelected(double seconds);
     void nudgeSelectedFrames(int frames);
-    // Paused, one frame forward or back.
-    void stepFrame(bool forward);
-    // Forward (or back, for a negative count) by so many seconds from where playback is.
-    void seekBy(double seconds);
-    // Takes back the last change of the annotation file, or makes again the last taken back.
+
+    // Undo and redo of the annotation file: segments/form1_undo.cpp. Takes back the last
+    // change of the file, or makes again the last one taken back.
     void undoChange();
     void redoChange();
-    // What the repeat plays now, marked on the timeline; nothing outside repeat mode.
-    std::optional<TimeSpan> repeatStretch() const;
-    // Offers to go on from the segment where the learner left this tutorial last time.
-    void offerToResume();
-    QTimer* timelineTimer = nullptr;
-    // The clock the timeline fades by, in milliseconds; tests set their own.
-    std::function<std::int64_t()> steadyMs;
 
-    // Keyboard and arrow commands. The handlers take the key codes of key_codes.h.
+    // Where the learner left a tutorial: segments/form1_resume.cpp. Offers to go on from the
+    // segment where the learner left this tutorial last time.
+    void offerToResume();
+
+    // Keyboard and arrow commands: input/form1_key_handler.cpp. The handlers take the key
+    // codes of key_codes.h; the arrow commands are the rows of arrow_command_table.h.
     void Form1_KeyDown(int KeyCode);
     void Form1_KeyUp(int KeyCode);
     void keyboardused_Click();
     // Space, and Enter with no arrows typed: play while the play picture P2 shows, else pause.
     void playOrPause();
 
-    // Help viewer.
+    // Help viewer: messages/form1_help_commands.cpp.
     void qreadme_Click();
     void forsoftn_Click();
     void forzorvat_Click();
     void whatispart_Click();
     void sgdgdfsasdf_Click();
 
-    // Status bar and tips.
+    // Status bar and tips: messages/form1_status_bar.cpp.
     void showMessage(const QString& text);
     void setMessageText(const QString& text);
     void setPositionText(const QString& text);
@@ -326,70 +382,78 @@ public:
     void Timer4_Timer();
     void fitTip();
 
-    // Settings file.
+    // Settings file: app/form1_settings.cpp.
     QString settingsPath() const;
     void applySettings(const QString& text);
     bool writeSettings();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    // Drag and drop: a file or folder dropped on the window opens as if chosen in its dialog.
+    void closeEvent(QCloseEvent* event) override;                // app/form1_startup.cpp
+    bool eventFilter(QObject* watched, QEvent* event) override;  // input/form1_key_handler.cpp
+    void resizeEvent(QResizeEvent* event) override;              // app/form1_layout_pass.cpp
+    // Drag and drop: a file or folder dropped on the window opens as if chosen in its dialog
+    // (app/form1_drag_drop.cpp).
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The window's collaborators, each behind its interface so that tests can fake it.
+    TutorialRecords nowRecords;
+    MediaPlayer& player;
+    UserDialogs& dialogs;
+    DesktopShell& shell;
+    QString programDir;
+
+    // Construction: app/form1_main_window.cpp, app/form1_menu_bar.cpp, app/form1_toolbar.cpp.
     void buildControls();
     void buildMenus();
     void buildTimers();
-    void buildStatusBar();
+    void buildStatusBar();   // messages/form1_status_bar.cpp
+    void buildPlayerKeys();  // input/form1_player_keys.cpp
     void connectPictures();
     void connectHoverHints();
     void connectCommand(QAction* action, std::function<void()> run);
-    void showRepeatCounter(const QString& count);
-    void lightNextSegmentEnd();
-    void followPlayback();
-    void takeMediaLength();
-    void makeSegmentCurrent(int index, double start, double end);
-    double segmentStart(int index) const;
-    double segmentEnd(int index) const;
-    int playsLeft() const;
-    bool segmentLoops() const;
-    void armSegmentLoop();
-    void showFirstPlay();
-    void endRepeatMode();
-    void WindowsMediaPlayer1_SegmentLooped();
-    void countReplay();
-    void pressedLook(ClickLabel* primary);
-    void showPlayerFullScreen(bool on);
-    void leaveFullScreenForWindowCommand();
-    void updateVideoOverlay();
-    void echoMessage(const QString& text);
-    void WindowsMediaPlayer1_DoubleClick();
-    void fitPlayerToWindow();
-    void setStacking(QAction* chosen, Qt::WindowFlags hint);
     ClickLabel* addPicture(const QString& name, int left, int top, int width);
+    void pressedLook(ClickLabel* primary);
 
+    // Start-up: app/form1_startup.cpp.
     void checkPlayerVersion();
     void restoreFolderList();
     void checkRepeatCountItem();
     std::vector<std::pair<int, QAction*>> repeatCountItems() const;
     void playCommandLine(const QString& commandLineText);
     void showStartupStoppedScreen();
-    void loadAnnotation();
-    void refuseAnnotation(const QString& why);
 
+    // Settings file: app/form1_settings.cpp.
     SettingsState settingsState() const;
     void adoptSettings(const SettingsState& state);
 
-    TutorialRecords nowRecords;
-    MediaPlayer& player;
-    UserDialogs& dialogs;
-    DesktopShell& shell;
-    QString programDir;
+    // Annotation file: segments/form1_annotation_file.cpp.
+    void loadAnnotation();
+    void refuseAnnotation(const QString& why);
+    // Puts the bytes in place of the file at once; false, with the learner told why, if not.
+    bool replaceAnnotationFile(const QString& path, const QByteArray& bytes);
+
+    // Repeat engine: segments/form1_repeat_engine.cpp. Every move of the current segment goes
+    // through makeSegmentCurrent.
+    void followPlayback();
+    void takeMediaLength();
+    void lightNextSegmentEnd();
+    void makeSegmentCurrent(int index, double start, double end);
+    double segmentStart(int index) const;
+    double segmentEnd(int index) const;
+    int playsLeft() const;
+    bool segmentLoops() const;
+    void armSegmentLoop();
+    void WindowsMediaPlayer1_SegmentLooped();
+    void countReplay();
+    void showFirstPlay();
+    void showRepeatCounter(const QString& count);
+    void endRepeatMode();
+
+    // Layout: app/form1_layout_pass.cpp.
     WindowState layoutState() const;
     double outerWidthTwips() const;
     void setOuterSizeTwips(double W, double H);
@@ -398,7 +462,18 @@ private:
     void applyLayout(const LayoutPass& pass);
     std::vector<ClickLabel*> columnLabels() const;
     int screenWidthTwips = 0;
-    // Full screen: whether the video fills the screen, and the window to come back to.
+
+    // Window stacking: app/form1_window_placement.cpp.
+    void setStacking(QAction* chosen, Qt::WindowFlags hint);
+
+    // Full screen: app/form1_full_screen.cpp.
+    void showPlayerFullScreen(bool on);
+    void leaveFullScreenForWindowCommand();
+    void fitPlayerToWindow();
+    void WindowsMediaPlayer1_DoubleClick();
+    void updateVideoOverlay();
+    void echoMessage(const QString& text);
+    // Whether the video fills the screen, and the window to come back to.
     bool videoOnly = false;
     bool windowedMaximized = false;
     QRect windowedGeometry;
@@ -407,11 +482,16 @@ private:
     QString echoText;
     // The video's latest click played or paused; its double-click undoes that.
     bool videoClickPlayedOrPaused = false;
-    QLabel* sbr1Msg1 = nullptr;
-    QLabel* sbr1Msg2 = nullptr;
+
+    // Status bar: messages/form1_status_bar.cpp.
+    QLabel* sbr1Msg1 = nullptr;  // the position panel
+    QLabel* sbr1Msg2 = nullptr;  // the message panel
+    QString tipText;             // the whole tip; the tip line may show less
+
+    // Drag and drop: app/form1_drag_drop.cpp.
     QLabel* dropTarget = nullptr;  // shown over the video area while a drag can be dropped
 
-    // The timeline, its mouse and what it changes.
+    // The timeline's view and mouse: playback/form1_timeline.cpp.
     struct TimelineGesture {
         enum class Kind { None, Position, Point } kind = Kind::None;
         int record = -1;     // the point pressed on
@@ -419,7 +499,6 @@ private:
         bool moved = false;  // went further than a click
         double at = 0;       // the time the pointer stands for now
     };
-    void buildPlayerKeys();
     bool timelineMouse(QEvent* event);
     void timelinePress(double x);
     void timelineMove(double x);
@@ -432,30 +511,35 @@ private:
     void showTickCursor(double x);
     TimelineOverlay timelineOverlay() const;
     QString pointerText(double seconds) const;
-    void followPosition(double seconds);
-    void showSegmentRow(int index);
-    void showPositionNow(double seconds);
-    void WindowsMediaPlayer1_FrameStepped();
-    QList<int> selectedRows() const;
-    bool replaceAnnotationFile(const QString& path, const QByteArray& bytes);
-    void restoreAnnotation(const std::optional<QByteArray>& bytes, bool undoing);
-    void keepWhereLearnerIs(bool finished);
     TimelineGesture gesture;
     std::optional<std::int64_t> timelineShownAt;
     int timelineHoldMs = 0;
     std::optional<double> timelinePointer;
+
+    // Seeking: playback/form1_seeking.cpp.
+    void followPosition(double seconds);
+    void showSegmentRow(int index);
+    void showPositionNow(double seconds);
+    void WindowsMediaPlayer1_FrameStepped();
+
+    // Moving points: segments/form1_point_moves.cpp.
+    QList<int> selectedRows() const;
+
+    // Undo and redo: segments/form1_undo.cpp; each write of the file is recorded in
+    // segments/form1_annotation_file.cpp.
+    void restoreAnnotation(const std::optional<QByteArray>& bytes, bool undoing);
     AnnotationHistory history;
+
+    // Where the learner left a tutorial: segments/form1_resume.cpp.
+    void keepWhereLearnerIs(bool finished);
     QString tutorialInPlay;  // the tutorial whose place is kept when it is left
 
-    // Keyboard and arrow commands.
+    // Keyboard and arrow commands: input/form1_key_handler.cpp.
     bool firstSightOfKey(QObject* watched, QEvent* event);
     void arrowCommandKey(int KeyCode);
     const QEvent* previewedKey = nullptr;
     const QWidget* previewedNext = nullptr;  // compared only, never followed
 
-    // Help viewer.
+    // Help viewer: messages/form1_help_commands.cpp.
     void showExplanation(const QString& text);
-
-    // Tips.
-    QString tipText;  // the whole tip; the tip line may show less
 };

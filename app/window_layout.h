@@ -10,7 +10,8 @@
 enum class WindowState { Normal, Maximised, Minimised };
 
 constexpr int kMinimumWindowWidth = 11820;
-constexpr int kListRows = 27;
+constexpr int kListRows = 27;  // rows of the list column, one page
+constexpr int kLastListRow = kListRows - 1;
 
 // The figures that depend on whether the banner strip is shown.
 struct BannerFigures {

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "probe_window.h"
+#include "segments/repeat_count.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ long residentKib()
 {
     long pages = 0;
     if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%*ld %ld", &pages) != 1) pages = 0;
+        if (std::fscanf(statm, "%*d %ld", &pages) != 1) pages = 0;
         std::fclose(statm);
     }
     return pages * (sysconf(_SC_PAGESIZE) / 1024);
@@ -91,8 +92,9 @@ int main(int argc, char* argv[])
     const int loops = QByteArray(argv[4]).toInt();
     watch.frame = QByteArray(argv[5]).toDouble();
     ProbeWindow probe;
-    // 5001 is the count "endless".
-    if (!probe.open("soak_probe", QString::fromLocal8Bit(argv[1]), watch.start, watch.end, 5001)) return 1;
+    if (!probe.open("soak_probe", QString::fromLocal8Bit(argv[1]), watch.start, watch.end,
+                    kEndlessRepeatCount))
+        return 1;
     Form1& window = *probe.window;
     MpvPlayer& player = probe.player;
 

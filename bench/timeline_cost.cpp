@@ -5,7 +5,8 @@
 // - one mouse move over it in the real window (against the fake player), with the most points a
 //   tutorial can hold (the loader takes 32768).
 // A frame at 60 Hz lasts 16.7 ms. One line sums up:
-//   timeline: points=40000 paint_ms=<median>/<worst> gl_paint_ms=<median>/<worst> hover_ms=<median>/<worst>
+//   timeline: points=40000 paint_ms=<median>/<worst> gl_paint_ms=<median>/<worst>
+//   hover_ms=<median>/<worst>
 //
 //   timeline_cost [rounds]
 #include <QApplication>
@@ -56,7 +57,7 @@ Spread timed(int rounds, const std::function<void()>& work)
         QElapsedTimer clock;
         clock.start();
         work();
-        ms.push_back(clock.nsecsElapsed() / 1e6);
+        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     std::sort(ms.begin(), ms.end());
     return {ms[ms.size() / 2], ms.back()};
@@ -69,8 +70,15 @@ VideoOverlay busiestOverlay(int points)
     auto marks = std::make_shared<RecordMarks>();
     for (int i = 0; i < points; ++i) marks->push_back({i * 0.09, i % 2 == 1});
     VideoOverlay overlay;
-    overlay.timeline = {1.0, 3600, 1234.5, marks, TimeSpan{1230, 1240}, TimeSpan{1200, 1240},
-                        1500.25, "25:0.250   Part:16670┇25:0.25/1500.3", 1300.0};
+    overlay.timeline = {1.0,
+                        3600,
+                        1234.5,
+                        marks,
+                        TimeSpan{1230, 1240},
+                        TimeSpan{1200, 1240},
+                        1500.25,
+                        "25:0.250   Part:16670┇25:0.25/1500.3",
+                        1300.0};
     return overlay;
 }
 
@@ -113,7 +121,9 @@ Spread hover(int rounds)
     QTemporaryDir home;
     QDir(home.path()).mkpath("MV");
     QString records;
-    for (int i = 1; i <= kMaxRecords; ++i) records += "Part:┇" + timeLabel(i * 0.1, 3600, LabelStyle::Insert) + "/" + numberText(i * 0.1) + "\r\n";
+    for (int i = 1; i <= kMaxRecords; ++i)
+        records += "Part:┇" + timeLabel(i * 0.1, 3600, LabelStyle::Insert) + "/"
+            + numberText(i * 0.1) + "\r\n";
     QFile annotation(home.path() + "/MV/long.txt");
     annotation.open(QIODevice::WriteOnly);
     annotation.write(*encodeAnnotation(nowtxtFileText(records), AnnotationEncoding::Gbk));
@@ -147,7 +157,7 @@ QString spreadText(const Spread& spread)
     return QString::asprintf("%.2f/%.2f", spread.median, spread.worst);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -160,8 +170,9 @@ int main(int argc, char* argv[])
     const Spread raster = rasterPaint(rounds, overlay);
     const std::optional<Spread> gl = glPaint(rounds, overlay);
     const Spread moves = hover(rounds);
-    std::printf("timeline: points=%d paint_ms=%s gl_paint_ms=%s hover_ms=%s (%d rounds, frame 16.7 ms)\n",
-                points, qPrintable(spreadText(raster)), gl ? qPrintable(spreadText(*gl)) : "none",
-                qPrintable(spreadText(moves)), rounds);
+    std::printf(
+        "timeline: points=%d paint_ms=%s gl_paint_ms=%s hover_ms=%s (%d rounds, frame 16.7 ms)\n",
+        points, qPrintable(spreadText(raster)), gl ? qPrintable(spreadText(*gl)) : "none",
+        qPrintable(spreadText(moves)), rounds);
     return 0;
 }

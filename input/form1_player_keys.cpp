@@ -1,3 +1,4 @@
+// Form1 bodies: the keys every player has, as shortcuts of the window.
 #include <QAction>
 #include <QKeySequence>
 
@@ -28,7 +29,7 @@ constexpr PlayerKey kPlayerKeys[] = {
     {"Ctrl+Shift+Z", [](Form1& w) { w.redoChange(); }},
 };
 
-} // namespace
+}  // namespace
 
 void Form1::buildPlayerKeys()
 {

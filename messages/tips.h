@@ -2,9 +2,6 @@
 
 #include <QString>
 
-class QFont;
-class QSize;
-
 // The tip label shows one row per second of the minute; the rows beginning "温馨提示：" are
 // exercise tips, the rest are one-liners.
 QString tipForSecond(int second);
@@ -13,8 +10,3 @@ QString tipForSecond(int second);
 // 35-59 it grows by 100 ms and falls back to 4000 ms once past 20000 ms; otherwise it stays.
 // Seconds outside 0-59 count modulo 60.
 int nextTipInterval(int second, int interval);
-
-// The tip as a label of the given size shows it in the given font: broken onto as many lines
-// as the label's height holds, the last line ending in "…" when even they cannot hold it all.
-// Lines are joined with "\n"; a tip that fits one line comes back unchanged.
-QString fittedTip(const QString& tip, const QFont& font, const QSize& size);

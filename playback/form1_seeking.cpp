@@ -1,3 +1,5 @@
+// Form1 bodies: seeking from the timeline and the arrows, frame steps, and the segment that
+// follows.
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "playback/media_player.h"

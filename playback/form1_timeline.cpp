@@ -1,3 +1,4 @@
+// Form1 bodies: the timeline over the video, what it shows and what its mouse does.
 #include <QMouseEvent>
 
 #include <chrono>
@@ -18,7 +19,7 @@ constexpr double kDragPixels = 3;
 // How near a tick the pointer must be to take it.
 constexpr double kTickReach = 6;
 
-} // namespace
+}  // namespace
 
 // The mouse over the video: the timeline takes presses in its band, and a drag that began
 // there, so the video's own click (play or pause) and double-click never see them.
@@ -36,7 +37,8 @@ bool Form1::timelineMouse(QEvent* event)
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const double x = mouse->position().x();
     const bool dragging = gesture.kind != TimelineGesture::Kind::None;
-    const bool inBand = timelineLayout(WindowsMediaPlayer1->size()).band.contains(mouse->position().toPoint());
+    const bool inBand =
+        timelineLayout(WindowsMediaPlayer1->size()).band.contains(mouse->position().toPoint());
     if (type == QEvent::MouseMove) {
         revealTimeline(kHoverHoldMs);
         if (dragging) timelineMove(x);
@@ -92,7 +94,7 @@ std::optional<int> Form1::tickUnder(double x) const
 void Form1::showTickCursor(double x)
 {
     const bool onTick = (gesture.kind == TimelineGesture::Kind::Point)
-                        || (gesture.kind == TimelineGesture::Kind::None && timelinePointer && tickUnder(x));
+        || (gesture.kind == TimelineGesture::Kind::None && timelinePointer && tickUnder(x));
     const bool shown = WindowsMediaPlayer1->testAttribute(Qt::WA_SetCursor);
     if (onTick && !shown) WindowsMediaPlayer1->setCursor(Qt::SizeHorCursor);
     if (!onTick && shown) WindowsMediaPlayer1->unsetCursor();
@@ -164,8 +166,8 @@ TimelineOverlay Form1::timelineOverlay() const
     if (view.opacity <= 0) return view;
     view.length = player.duration();
     view.position = gesture.kind == TimelineGesture::Kind::Position && gesture.moved
-                        ? gesture.at
-                        : player.currentPosition();
+        ? gesture.at
+        : player.currentPosition();
     if (ismv) {
         view.marks = nowRecords.marks();
         view.current = TimeSpan{NowLine1, NowLine2};

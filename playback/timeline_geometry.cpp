@@ -14,10 +14,8 @@ TimelineLayout timelineLayout(const QSize& area)
 }
 
 TimelineScale::TimelineScale(double length, const QRect& bar)
-    : valid_(std::isfinite(length) && length > 0 && bar.width() > 1),
-      length_(valid_ ? length : 0),
-      left_(bar.left()),
-      width_(bar.width() - 1)
+    : valid_(std::isfinite(length) && length > 0 && bar.width() > 1), length_(valid_ ? length : 0),
+      left_(bar.left()), width_(bar.width() - 1)
 {
 }
 
@@ -69,7 +67,8 @@ double movedPointTime(double seconds, double length)
     double moved = std::isfinite(seconds) ? std::round(std::max(seconds, 0.0) * 1000) / 1000 : 0.0;
     // Rounded down at the end, so a point never lands past the media; a length not known
     // bounds nothing.
-    if (std::isfinite(length) && length > 0) moved = std::min(moved, std::floor(length * 1000) / 1000);
+    if (std::isfinite(length) && length > 0)
+        moved = std::min(moved, std::floor(length * 1000) / 1000);
     return moved;
 }
 

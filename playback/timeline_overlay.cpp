@@ -42,7 +42,8 @@ void fillRuns(QPainter& painter, const std::vector<std::uint8_t>& columns, std::
         }
         std::size_t to = from;
         while (to < columns.size() && (columns[to] & kind)) ++to;
-        painter.fillRect(column.translated(double(from), 0).adjusted(0, 0, double(to - from - 1), 0), colour);
+        painter.fillRect(
+            column.translated(double(from), 0).adjusted(0, 0, double(to - from - 1), 0), colour);
         from = to;
     }
 }
@@ -52,8 +53,8 @@ void paintTicks(QPainter& painter, const QRect& bar, const TimelineScale& scale,
 {
     const std::vector<std::uint8_t> columns = tickColumns(marks, scale, bar.width());
     const double reach = bar.height() * 0.8;
-    fillRuns(painter, columns, SegmentTick, QRectF(bar.left(), bar.top() - reach, 1, bar.height() + reach),
-             kSegmentTick);
+    fillRuns(painter, columns, SegmentTick,
+             QRectF(bar.left(), bar.top() - reach, 1, bar.height() + reach), kSegmentTick);
     // Rhythm marks reach below the bar, so both kinds show where they meet.
     fillRuns(painter, columns, RhythmTick, QRectF(bar.left(), bar.top(), 1, bar.height() + reach),
              kRhythmTick);
@@ -73,7 +74,7 @@ void paintPointerText(QPainter& painter, const TimelineLayout& layout, double x,
     painter.drawText(box, Qt::AlignCenter, text);
 }
 
-} // namespace
+}  // namespace
 
 void paintTimeline(QPainter& painter, const QSize& area, const TimelineOverlay& timeline)
 {

@@ -1,3 +1,4 @@
+// Form1 bodies: points moved by hand, by a drag on the timeline or by a nudge.
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "playback/media_player.h"
@@ -9,7 +10,7 @@ namespace {
 // A video whose frame rate is not known steps as if it ran at 30 frames a second.
 constexpr double kFallbackFrame = 1.0 / 30;
 
-} // namespace
+}  // namespace
 
 void Form1::moveRecord(int index, double seconds)
 {

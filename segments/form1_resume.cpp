@@ -1,3 +1,4 @@
+// Form1 bodies: where the learner left a tutorial, and going on from there.
 #include "app/main_window.h"
 #include "app/user_dialogs.h"
 #include "playback/media_player.h"

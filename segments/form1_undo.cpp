@@ -1,3 +1,4 @@
+// Form1 bodies: undo and redo of the annotation file.
 #include <QFile>
 
 #include "app/main_window.h"
@@ -17,7 +18,7 @@ std::optional<QByteArray> bytesOf(const QString& path)
     return file.readAll();
 }
 
-} // namespace
+}  // namespace
 
 void Form1::undoChange()
 {
@@ -40,9 +41,11 @@ void Form1::restoreAnnotation(const std::optional<QByteArray>& bytes, bool undoi
         return;
     }
     if (bytesOf(path) != history.current()) {
-        dialogs.inform(kTitle, QString("系统提示：段落文件已被其他程序修改，为了不覆盖它的修改，本次没有%1：")
-                                       .arg(undoing ? "撤销" : "重做")
-                                   + path);
+        dialogs.inform(
+            kTitle,
+            QString("系统提示：段落文件已被其他程序修改，为了不覆盖它的修改，本次没有%1：")
+                    .arg(undoing ? "撤销" : "重做")
+                + path);
         return;
     }
     if (!replaceAnnotationFile(path, *bytes)) return;

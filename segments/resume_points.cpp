@@ -9,7 +9,8 @@ namespace {
 // QSettings takes "/" and "\" in a key for groups, and Linux names may hold both.
 QString keyOf(const QString& video)
 {
-    return "last-segment/" + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(video).fileName()));
+    return "last-segment/"
+        + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(video).fileName()));
 }
 
 QString fileIn(const QString& programDir)
@@ -17,7 +18,7 @@ QString fileIn(const QString& programDir)
     return programDir + "/resume.ini";
 }
 
-} // namespace
+}  // namespace
 
 std::optional<int> lastSegmentOf(const QString& programDir, const QString& video)
 {

@@ -11,8 +11,8 @@
 #include "segments/annotation_format.h"
 #include "segments/record_edits.h"
 
-Form2::Form2(int row, const QString& caption, UserDialogs& dialogs, QWidget* parent)
-    : QDialog(parent), dialogs(dialogs)
+Form2::Form2(int row, const QString& caption, UserDialogs& userDialogs, QWidget* parent)
+    : QDialog(parent), dialogs(userDialogs)
 {
     setWindowTitle("编辑数据...");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -13,7 +13,7 @@ class Form2 : public QDialog {
     Q_OBJECT
 public:
     // row: the segment-list row edited; caption: that row's text.
-    Form2(int row, const QString& caption, UserDialogs& dialogs, QWidget* parent = nullptr);
+    Form2(int row, const QString& caption, UserDialogs& userDialogs, QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;
     QLineEdit* Text1 = nullptr;  // its tooltip holds the row number

@@ -74,4 +74,4 @@ TEST(AnnotationHistory, PastItsSizeTheOldestStatesGoAndTheCurrentStays)
     EXPECT_FALSE(history.undoTarget());
 }
 
-} // namespace
+}  // namespace

@@ -10,7 +10,8 @@
 
 namespace {
 
-const QString kOutsideChange = "系统提示 ...|系统提示：段落文件已被其他程序修改，为了不覆盖它的修改，本次没有撤销：";
+const QString kOutsideChange =
+    "系统提示 ...|系统提示：段落文件已被其他程序修改，为了不覆盖它的修改，本次没有撤销：";
 
 class AnnotationUndoTest : public TutorialTest {
 protected:
@@ -193,4 +194,4 @@ TEST_F(AnnotationUndoTest, CtrlZInTheValueEditorUndoesNothingOfTheFile)
     EXPECT_EQ(annotation(), moved);
 }
 
-} // namespace
+}  // namespace

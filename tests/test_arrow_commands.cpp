@@ -5,7 +5,7 @@
 
 #include "input/arrow_command_table.h"
 #include "input/arrow_commands.h"
-#include "qt_application.h"
+#include "qstring_printer.h"
 
 namespace {
 

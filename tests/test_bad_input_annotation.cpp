@@ -96,6 +96,6 @@ TEST_P(BadAnnotationFile, PlaysAndIsLeftAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Matrix, BadAnnotationFile, ::testing::ValuesIn(annotationCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -98,7 +98,9 @@ TEST_P(BadFolder, ListsWhatItCanAndLeavesEveryFile)
     EXPECT_EQ(started.isplaying, !c.listed.isEmpty());
     const QStringList listed = rows();
 
-    if (c.vanishes) ASSERT_TRUE(QDir(folder()).removeRecursively());
+    if (c.vanishes) {
+        ASSERT_TRUE(QDir(folder()).removeRecursively());
+    }
     switch (c.then) {
     case Then::PlayThrough:
         for (const QString& entry : listed) {
@@ -123,7 +125,9 @@ TEST_P(BadFolder, ListsWhatItCanAndLeavesEveryFile)
         EXPECT_EQ(w.panelText("sbr1Msg2"), message);
     }
     EXPECT_EQ(w.isplaying, c.playsFirst);
-    if (c.playsFirst) EXPECT_EQ(w.nowplayfile, folder() + listed.value(0));
+    if (c.playsFirst) {
+        EXPECT_EQ(w.nowplayfile, folder() + listed.value(0));
+    }
     EXPECT_TRUE(dialogs.shown.size() <= 1);  // only the notice that the list was made
     if (*c.noticeEnd) {
         ASSERT_EQ(dialogs.shown.size(), 1);
@@ -131,12 +135,14 @@ TEST_P(BadFolder, ListsWhatItCanAndLeavesEveryFile)
     }
     w.close();
     for (const QByteArray& name : c.files) {
-        if (!c.vanishes) EXPECT_EQ(contentOf(name), "media " + name) << name.toHex().data();
+        if (!c.vanishes) {
+            EXPECT_EQ(contentOf(name), "media " + name) << name.toHex().data();
+        }
         std::remove((folderBytes() + name).constData());  // names Qt cannot remove either
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Matrix, BadFolder, ::testing::ValuesIn(folderCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

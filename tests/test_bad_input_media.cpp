@@ -139,6 +139,6 @@ TEST_P(BadMedia, PlaysOrIsReportedAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Matrix, BadMedia, ::testing::ValuesIn(kMediaCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

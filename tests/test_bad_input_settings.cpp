@@ -95,14 +95,15 @@ TEST_P(BadSettingsFile, StartsOnWhatItCanReadAndClosesWithACleanFile)
     EXPECT_TRUE(lines[0].startsWith("vol:") && lines[7].startsWith("allfilelist:"));
     for (int i = 0; i < 8; ++i) EXPECT_TRUE(lines[i].endsWith('\r')) << i;
     const qsizetype list = c.file.lastIndexOf("allfilelist:");
-    if (*c.firstListed)
+    if (*c.firstListed) {
         EXPECT_TRUE(written.contains(c.file.mid(list, c.file.indexOf('\r', list) - list)));
+    }
 
     expectStartedWith(c);
     EXPECT_EQ(readFile("system.txt"), written);
 }
 
 INSTANTIATE_TEST_SUITE_P(Matrix, BadSettingsFile, ::testing::ValuesIn(settingsCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/command_line.h"
-#include "qt_application.h"
+#include "qstring_printer.h"
 
 TEST(CommandLine, PathsPassAsTheyCameAndFileUrlsBecomeLocalPaths)
 {

@@ -10,11 +10,13 @@ namespace {
 TEST(ResumePoints, EachVideoKeepsItsOwnSegmentWhateverItsName)
 {
     QTemporaryDir dir;
-    const QStringList videos{"/a/MV/lesson.wmv", "/a/MV/lesson 2.wmv", "/a/MV/back\\slash=eq;[x].mp4",
-                             "/a/MV/热身舞示范.wmv", "/other/MV/lesson.wmv"};
+    const QStringList videos{"/a/MV/lesson.wmv", "/a/MV/lesson 2.wmv",
+                             "/a/MV/back\\slash=eq;[x].mp4", "/a/MV/热身舞示范.wmv",
+                             "/other/MV/lesson.wmv"};
     EXPECT_FALSE(lastSegmentOf(dir.path(), videos[0]));
     for (int i = 0; i < 4; ++i) keepLastSegment(dir.path(), videos[i], i + 1);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(lastSegmentOf(dir.path(), videos[i]), i + 1) << videos[i].toStdString();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(lastSegmentOf(dir.path(), videos[i]), i + 1) << videos[i].toStdString();
     EXPECT_EQ(lastSegmentOf(dir.path(), videos[4]), 1) << "kept by file name";
 
     keepLastSegment(dir.path(), videos[1], std::nullopt);
@@ -27,7 +29,8 @@ TEST(ResumePoints, ADamagedFileRemembersNothingAndIsWrittenAgain)
     QTemporaryDir dir;
     QFile file(dir.path() + "/resume.ini");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("[last-segment]\nlesson.wmv=-4\nother.wmv=seven\n\xff\xfe") + '\0' + "garbage");
+    file.write(QByteArray("[last-segment]\nlesson.wmv=-4\nother.wmv=seven\n\xff\xfe") + '\0'
+               + "garbage");
     file.close();
     EXPECT_FALSE(lastSegmentOf(dir.path(), "/MV/lesson.wmv"));
     EXPECT_FALSE(lastSegmentOf(dir.path(), "/MV/other.wmv"));
@@ -35,4 +38,4 @@ TEST(ResumePoints, ADamagedFileRemembersNothingAndIsWrittenAgain)
     EXPECT_EQ(lastSegmentOf(dir.path(), "/MV/lesson.wmv"), 5);
 }
 
-} // namespace
+}  // namespace

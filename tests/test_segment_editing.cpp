@@ -20,7 +20,7 @@ const QString kNotANumber = "出现错误 ...|系统提示：只能输入数字�
 QByteArray record(const char* text)
 {
     const QByteArray utf8(text);
-    const int separator = utf8.indexOf("┇");
+    const qsizetype separator = utf8.indexOf("┇");
     return gbkRecord(utf8.left(separator).constData(), utf8.mid(separator + 3).constData());
 }
 

@@ -93,7 +93,9 @@ TEST_F(SystemToolsTest, EachToolStartsByItsPathInTheDesignedOrder)
         EXPECT_EQ(dialogs.shown, *c.question ? QStringList{QString("系统提示 ...|") + c.question}
                                              : QStringList());
         // Enter alone never restarts or shuts down the computer.
-        if (*c.question) EXPECT_EQ(dialogs.enterMeant, QList{UserDialogs::EnterMeans::Cancel});
+        if (*c.question) {
+            EXPECT_EQ(dialogs.enterMeant, QList{UserDialogs::EnterMeans::Cancel});
+        }
         EXPECT_EQ(watching.tools, (QList<std::pair<QString, ToolWindow>>{{tool, c.window}}));
         ASSERT_EQ(watching.starts.size(), 1);
         const ToolStart& started = watching.starts[0];

@@ -20,7 +20,8 @@ protected:
     // points and the pointer meet on whole pixels; playing in a shown window.
     Form1& playTutorial(std::initializer_list<const char*> seconds, bool repeat = true)
     {
-        writeFile("system.txt", QByteArray("replaymode:") + (repeat ? "True" : "False") + "\r\nrepnumber:3\r\n");
+        writeFile("system.txt",
+                  QByteArray("replaymode:") + (repeat ? "True" : "False") + "\r\nrepnumber:3\r\n");
         Form1& w = start(makeTutorial("lesson", recordsAt(seconds)));
         return showPlaying(w);
     }
@@ -51,7 +52,10 @@ protected:
         const QPoint inVideo(qRound(scale.pixelOf(seconds)), layout().bar.center().y());
         return form->WindowsMediaPlayer1->mapTo(form.get(), inVideo);
     }
-    QPoint overVideo() const { return form->WindowsMediaPlayer1->mapTo(form.get(), QPoint(100, 100)); }
+    QPoint overVideo() const
+    {
+        return form->WindowsMediaPlayer1->mapTo(form.get(), QPoint(100, 100));
+    }
 
     QWindow* window() const { return form->windowHandle(); }
     void moveTo(QPoint at) { QTest::mouseMove(window(), at); }
@@ -68,7 +72,10 @@ protected:
         QTest::mouseMove(window(), to);
         QTest::mouseRelease(window(), Qt::LeftButton, {}, to);
     }
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { real_input::key(form.get(), key, modifiers); }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        real_input::key(form.get(), key, modifiers);
+    }
 
     // Time goes on, and the timeline's refresh runs.
     void after(int milliseconds)
@@ -177,7 +184,8 @@ TEST_F(TimelineTest, AClickOnALaterPageTurnsTheListThere)
     for (const QByteArray& text : texts) seconds.push_back(text.constData());
     writeFile("system.txt", "replaymode:False\r\n");
     QByteArray records;
-    for (const char* s : seconds) records += gbkRecord("Part:", (QByteArray("0:") + s + "/" + s).constData());
+    for (const char* s : seconds)
+        records += gbkRecord("Part:", (QByteArray("0:") + s + "/" + s).constData());
     Form1& w = start(makeTutorial("lesson", records + "\r\n"));
     showPlaying(w);
     click(onBar(15.25));  // in the segment that ends at 15.5, record 30
@@ -219,13 +227,21 @@ TEST_F(TimelineTest, DraggingATickMovesThatPointOnly)
         int current;
     } cases[] = {
         {"within its neighbours", 10, 15,
-         gbkRecord("Part:", "0:5/5") + gbkRecord("Part:", "0:150/15") + gbkRecord("Part:", "0:20/20") + "\r\n", 1},
+         gbkRecord("Part:", "0:5/5") + gbkRecord("Part:", "0:150/15")
+             + gbkRecord("Part:", "0:20/20") + "\r\n",
+         1},
         {"past the next point, keeping its place", 10, 25.5,
-         gbkRecord("Part:", "0:5/5") + gbkRecord("Part:", "0:25.5/25.5") + gbkRecord("Part:", "0:20/20") + "\r\n", 1},
+         gbkRecord("Part:", "0:5/5") + gbkRecord("Part:", "0:25.5/25.5")
+             + gbkRecord("Part:", "0:20/20") + "\r\n",
+         1},
         {"beyond the end, to the end", 20, 500,
-         gbkRecord("Part:", "0:5/5") + gbkRecord("Part:", "0:10/10") + gbkRecord("Part:", "0:27.89/27.9") + "\r\n", 2},
+         gbkRecord("Part:", "0:5/5") + gbkRecord("Part:", "0:10/10")
+             + gbkRecord("Part:", "0:27.89/27.9") + "\r\n",
+         2},
         {"before the start, to 0", 5, -50,
-         gbkRecord("Part:", "0:0/0") + gbkRecord("Part:", "0:10/10") + gbkRecord("Part:", "0:20/20") + "\r\n", 0},
+         gbkRecord("Part:", "0:0/0") + gbkRecord("Part:", "0:10/10") + gbkRecord("Part:", "0:20/20")
+             + "\r\n",
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,7 +249,10 @@ TEST_F(TimelineTest, DraggingATickMovesThatPointOnly)
         if (!player.video) player.video = player.newVideo();
         Form1& w = playTutorial({"5", "10", "20"});
         ASSERT_DOUBLE_EQ(player.length, 27.9) << "the fixture's bar has another width";
-        drag(onBar(c.from), c.to < 0 ? onBar(0) - QPoint(60, 0) : c.to > 100 ? onBar(27.9) + QPoint(60, 0) : onBar(c.to));
+        drag(onBar(c.from),
+             c.to < 0         ? onBar(0) - QPoint(60, 0)
+                 : c.to > 100 ? onBar(27.9) + QPoint(60, 0)
+                              : onBar(c.to));
         EXPECT_EQ(QString::fromLatin1(annotation()), QString::fromLatin1(c.file));
         EXPECT_FALSE(w.P2->isHidden()) << "paused";
         EXPECT_EQ(w.allnowline, c.current);
@@ -247,14 +266,16 @@ TEST_F(TimelineTest, OfEqualPointsTheDragMovesOne)
     Form1& w = playTutorial({"5", "10", "10"});
     drag(onBar(10), onBar(15));
     EXPECT_EQ(annotation(),
-              gbkRecord("Part:", "0:5/5") + gbkRecord("Part:", "0:150/15") + gbkRecord("Part:", "0:10/10") + "\r\n");
+              gbkRecord("Part:", "0:5/5") + gbkRecord("Part:", "0:150/15")
+                  + gbkRecord("Part:", "0:10/10") + "\r\n");
     EXPECT_EQ(w.allcline, 2);
 }
 
 TEST_F(TimelineTest, HoverSaysTheTimeAndTheNearestPoint)
 {
     writeFile("system.txt", "replaymode:False\r\n");
-    Form1& w = start(makeTutorial("lesson", gbkRecord("Part:", "0:5/5") + gbkRecord("Jazz:002", "0:8.20/8.2") + "\r\n"));
+    Form1& w = start(makeTutorial(
+        "lesson", gbkRecord("Part:", "0:5/5") + gbkRecord("Jazz:002", "0:8.20/8.2") + "\r\n"));
     showPlaying(w);
     moveTo(onBar(7.5));
     ASSERT_TRUE(timeline().pointer);
@@ -273,9 +294,11 @@ TEST_F(TimelineTest, InFullScreenTheTimelineLiesOverTheWholeScreen)
     Form1& w = playTutorial({"5", "10", "20"});
     w.fullscr_Click();
     ASSERT_TRUE(player.fullScreen);
-    ASSERT_TRUE(waitUntil([&] { return w.WindowsMediaPlayer1->size() == w.windowHandle()->size(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return w.WindowsMediaPlayer1->size() == w.windowHandle()->size(); }));
     const TimelineScale scale(player.length, layout().bar);
-    const QPoint at = w.WindowsMediaPlayer1->mapTo(&w, QPoint(qRound(scale.pixelOf(7)), layout().bar.center().y()));
+    const QPoint at = w.WindowsMediaPlayer1->mapTo(
+        &w, QPoint(qRound(scale.pixelOf(7)), layout().bar.center().y()));
     click(at);
     EXPECT_NEAR(player.position, 7, 0.05);
     EXPECT_EQ(w.allnowline, 1);
@@ -301,8 +324,9 @@ TEST_F(TimelineTest, BracketsNudgeTheSelectedPointAndBracesByAFrame)
     };
     for (const auto& step : steps) {
         key(step.key);
-        EXPECT_EQ(annotation(), gbkRecord("Part:", "0:5/5") + gbkRecord("Part:", step.record)
-                                    + gbkRecord("Part:", "0:20/20") + "\r\n")
+        EXPECT_EQ(annotation(),
+                  gbkRecord("Part:", "0:5/5") + gbkRecord("Part:", step.record)
+                      + gbkRecord("Part:", "0:20/20") + "\r\n")
             << step.record;
         EXPECT_NE(w.leftlist[1]->backColor(), QColor(Qt::black)) << "still selected";
     }
@@ -321,7 +345,8 @@ TEST_F(TimelineTest, CommaAndPeriodStepFramesPausedAndTheSegmentFollows)
     Form1& w = playTutorial({"5", "10", "20"});
     player.position = 9.98;
     key(Qt::Key_Period);
-    EXPECT_EQ(player.commands.mid(player.commands.size() - 2), QStringList({"pause", "frame-step"}));
+    EXPECT_EQ(player.commands.mid(player.commands.size() - 2),
+              QStringList({"pause", "frame-step"}));
     EXPECT_FALSE(w.P2->isHidden());
     EXPECT_EQ(w.allnowline, 2);
     EXPECT_EQ(w.NowLine1, 10);
@@ -332,4 +357,4 @@ TEST_F(TimelineTest, CommaAndPeriodStepFramesPausedAndTheSegmentFollows)
     EXPECT_EQ(w.panelText("sbr1Msg1"), "0:9.98000 / 0:27");
 }
 
-} // namespace
+}  // namespace

@@ -27,7 +27,8 @@ TEST(TimelineGeometry, TimesAndPixelsMapOntoEachOtherInsideTheMedia)
     const struct {
         double seconds;
         double x;
-    } toPixel[] = {{0, 10}, {40, 410}, {20, 210}, {12.25, 132.5}, {-5, 10}, {55, 410}, {kNaN, 10}, {kInf, 10}};
+    } toPixel[] = {{0, 10},  {40, 410}, {20, 210},  {12.25, 132.5},
+                   {-5, 10}, {55, 410}, {kNaN, 10}, {kInf, 10}};
     for (const auto& c : toPixel) EXPECT_DOUBLE_EQ(scale.pixelOf(c.seconds), c.x) << c.seconds;
     const struct {
         double x;
@@ -42,8 +43,13 @@ TEST(TimelineGeometry, AnUnknownLengthOrABarWithoutWidthHasNoScale)
     const struct {
         double length;
         QRect bar;
-    } cases[] = {{0, kBar}, {-3, kBar}, {kNaN, kBar}, {kInf, kBar}, {40, QRect(10, 0, 1, 6)},
-                 {40, QRect(10, 0, 0, 6)}, {40, timelineLayout(QSize(0, 0)).bar}};
+    } cases[] = {{0, kBar},
+                 {-3, kBar},
+                 {kNaN, kBar},
+                 {kInf, kBar},
+                 {40, QRect(10, 0, 1, 6)},
+                 {40, QRect(10, 0, 0, 6)},
+                 {40, timelineLayout(QSize(0, 0)).bar}};
     for (const auto& c : cases) {
         const TimelineScale scale(c.length, c.bar);
         EXPECT_FALSE(scale.isValid()) << c.length << " over " << c.bar.width();
@@ -63,10 +69,12 @@ TEST(TimelineGeometry, APressTakesTheNearestTickWithinReach)
         double reach;
         std::optional<int> record;
     } cases[] = {
-        {60, 6, 0},   {65.5, 6, 0},  {54.5, 6, 0}, {66.5, 6, std::nullopt},
-        {110, 6, 1},  {112, 6, 1},                  // equal points: the first
-        {84, 30, 0},  {86, 30, 1},                  // between two: the nearer
-        {310, 6, 3},  {410, 6, std::nullopt}, {0, 6, std::nullopt},
+        {60, 6, 0},           {65.5, 6, 0},
+        {54.5, 6, 0},         {66.5, 6, std::nullopt},
+        {110, 6, 1},          {112, 6, 1},  // equal points: the first
+        {84, 30, 0},          {86, 30, 1},  // between two: the nearer
+        {310, 6, 3},          {410, 6, std::nullopt},
+        {0, 6, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(tickAt(marks, scale, c.x, c.reach), c.record) << c.x;
     EXPECT_FALSE(tickAt({}, scale, 60, 6));
@@ -96,7 +104,8 @@ TEST(TimelineGeometry, AMovedPointStaysInsideTheMediaToTheMillisecond)
         {100.5, 0, 100.5},  {100.5, kNaN, 100.5},    // a length not known bounds nothing
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(movedPointTime(c.seconds, c.length), c.moved) << c.seconds << " of " << c.length;
+        EXPECT_DOUBLE_EQ(movedPointTime(c.seconds, c.length), c.moved)
+            << c.seconds << " of " << c.length;
 }
 
 // However many records, a paint draws one line per pixel column at most; both kinds show
@@ -124,16 +133,22 @@ TEST(TimelineGeometry, TheTimelineHoldsThenFades)
         std::int64_t since;
         std::int64_t hold;
         double opacity;
-    } cases[] = {{0, 2000, 1},   {2000, 2000, 1}, {2000 + kTimelineFadeMs / 2, 2000, 0.5},
-                 {2000 + kTimelineFadeMs, 2000, 0}, {100000, 2000, 0}, {2500, 3000, 1},
+    } cases[] = {{0, 2000, 1},
+                 {2000, 2000, 1},
+                 {2000 + kTimelineFadeMs / 2, 2000, 0.5},
+                 {2000 + kTimelineFadeMs, 2000, 0},
+                 {100000, 2000, 0},
+                 {2500, 3000, 1},
                  {-1, 2000, 0}};
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(timelineOpacity(c.since, c.hold), c.opacity) << c.since << " of " << c.hold;
+        EXPECT_DOUBLE_EQ(timelineOpacity(c.since, c.hold), c.opacity)
+            << c.since << " of " << c.hold;
 }
 
 TEST(TimelineGeometry, TheBandLiesAcrossTheBottomWithTheBarInsideIt)
 {
-    for (const QSize area : {QSize(581, 436), QSize(1280, 1024), QSize(120, 60), QSize(3840, 2160)}) {
+    for (const QSize area :
+         {QSize(581, 436), QSize(1280, 1024), QSize(120, 60), QSize(3840, 2160)}) {
         const TimelineLayout layout = timelineLayout(area);
         EXPECT_EQ(layout.band.bottom(), area.height() - 1) << area.width();
         EXPECT_EQ(layout.band.width(), area.width());
@@ -152,11 +167,17 @@ TEST(TimelineGeometry, ThePositionFindsTheSegmentThatHoldsIt)
         double at;
         int segment;
     } cases[] = {
-        {{10, 20, 30}, 0, 0},  {{10, 20, 30}, 9.99, 0}, {{10, 20, 30}, 10, 1},
-        {{10, 20, 30}, 25, 2}, {{10, 20, 30}, 30, 3},   {{10, 20, 30}, 1e9, 3},
-        {{10, 10, 20}, 10, 2},                          // an empty segment between equal points
-        {{20, 10, 30}, 15, 0}, {{20, 10, 30}, 25, 2},   // out of order
-        {{}, 5, 0},            {{10}, -1, 0},
+        {{10, 20, 30}, 0, 0},
+        {{10, 20, 30}, 9.99, 0},
+        {{10, 20, 30}, 10, 1},
+        {{10, 20, 30}, 25, 2},
+        {{10, 20, 30}, 30, 3},
+        {{10, 20, 30}, 1e9, 3},
+        {{10, 10, 20}, 10, 2},  // an empty segment between equal points
+        {{20, 10, 30}, 15, 0},
+        {{20, 10, 30}, 25, 2},  // out of order
+        {{}, 5, 0},
+        {{10}, -1, 0},
     };
     for (const auto& c : cases) {
         const RecordMarks marks = marksAt(c.records);
@@ -164,4 +185,4 @@ TEST(TimelineGeometry, ThePositionFindsTheSegmentThatHoldsIt)
     }
 }
 
-} // namespace
+}  // namespace

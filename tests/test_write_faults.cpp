@@ -186,7 +186,9 @@ TEST_P(WriteFault, LeavesTheOldFileAndShowsWhatItHolds)
         << dialogs.shown[1].toStdString();
     const QString why = dialogs.shown[1].section('\n', 1);
     EXPECT_FALSE(why.isEmpty());
-    if (fault == Fault::FullDisk) EXPECT_TRUE(why.contains("No space left on device")) << why.toStdString();
+    if (fault == Fault::FullDisk) {
+        EXPECT_TRUE(why.contains("No space left on device")) << why.toStdString();
+    }
     EXPECT_EQ(w.allcline, 2);
     EXPECT_EQ(rows(w), rowsOnDisk());
     EXPECT_EQ(rows(w).size(), 3);

@@ -52,7 +52,8 @@ QPoint onBar(const Form1& w, const MpvPlayer& player, double seconds)
 {
     const TimelineLayout layout = timelineLayout(w.WindowsMediaPlayer1->size());
     const TimelineScale scale(player.duration(), layout.bar);
-    return w.WindowsMediaPlayer1->mapToGlobal(QPoint(qRound(scale.pixelOf(seconds)), layout.bar.center().y()));
+    return w.WindowsMediaPlayer1->mapToGlobal(
+        QPoint(qRound(scale.pixelOf(seconds)), layout.bar.center().y()));
 }
 
 QString to(QPoint p)
@@ -60,7 +61,7 @@ QString to(QPoint p)
     return QString("mousemove %1 %2").arg(p.x()).arg(p.y());
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -92,34 +93,45 @@ int main(int argc, char* argv[])
     dialogs.setOwner(&w);
     w.startUp(video, 1920 * 15);
     w.show();
-    if (!waitUntil([&] { return w.windowHandle()->isExposed() && player.currentPosition() > 1 && w.SongLen > 0; },
-                   kPatience))
+    if (!waitUntil(
+            [&] {
+                return w.windowHandle()->isExposed() && player.currentPosition() > 1
+                    && w.SongLen > 0;
+            },
+            kPatience))
         return std::printf("FAIL: the demo never played\n"), 1;
     waitUntil([&] { return w.isActiveWindow(); }, 5000);
 
     // The pointer comes over the video: the timeline shows, and a hover names the point.
     xdotool("xdotool " + to(w.WindowsMediaPlayer1->mapToGlobal(QPoint(200, 150))) + " sleep 0.2 "
             + to(onBar(w, player, 16.5)));
-    check(waitUntil([&] { return w.videoOverlay().timeline.isShown() && w.videoOverlay().timeline.pointer; },
-                    kPatience),
+    check(waitUntil(
+              [&] {
+                  return w.videoOverlay().timeline.isShown() && w.videoOverlay().timeline.pointer;
+              },
+              kPatience),
           "a mouse move over the video shows the timeline");
-    check(waitUntil([&] { return w.videoOverlay().timeline.pointerText.contains("Part:003"); }, kPatience),
+    check(waitUntil([&] { return w.videoOverlay().timeline.pointerText.contains("Part:003"); },
+                    kPatience),
           "hovering names the nearest point");
     settle(300);
     w.screen()->grabWindow(0).save(QString::fromLocal8Bit(argv[2]));
 
     // A click on the fourth segment makes it current and plays it, repeated from its start.
     xdotool("xdotool " + to(onBar(w, player, 20)) + " click 1");
-    check(waitUntil([&] { return w.allnowline == 3 && w.NowLine1 == 17.5 && w.NowLine2 == 23.75; }, kPatience),
+    check(waitUntil([&] { return w.allnowline == 3 && w.NowLine1 == 17.5 && w.NowLine2 == 23.75; },
+                    kPatience),
           "a click on the timeline makes the clicked segment current");
-    check(waitUntil([&] { return player.currentPosition() > 19.5 && player.currentPosition() < 23.75; }, kPatience),
+    check(waitUntil(
+              [&] { return player.currentPosition() > 19.5 && player.currentPosition() < 23.75; },
+              kPatience),
           "and the player plays there");
     check(w.P2->isHidden(), "the click on the timeline did not pause");
 
     // A drag of the tick at 11.25 s to 13 s rewrites that record.
     const QPoint tick = onBar(w, player, 11.25);
-    xdotool("xdotool " + to(tick) + " sleep 0.2 mousedown 1 sleep 0.2 " + to(tick + QPoint(8, 0)) + " sleep 0.2 "
-            + to(onBar(w, player, 13)) + " sleep 0.3 mouseup 1");
+    xdotool("xdotool " + to(tick) + " sleep 0.2 mousedown 1 sleep 0.2 " + to(tick + QPoint(8, 0))
+            + " sleep 0.2 " + to(onBar(w, player, 13)) + " sleep 0.3 mouseup 1");
     check(waitUntil([&] { return std::abs(w.recordValue(1) - 13) < 0.1; }, kPatience),
           "a drag of a tick moves that point");
     const QByteArray dragged = bytesOf(notes);
@@ -129,7 +141,8 @@ int main(int argc, char* argv[])
 
     // With its row selected, ] and } nudge the point (Shift+] as the keyboard makes it).
     const double moved = w.recordValue(1);
-    xdotool("xdotool " + to(w.leftlist[1]->mapToGlobal(QPoint(10, 5))) + " click 1 sleep 0.3 key bracketright");
+    xdotool("xdotool " + to(w.leftlist[1]->mapToGlobal(QPoint(10, 5)))
+            + " click 1 sleep 0.3 key bracketright");
     check(waitUntil([&] { return std::abs(w.recordValue(1) - (moved + 0.1)) < 1e-6; }, kPatience),
           "] nudges the selected point by 0.1 s");
     xdotool("xdotool key braceright");
@@ -138,14 +151,17 @@ int main(int argc, char* argv[])
 
     // Ctrl+Z takes back all three, Ctrl+Shift+Z does one again.
     xdotool("xdotool key ctrl+z sleep 0.3 key ctrl+z sleep 0.3 key ctrl+z");
-    check(waitUntil([&] { return bytesOf(notes) == original; }, kPatience), "Ctrl+Z thrice gives back the file");
+    check(waitUntil([&] { return bytesOf(notes) == original; }, kPatience),
+          "Ctrl+Z thrice gives back the file");
     xdotool("xdotool key ctrl+shift+z");
-    check(waitUntil([&] { return bytesOf(notes) == dragged; }, kPatience), "Ctrl+Shift+Z does the drag again");
+    check(waitUntil([&] { return bytesOf(notes) == dragged; }, kPatience),
+          "Ctrl+Shift+Z does the drag again");
 
     // Paused, . and , step one frame.
     const double still = player.currentPosition();
     xdotool("xdotool key period");
-    check(waitUntil([&] { return std::abs(player.currentPosition() - still - 0.04) < 0.01; }, kPatience),
+    check(waitUntil([&] { return std::abs(player.currentPosition() - still - 0.04) < 0.01; },
+                    kPatience),
           ". steps a frame forward");
     xdotool("xdotool key comma");
     check(waitUntil([&] { return std::abs(player.currentPosition() - still) < 0.01; }, kPatience),
@@ -153,17 +169,22 @@ int main(int argc, char* argv[])
 
     // In full screen the timeline lies over the bottom of the screen and takes clicks.
     xdotool("xdotool key space sleep 0.3 key F11");
-    check(waitUntil([&] { return player.isFullScreen() && w.isFullScreen()
-                                 && w.WindowsMediaPlayer1->size() == w.screen()->geometry().size(); },
-                    kPatience),
+    check(waitUntil(
+              [&] {
+                  return player.isFullScreen() && w.isFullScreen()
+                      && w.WindowsMediaPlayer1->size() == w.screen()->geometry().size();
+              },
+              kPatience),
           "F11 fills the screen");
     settle(500);
     xdotool("xdotool " + to(onBar(w, player, 25)) + " sleep 0.2 " + to(onBar(w, player, 31)));
-    check(waitUntil([&] { return w.videoOverlay().timeline.isShown(); }, kPatience), "the timeline in full screen");
+    check(waitUntil([&] { return w.videoOverlay().timeline.isShown(); }, kPatience),
+          "the timeline in full screen");
     settle(300);
     w.screen()->grabWindow(0).save(QString::fromLocal8Bit(argv[3]));
     xdotool("xdotool " + to(onBar(w, player, 31)) + " click 1");
-    check(waitUntil([&] { return w.allnowline == 5; }, kPatience), "a click in full screen makes that segment current");
+    check(waitUntil([&] { return w.allnowline == 5; }, kPatience),
+          "a click in full screen makes that segment current");
     check(player.isFullScreen(), "and leaves full screen as it was");
 
     xdotool("xdotool key Escape sleep 0.5 key ctrl+q");

@@ -1,3 +1,4 @@
+// Form1 bodies: the layout of the controls, the banner and the window's size commands.
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QStatusBar>

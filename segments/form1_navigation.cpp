@@ -1,14 +1,10 @@
+// Form1 bodies: previous and next segment, and a double-click on a row.
 #include "app/click_label.h"
 #include "app/main_window.h"
+#include "app/window_layout.h"
+#include "app/palette.h"
 #include "playback/media_player.h"
 #include "segments/annotation_format.h"
-
-namespace {
-
-const QColor kDarkGreen(0, 128, 0);
-const QColor kBrightGreen(0, 255, 0);
-
-} // namespace
 
 void Form1::P1_Click()
 {
@@ -22,7 +18,7 @@ void Form1::P1_Click()
         player.setCurrentPosition(NowLine1);
         NowLine = std::max(NowLine - 1, 0);
         if (nowPage1InAll == allnowline + 1) {
-            NowLine = 26;
+            NowLine = kLastListRow;
             Label3_Click();
         }
         FlashRL();

@@ -1,3 +1,4 @@
+// Form1 bodies: full screen and the message echo over the video.
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>

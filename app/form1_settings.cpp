@@ -1,3 +1,4 @@
+// Form1 bodies: reading and writing the settings file system.txt.
 #include "app/atomic_file.h"
 #include "app/click_label.h"
 #include "app/main_window.h"

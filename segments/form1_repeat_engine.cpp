@@ -1,7 +1,9 @@
+// Form1 bodies: the repeat engine: the tick, the player's loop and repeat mode.
 #include <algorithm>
 
 #include "app/click_label.h"
 #include "app/main_window.h"
+#include "app/window_layout.h"
 #include "playback/media_player.h"
 #include "playback/time_text.h"
 #include "segments/annotation_format.h"
@@ -67,11 +69,11 @@ void Form1::takeMediaLength()
 }
 
 // The current segment's end has moved one record on: light its row, turning the page when it
-// leaves row 26.
+// leaves the last row.
 void Form1::lightNextSegmentEnd()
 {
     ++NowLine;
-    if (NowLine > 26 && NowLine2 < SongLen) {
+    if (NowLine > kLastListRow && NowLine2 < SongLen) {
         NowLine = 0;
         Label2_Click();
     }

@@ -1,9 +1,11 @@
+// Form1 bodies: start-up, the command line and the close.
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenu>
 
 #include "app/click_label.h"
 #include "app/main_window.h"
+#include "app/palette.h"
 #include "playback/media_player.h"
 #include "playback/player_version.h"
 #include "web_tools/desktop_shell.h"
@@ -16,10 +18,6 @@
 
 namespace {
 
-const QColor kDarkGreen(0, 128, 0);
-const QColor kBrightGreen(0, 255, 0);
-const QColor kGrey(128, 128, 128);
-
 const char* const kCanOpenExt =
     "*.mp3;*.ogg;*.rmvb;*.rm;*.ra;*.asf;*.mpg;*.mpeg;*.wmv;*.avi;*.wma;*.wav;*.mid;*.mkv;"
     "*.mka;*.dvr-ms;*.rmi;*.midi;*.ogm;*.tta;*.wm;*.wmd;*.snd;*.au;*.aif;*.aifc;*.aiff;*.m1v;"
@@ -27,7 +25,7 @@ const char* const kCanOpenExt =
 
 } // namespace
 
-void Form1::startUp(const QString& commandLineText, int screenWidthTwips)
+void Form1::startUp(const QString& commandLineText, int screenTwips)
 {
     SoftVer1 = QString("%1.%2").arg(MOVREPET_VERSION_MAJOR).arg(MOVREPET_VERSION_MINOR);
     checkPlayerVersion();
@@ -81,7 +79,7 @@ void Form1::startUp(const QString& commandLineText, int screenWidthTwips)
     else
         showStartupStoppedScreen();
 
-    this->screenWidthTwips = screenWidthTwips;
+    screenWidthTwips = screenTwips;
     if (narrowScreen(screenWidthTwips)) jjmode_Click();
 }
 
@@ -101,7 +99,7 @@ void Form1::restoreFolderList()
     gsdgosdfadg->setEnabled(true);
     int row = 0;
     for (const QString& name : allfilelist.split('|')) {
-        if (name.isEmpty() || row > 26) continue;
+        if (name.isEmpty() || row > kLastListRow) continue;
         ClickLabel* label = leftlist[row];
         label->setEnabled(true);
         label->setForeColor(kDarkGreen);
@@ -111,7 +109,7 @@ void Form1::restoreFolderList()
             leftlist[0]->setForeColor(kBrightGreen);
             nowplayfile = openfoldpath + name;
         }
-        if (row == 27) {
+        if (row == kListRows) {
             Label2->setForeColor(kDarkGreen);
             Label2->setEnabled(true);
             Label2->setToolTip("2");

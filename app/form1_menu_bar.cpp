@@ -1,3 +1,4 @@
+// Form1 bodies: the menus, built from their table.
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>

@@ -1,3 +1,4 @@
+// Form1 bodies: construction, the controls and the timers.
 #include "app/main_window.h"
 
 #include <QApplication>
@@ -6,16 +7,12 @@
 #include <QStatusBar>
 
 #include "app/click_label.h"
+#include "app/palette.h"
 #include "app/twips.h"
 #include "app/window_layout.h"
 #include "playback/media_player.h"
 
 namespace {
-
-const QColor kWindowGrey(64, 64, 64);
-const QColor kDarkGreen(0, 128, 0);
-const QColor kBrightGreen(0, 255, 0);
-
 
 // The designed Song face, with the CJK faces the setup installs to fall back on.
 QFont songFont(double points)
@@ -46,9 +43,10 @@ ClickLabel* columnLabel(QWidget* parent, const QString& caption, const QColor& f
 
 } // namespace
 
-Form1::Form1(MediaPlayer& player, UserDialogs& dialogs, DesktopShell& shell,
-             const QString& programDir, QWidget* parent)
-    : QMainWindow(parent), player(player), dialogs(dialogs), shell(shell), programDir(programDir)
+Form1::Form1(MediaPlayer& mediaPlayer, UserDialogs& userDialogs, DesktopShell& desktopShell,
+             const QString& directory, QWidget* parent)
+    : QMainWindow(parent), player(mediaPlayer), dialogs(userDialogs), shell(desktopShell),
+      programDir(directory)
 {
     setWindowTitle("值在FORMLOAD设置");
     setWindowIcon(QIcon(":/resources/movrepet.png"));
@@ -110,7 +108,7 @@ void Form1::buildControls()
     placeTwips(Pic1, 2760, 3960, 3015, 2535);
 
     Label3 = columnLabel(client, "↑", kDarkGreen, 2070, 2830, 195);
-    for (int i = 0; i < 27; ++i) {
+    for (int i = 0; i < kListRows; ++i) {
         leftlist[i] = columnLabel(client, i < 2 ? QString() : QString(" "), kDarkGreen,
                                   2295 + 225 * i, 2830, 195);
     }

@@ -1,3 +1,4 @@
+// Form1 bodies: the system-tool commands.
 #include "app/main_window.h"
 #include "app/user_dialogs.h"
 #include "web_tools/desktop_shell.h"

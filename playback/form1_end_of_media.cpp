@@ -1,3 +1,4 @@
+// Form1 bodies: what follows the end of a media, and the position display.
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "playback/folder_list.h"

@@ -1,15 +1,14 @@
+// Form1 bodies: open media, open folder and the folder play list.
 #include <QDir>
 
 #include "app/click_label.h"
 #include "app/main_window.h"
+#include "app/palette.h"
 #include "app/user_dialogs.h"
 #include "playback/folder_list.h"
 #include "playback/media_player.h"
 
 namespace {
-
-const QColor kDarkGreen(0, 128, 0);
-const QColor kBrightGreen(0, 255, 0);
 
 const char* const kNoticeTitle = "系统提示 ...";
 

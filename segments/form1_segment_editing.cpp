@@ -1,7 +1,9 @@
+// Form1 bodies: inserting, editing and deleting segment points.
 #include <cmath>
 
 #include "app/click_label.h"
 #include "app/main_window.h"
+#include "app/window_layout.h"
 #include "app/user_dialogs.h"
 #include "playback/media_player.h"
 #include "segments/annotation_format.h"

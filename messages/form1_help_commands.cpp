@@ -1,3 +1,4 @@
+// Form1 bodies: the help menu's texts in the help viewer.
 #include "app/main_window.h"
 #include "messages/help_texts.h"
 #include "messages/help_viewer.h"

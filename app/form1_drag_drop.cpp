@@ -1,3 +1,4 @@
+// Form1 bodies: files and folders dropped on the window.
 #include <QDragEnterEvent>
 #include <QLabel>
 #include <QMimeData>

@@ -1,9 +1,11 @@
+// Form1 bodies: the status bar panels and the rotating tips.
 #include <QLabel>
 #include <QStatusBar>
 
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "app/twips.h"
+#include "messages/tip_fitting.h"
 #include "messages/tips.h"
 #include "web_tools/site_address.h"
 

@@ -1,3 +1,4 @@
+// Form1 bodies: the keys, keyboard-control mode and what each arrow command runs.
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QWindow>
@@ -26,8 +27,8 @@ constexpr double kArrowSeekSeconds = 5;
 // is made only from its arrows and its command, so a row without one leaves this array short
 // and fails to build, and a run out of order fails the check below.
 struct ArrowRun {
-    constexpr ArrowRun(std::u16string_view arrows, Command command)
-        : arrows(arrows), command(command)
+    constexpr ArrowRun(std::u16string_view rowArrows, Command rowCommand)
+        : arrows(rowArrows), command(rowCommand)
     {
     }
     std::u16string_view arrows;

@@ -1,18 +1,16 @@
+// Form1 bodies: the segment list and its pages.
 #include "app/click_label.h"
 #include "app/main_window.h"
+#include "app/palette.h"
+#include "app/window_layout.h"
 #include "segments/record_edits.h"
 
 namespace {
 
-const QColor kDarkGreen(0, 128, 0);
-const QColor kBrightGreen(0, 255, 0);
-const QColor kGrey(128, 128, 128);
-const QColor kSelected(64, 64, 64);
-
 // The text after the first "/" up to a second "/".
 QString secondsField(const QString& record)
 {
-    const int slash = record.indexOf('/');
+    const qsizetype slash = record.indexOf('/');
     if (slash < 0) return {};
     return record.mid(slash + 1).section('/', 0, 0);
 }
@@ -50,7 +48,7 @@ void Form1::FlashRL()
     if (ismv) {
         if (nowPage1InAll < 0) nowPage1InAll = 0;
         const QString current = secondsField(nowPlayNow);
-        for (int index = nowPage1InAll; index < nowRecords.count() && row < 26; ++index) {
+        for (int index = nowPage1InAll; index < nowRecords.count() && row < kLastListRow; ++index) {
             const QString& record = nowRecords.line(index);
             if (!record.contains(':')) continue;
             ClickLabel* label = leftlist[++row];
@@ -60,12 +58,12 @@ void Form1::FlashRL()
             label->setText(rowCaption(record, index));
         }
         if (PartPage > 1) offerPage(Label3, PartPage - 1);
-        if ((allcline + 1) / 27.0 > PartPage) offerPage(Label2, PartPage + 1);
+        if ((allcline + 1) / double(kListRows) > PartPage) offerPage(Label2, PartPage + 1);
         return;
     }
 
     const QStringList entries = allfilelist.split('|');
-    for (int index = (PartPage - 1) * 27; index < entries.size() && row < 26; ++index) {
+    for (int index = (PartPage - 1) * kListRows; index < entries.size() && row < kLastListRow; ++index) {
         if (index < 0 || entries[index].isEmpty()) continue;
         ClickLabel* label = leftlist[++row];
         label->setText(entries[index]);
@@ -74,7 +72,7 @@ void Form1::FlashRL()
         label->setToolTip(entries[index]);
     }
     if (PartPage > 1) offerPage(Label3, PartPage - 1);
-    if (PartPage * 27 < entries.size()) offerPage(Label2, PartPage + 1);
+    if (PartPage * kListRows < entries.size()) offerPage(Label2, PartPage + 1);
 }
 
 namespace {
@@ -95,11 +93,11 @@ void Form1::Label2_Click()
         FlashRL();
         return;
     }
-    nowPage1InAll += 27;
-    PartPage = nowPage1InAll / 27 + 1;
+    nowPage1InAll += kListRows;
+    PartPage = nowPage1InAll / kListRows + 1;
     FlashRL();
     offerPage(Label3, PartPage - 1);
-    if (nowPage1InAll + 27 > allcline)
+    if (nowPage1InAll + kListRows > allcline)
         withdrawPage(Label2);
     else
         offerPage(Label2, PartPage + 1);
@@ -118,8 +116,8 @@ void Form1::Label3_Click()
         FlashRL();
         return;
     }
-    nowPage1InAll -= 27;
-    PartPage = nowPage1InAll / 27 + 1;
+    nowPage1InAll -= kListRows;
+    PartPage = nowPage1InAll / kListRows + 1;
     FlashRL();
     offerPage(Label2, PartPage + 1);
     if (nowPage1InAll > 0)
@@ -141,7 +139,7 @@ void Form1::leftlist_Click(int row)
     if (ismv) addpart->setEnabled(true);
     delpart->setEnabled(true);
     fjdfsaf->setEnabled(true);
-    label->setBackColor(kSelected);
+    label->setBackColor(kSelectedRow);
     fhfdhghjhfds->setEnabled(true);
 }
 

@@ -1,3 +1,4 @@
+// Form1 bodies: the tutorial library command and its window.
 #include "playback/tutorial_library.h"
 
 #include <QDir>

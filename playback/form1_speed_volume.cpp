@@ -1,3 +1,4 @@
+// Form1 bodies: speed and volume.
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "playback/media_player.h"

@@ -1,14 +1,13 @@
+// Form1 bodies: play, pause and stop.
 #include <QFileInfo>
 
 #include "app/click_label.h"
 #include "app/main_window.h"
+#include "app/palette.h"
 #include "playback/media_player.h"
 #include "web_tools/site_address.h"
 
 namespace {
-
-const QColor kDarkGreen(0, 128, 0);
-const QColor kGrey(128, 128, 128);
 
 QString fileNameOf(const QString& path)
 {

@@ -1,3 +1,4 @@
+// Form1 bodies: the window's stacking order.
 #include "app/main_window.h"
 
 void Form1::setStacking(QAction* chosen, Qt::WindowFlags hint)

@@ -1,3 +1,4 @@
+// Form1 bodies: the web pages, the tutorial folder and a click on the video.
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "playback/media_player.h"

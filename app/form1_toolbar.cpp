@@ -1,5 +1,7 @@
+// Form1 bodies: the picture buttons and their hover hints.
 #include "app/click_label.h"
 #include "app/main_window.h"
+#include "app/window_layout.h"
 
 void Form1::connectPictures()
 {
@@ -25,7 +27,7 @@ void Form1::connectPictures()
     connect(Label2, &ClickLabel::pressed, this, [this] { Label2->setForeColor(Qt::white); });
     connect(Label2, &ClickLabel::released, this,
             [this] { Label2->setForeColor(QColor(0, 128, 0)); });
-    for (int row = 0; row < 27; ++row) {
+    for (int row = 0; row < kListRows; ++row) {
         connect(leftlist[row], &ClickLabel::clicked, this, [this, row] { leftlist_Click(row); });
         connect(leftlist[row], &ClickLabel::doubleClicked, this,
                 [this, row] { leftlist_DblClick(row); });

@@ -1,3 +1,4 @@
+// Form1 bodies: loading and writing the open tutorial's annotation file.
 #include <algorithm>
 
 #include <QFile>
@@ -6,6 +7,7 @@
 #include "app/atomic_file.h"
 #include "app/click_label.h"
 #include "app/main_window.h"
+#include "app/window_layout.h"
 #include "app/user_dialogs.h"
 #include "segments/annotation_codec.h"
 #include "segments/annotation_format.h"
@@ -116,8 +118,8 @@ void Form1::AddPart2txt(double& Ptime)
     // Memory changes only once the file holds the new point.
     if (!writeAnnotation(inserted.nowtxt)) return;
     setNowtxt(inserted.nowtxt);
-    PartPage = inserted.hadRecords ? inserted.recordIndex / 27 + 1 : 1;
-    nowPage1InAll = (PartPage - 1) * 27;
+    PartPage = inserted.hadRecords ? inserted.recordIndex / kListRows + 1 : 1;
+    nowPage1InAll = (PartPage - 1) * kListRows;
     allcline += 1;
     // The current segment is the one that ends at the new point, so repeat mode drills what
     // was just marked.
