@@ -128,7 +128,10 @@ int main(int argc, char* argv[])
           "and the player plays there");
     check(w.P2->isHidden(), "the click on the timeline did not pause");
 
-    // A drag of the tick at 11.25 s to 13 s rewrites that record.
+    // A drag of the tick at 11.25 s to 13 s rewrites that record. The window is kept on top
+    // first: the pause a drag makes puts it back to normal stacking in the middle of the drag.
+    w.win111_Click();
+    settle(800);
     const QPoint tick = onBar(w, player, 11.25);
     xdotool("xdotool " + to(tick) + " sleep 0.2 mousedown 1 sleep 0.2 " + to(tick + QPoint(8, 0))
             + " sleep 0.2 " + to(onBar(w, player, 13)) + " sleep 0.3 mouseup 1");
