@@ -6,6 +6,7 @@
 
 #include "app/click_label.h"
 #include "playback/timeline_geometry.h"
+#include "segments/annotation_format.h"
 #include "real_input.h"
 
 namespace {
@@ -258,6 +259,40 @@ TEST_F(TimelineTest, DraggingATickMovesThatPointOnly)
         EXPECT_EQ(w.allnowline, c.current);
         EXPECT_EQ(litRow(), c.current);
         EXPECT_EQ(player.position, w.NowLine2);
+    }
+}
+
+// As many points as the loader takes, 0.8 ms apart: each shows and a click finds its segment;
+// one more and the file plays as media, with a bare timeline.
+TEST_F(TimelineTest, AFullTutorialShowsEveryPointAndOneMorePlaysAsMedia)
+{
+    writeFile("system.txt", "replaymode:False\r\n");
+    for (const int count : {kMaxRecords, kMaxRecords + 1}) {
+        SCOPED_TRACE(count);
+        form.reset();
+        if (!player.video) player.video = player.newVideo();
+        QByteArray records;
+        for (int i = 1; i <= count; ++i) {
+            const QByteArray seconds = QByteArray::number(i * 0.0008, 'f', 4);
+            records += gbkRecord("Part:", ("0:" + seconds + "/" + seconds).constData());
+        }
+        Form1& w = start(makeTutorial("lesson", records + "\r\n"));
+        showPlaying(w);
+        moveTo(onBar(13.1));
+        ASSERT_TRUE(timeline().isShown());
+        if (count > kMaxRecords) {
+            EXPECT_FALSE(w.ismv);
+            EXPECT_FALSE(timeline().marks);
+            continue;
+        }
+        ASSERT_EQ(timeline().marks->size(), std::size_t(count));
+        EXPECT_TRUE(timeline().pointerText.contains("┇0:13.1"))
+            << timeline().pointerText.toStdString();
+        click(onBar(13.1));
+        EXPECT_NEAR(w.NowLine1, 13.1, 0.03);
+        EXPECT_NEAR(w.NowLine2 - w.NowLine1, 0.0008, 1e-9);
+        EXPECT_EQ(w.nowPage1InAll, w.allnowline / 27 * 27);
+        EXPECT_EQ(litRow(), w.allnowline - w.nowPage1InAll);
     }
 }
 
