@@ -5,7 +5,7 @@
 set -uo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 jobs=$(nproc)
-"$root/scripts/install-deps.sh" || exit 1
+"$root/scripts/install-deps.sh" run test || exit 1
 
 passed=0
 failed=0

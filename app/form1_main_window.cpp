@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QPixmap>
 #include <QStatusBar>
@@ -11,6 +12,7 @@
 #include "app/twips.h"
 #include "app/window_layout.h"
 #include "playback/media_player.h"
+#include "web_tools/site_address.h"
 
 namespace {
 
@@ -48,6 +50,8 @@ Form1::Form1(MediaPlayer& mediaPlayer, UserDialogs& userDialogs, DesktopShell& d
     : QMainWindow(parent), player(mediaPlayer), dialogs(userDialogs), shell(desktopShell),
       programDir(directory)
 {
+    siteStoppedScreen = siteIsReal();
+    makeLink = [](const QString& video, const QString& link) { return QFile::link(video, link); };
     setWindowTitle("值在FORMLOAD设置");
     setWindowIcon(QIcon(":/resources/movrepet.png"));
     setAcceptDrops(true);

@@ -72,6 +72,7 @@ std::vector<Menu> menuTable()
     return {
         {"filem", "文件", &F::filem,
          {command("alllist", "★教程列表★★               Ctrl+F", &F::alllist, &F::alllist_Click),
+          command("maketutorial", "把当前视频做成教程", &F::maketutorial, &F::maketutorial_Click),
           command("dghdffsadsf", "★检查新教程★", &F::dghdffsadsf, &F::dghdffsadsf_Click, "Ctrl+M"),
           command("sgdgdfsasdf", "如何自制教程", &F::sgdgdfsasdf, &F::sgdgdfsasdf_Click),
           command("sdsafsdf", "打开教程文件夹", &F::sdsafsdf, &F::sdsafsdf_Click),
@@ -232,4 +233,5 @@ void Form1::buildMenus()
     }
     partreplay->setChecked(true);
     val100->setChecked(true);
+    maketutorial->setEnabled(false);
 }

@@ -64,7 +64,9 @@ bool Form1::writeSettings()
 {
     if (guangaoWord.isEmpty()) guangaoWord = "empty";
     QString error;
-    if (writeFileAtomically(settingsPath(), settingsFileText(settingsState()), &error)) return true;
+    if (writeFileAtomically(settingsPath(), settingsFileText(settingsState(), settingsEncoding),
+                            &error))
+        return true;
     dialogs.inform("系统提示 ...", "系统提示：设置没有保存，无法写入 " + settingsPath() + "：" + error);
     return false;
 }

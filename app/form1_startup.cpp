@@ -4,8 +4,10 @@
 #include <QMenu>
 
 #include "app/click_label.h"
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/palette.h"
+#include "app/program_version.h"
 #include "playback/media_player.h"
 #include "playback/player_version.h"
 #include "web_tools/desktop_shell.h"
@@ -27,7 +29,7 @@ const char* const kCanOpenExt =
 
 void Form1::startUp(const QString& commandLineText, int screenTwips)
 {
-    SoftVer1 = QString("%1.%2").arg(MOVREPET_VERSION_MAJOR).arg(MOVREPET_VERSION_MINOR);
+    SoftVer1 = programVersion();
     checkPlayerVersion();
     keyorder.clear();
     keyorderlist = buildKeyOrderList();
@@ -69,7 +71,7 @@ void Form1::startUp(const QString& commandLineText, int screenTwips)
     volum = 100;
     playspeed = 1.0;
     // A file without a single setting (none yet, or emptied) counts as the default settings.
-    const QString settings = readSettingsText(settingsPath());
+    const QString settings = readSettingsText(settingsPath(), &settingsEncoding);
     applySettings(settings.contains(':') ? settings : defaultSettingsText());
     restoreFolderList();
     checkRepeatCountItem();
@@ -149,6 +151,8 @@ void Form1::playCommandLine(const QString& commandLineText)
     const QFileInfo file(nowplayfile);
     if (file.isRelative() && file.exists()) nowplayfile = file.absoluteFilePath();
     ismv = nowplayfile.contains(programDir + "/MV/");
+    if (!QFileInfo(nowplayfile).isFile())
+        dialogs.inform("系统提示 ...", unopenedFileMessage(commandLineText));
     playnum_Click();
 }
 
@@ -156,14 +160,14 @@ void Form1::showStartupStoppedScreen()
 {
     guangaoWord.clear();
     player.setEnabled(true);
-    player.setUrl(stoppedScreenRequest(guangaoCount, SoftVer1, guangaoWord));
-    player.play();
+    loadStoppedScreen();
     guangaoCount = 1;
 }
 
 void Form1::closeEvent(QCloseEvent* event)
 {
     keepWhereLearnerIs(false);
+    shell.keepScreenOn(false);
     writeSettings();
     event->accept();
 }

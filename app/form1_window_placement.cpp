@@ -17,6 +17,14 @@ void Form1::setStacking(QAction* chosen, Qt::WindowFlags hint)
     }
 }
 
+void Form1::bringToFront()
+{
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void Form1::win111_Click()
 {
     setStacking(win111, Qt::WindowStaysOnTopHint);

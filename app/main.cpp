@@ -1,21 +1,54 @@
 #include <QApplication>
-#include <QLockFile>
+#include <QDir>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
 
+#include <QDBusConnection>
+
 #include <clocale>
+#include <cstdio>
 
 #include "app/command_line.h"
+#include "app/instance_handover.h"
+#include "app/instance_lock.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/program_directory.h"
+#include "app/program_version.h"
 #include "app/twips.h"
 #include "playback/mpv_player.h"
+#include "remote/gamepads.h"
+#include "remote/mpris_service.h"
+#include "remote/remotes_help.h"
 #include "web_tools/system_desktop_shell.h"
+
+namespace {
+
+// --help and --version print without a window, so they work where there is no display.
+int printStartInfo(StartRequest request)
+{
+    int argc = 1;
+    char name[] = "movrepet";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    installChineseToolkitTexts(app);
+    const QString text = request == StartRequest::Help
+                             ? helpText() + "\n" + remotesHelpText()
+                             : versionText(programVersion(), MpvPlayer(true).versionInfo());
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    QStringList given;
+    for (int i = 1; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
+    if (const StartRequest request = startRequest(given); request != StartRequest::Play)
+        return printStartInfo(request);
+
     QApplication app(argc, argv);
     installChineseToolkitTexts(app);
     QApplication::setApplicationName("movrepet");
@@ -29,15 +62,30 @@ int main(int argc, char* argv[])
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
         QApplication::applicationDirPath() + "/" MOVREPET_INSTALLED_DATA);
 
-    // A second instance ends at once and silently; a lock left by a crash is taken over.
-    QLockFile instanceLock(programDir + "/movrepet.lock");
-    instanceLock.setStaleLockTime(0);
-    if (!instanceLock.tryLock(0)) return 0;
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    const QString commandLine = commandLineText(arguments);
+    const QString handOverName = handOverServerName(
+        programDir, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+
+    // A second instance ends at once and silently; a lock left by a crash or broken by a power
+    // cut is taken over.
+    const QString lockPath = programDir + "/movrepet.lock";
+    InstanceLock instanceLock(lockPath);
+    const InstanceLock::State lock = instanceLock.acquire();
+    if (lock == InstanceLock::State::HeldByAnother) {
+        // Its file, or only the wish to see the window, goes to the running instance first.
+        handOver(handOverName, handedOverPath(commandLine, QDir::currentPath()));
+        return 0;
+    }
+    HandOverServer handOverServer(handOverName);
 
     MpvPlayer player(false);
     if (!player.isValid()) {
-        QMessageBox::critical(nullptr, "系统提示 ...",
-                              "系统提示：无法启动 mpv 媒体播放器组件，程序无法运行。");
+        QString why = "系统提示：无法启动 mpv 媒体播放器组件，程序无法运行。";
+        if (!player.refusedOption().isEmpty())
+            why += "\nmpv 不接受选项 " + player.refusedOption() + "，没有它播放器不能安全运行。";
+        QMessageBox::critical(nullptr, "系统提示 ...", why);
         return 1;
     }
     MessageBoxDialogs dialogs;
@@ -45,10 +93,14 @@ int main(int argc, char* argv[])
     Form1 window(player, dialogs, shell, programDir);
     dialogs.setOwner(&window);
 
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
+    QObject::connect(&handOverServer, &HandOverServer::handedOver, &window, &Form1::openHandedOver);
+
     const int screenWidth = pixelsToTwips(QApplication::primaryScreen()->geometry().width());
-    window.startUp(commandLineText(arguments), screenWidth);
+    window.startUp(commandLine, screenWidth);
+    if (lock == InstanceLock::State::Unavailable)
+        window.showMessage(instanceLockUnavailableMessage(lockPath));
     window.show();
+    MprisService mpris(window, QDBusConnection::sessionBus());
+    Gamepads gamepads(window, programDir + "/gamepad.ini");
     return QApplication::exec();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <QTime>
 #include <QTimer>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,9 +18,12 @@
 #include "playback/video_overlay.h"
 #include "segments/annotation_codec.h"
 #include "segments/annotation_history.h"
+#include "segments/annotation_reading.h"
 #include "segments/tutorial_records.h"
 
 class ClickLabel;
+struct RemoteState;
+enum class RemoteCommand;
 class DesktopShell;
 class MediaPlayer;
 class QAction;
@@ -33,7 +38,9 @@ enum class ToolWindow;
 // The main window: it owns the program's shared state, its controls and every command. The
 // command bodies live in the folder of their subsystem, in the files named form1_*.cpp; the
 // pure rules they use sit beside them without the prefix. Each section below names its file.
-// The members keep the short names of the window design; a cryptic one says what it is.
+// The members keep the short names of the window design; a cryptic one says what it is. A
+// command is named after its menu item or control with "_Click", a timer's handler after its
+// timer with "_Timer", so the item's comment below says what the command does.
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -95,9 +102,18 @@ public:
     // reads the nearest record there is, and 0 when there is none.
     double recordValue(int index) const;
 
+    // The stopped screen is the site's page, loaded into the player. While the build names no
+    // real site, the logo over the black video area stands in for the page and nothing is
+    // fetched; a click on it still opens the click-through page.
+    bool siteStoppedScreen = false;
+
     // How the open tutorial's annotation file is encoded, and whether it may be rewritten.
     AnnotationEncoding nowtxtEncoding = AnnotationEncoding::Gbk;
     bool nowtxtWritable = false;
+    // The file as it was last read or written, and whether it holds lines the next rewrite
+    // drops, so that it is backed up first.
+    FileStamp nowtxtStamp;
+    bool nowtxtBackupDue = false;
 
     // Controls, made in app/form1_main_window.cpp.
     QWidget* client = nullptr;
@@ -138,6 +154,7 @@ public:
     QMenu* speednum = nullptr;       // 播放速度: speed
     QMenu* replaysetnum = nullptr;   // 复读次数: repeat count
     QAction* alllist = nullptr;      // the tutorial library
+    QAction* maketutorial = nullptr;  // make the video that plays a tutorial
     QAction* dghdffsadsf = nullptr;  // new tutorials on the web site
     QAction* sgdgdfsasdf = nullptr;  // how to make a tutorial
     QAction* sdsafsdf = nullptr;     // open the tutorial folder
@@ -209,6 +226,8 @@ public:
     void win111_Click();
     void win222_Click();
     void win333_Click();
+    // Shows the window in front, as it was before it was minimised.
+    void bringToFront();
 
     void exitm_Click();  // app/form1_startup.cpp
 
@@ -220,6 +239,12 @@ public:
     void sdsafsdf_Click();
     // A click on the video area or on the logo Pic1.
     void WindowsMediaPlayer1_Click();
+    // Points the player at the stopped-screen page, or lets the logo stand in for it.
+    void loadStoppedScreen();
+    // The player's address as the commands read it: the stopped-screen page while the logo
+    // stands in for it.
+    QString playerAddress() const;
+    void setPlayerUrl(const QString& address);
 
     // System tools: web_tools/form1_system_tools.cpp.
     void sdfasdffs_Click();
@@ -229,20 +254,26 @@ public:
     void fgsdfaf_Click();
     // Starts a tool file of the program directory, if it is there and executable.
     void startTool(const QString& fileName, ToolWindow window);
-    // Restart and shut-down: asks, writes the settings, says so, starts the tool.
-    void confirmThenLeave(const QString& question, const QString& message, const QString& fileName);
+    // Restart and shut-down: asks, counts down, writes the settings, says so, starts the tool.
+    void confirmThenLeave(const QString& question, const QString& action, const QString& message,
+                          const QString& fileName);
+    // One second of the countdown before a restart or shut-down; tests shorten it.
+    std::chrono::milliseconds countdownStep{1000};
 
     // Picture buttons: app/form1_toolbar.cpp.
     void P32_Click();
     void P7_Click();
     void Timer1_Timer();
 
-    // Annotation file of the open tutorial: segments/form1_annotation_file.cpp. Writers return
-    // false, with the learner told why, when the file could not be replaced; the file is then
-    // as it was.
-    bool Savenowtxt();
-    bool writeAnnotation(const QString& records);
-    void AddPart2txt(double& Ptime);
+    // Annotation file of the open tutorial: segments/form1_annotation_file.cpp. A writer
+    // applies its change to the records the file holds (read again if an outside program
+    // changed it) and writes the result; the change gives nullopt when it no longer applies.
+    // Returns the records written, or nullopt, with the learner told why, when the file was
+    // left as it was.
+    using RecordsChange = std::function<std::optional<QString>(const QString& records)>;
+    std::optional<QString> rewriteAnnotation(const RecordsChange& change);
+    bool Savenowtxt();                // writes nowtxt back
+    void AddPart2txt(double& Ptime);  // inserts a point at SongDo, none for a Ptime of 0 or less
 
     // Segment list: segments/form1_segment_list.cpp.
     void FlashRL();  // draws the page shown
@@ -289,6 +320,9 @@ public:
     void openfold_Click();
     // What open media and open folder do with the file or folder chosen; a drop does the same.
     void openMediaFile(const QString& path);
+    // A file handed over by a second start: played as open media plays it, with the window
+    // brought to the front; "" only brings the window to the front.
+    void openHandedOver(const QString& path);
     void openFolder(const QString& path);
     void gsdgosdfadg_Click();
     void backsong_Click();
@@ -307,6 +341,15 @@ public:
     // no annotation file or is gone.
     bool startLibraryTutorial(const QString& fileName);
 
+    // Making a tutorial: playback/form1_tutorial_making.cpp. The ordinary video that plays
+    // outside the tutorial folder goes into it as a link, or as a copy where links cannot be
+    // made, with an empty annotation file, and plays on as a tutorial where it was.
+    void maketutorial_Click();
+    bool canMakeTutorial() const;
+    // How a link to the video is made in the tutorial folder; false where the file system has
+    // none. Tests make it fail.
+    std::function<bool(const QString& video, const QString& link)> makeLink;
+
     // Speed and volume: playback/form1_speed_volume.cpp.
     void addspeednum_Click();
     void lownum_Click();
@@ -316,6 +359,9 @@ public:
     void valjjj_Click();
     void val100_Click();
     void val000_Click();
+    // The speed and volume messages of the commands above.
+    void showSpeed();
+    void showVolume();
 
     // Layout, the banner and the window's size: app/form1_layout_pass.cpp.
     void jjmode_Click();
@@ -334,10 +380,10 @@ public:
     std::function<std::int64_t()> steadyMs;
 
     // Seeking and frame steps: playback/form1_seeking.cpp.
-    // A click on the timeline, or the end of a drag of its position: in a tutorial the
-    // segment that holds that time becomes current, and the player goes there.
-    void seekOnTimeline(double seconds);
-    // Paused, one frame forward or back.
+    // Goes to `seconds`, from a click on the timeline, the end of a drag along it, the arrows
+    // or a remote: in a tutorial the segment that holds that time becomes current.
+    void seekTo(double seconds);
+    // One frame forward or back, while paused.
     void stepFrame(bool forward);
     // Forward (or back, for a negative count) by so many seconds from where playback is.
     void seekBy(double seconds);
@@ -367,6 +413,21 @@ public:
     // Space, and Enter with no arrows typed: play while the play picture P2 shows, else pause.
     void playOrPause();
 
+    // Remotes: remote/form1_remotes.cpp. What the media-player bus, a gamepad and a clicker ask
+    // of the window. Each does nothing where the bus says it cannot be done.
+    RemoteState remoteState() const;
+    void runRemoteCommand(RemoteCommand command);
+    void remoteNext();
+    void remotePrevious();
+    void remotePlay();
+    void remotePause();
+    void remotePlayPause();
+    void remoteStop();
+    void remoteSeekTo(double seconds);
+    void remoteSetSpeed(double speed);
+    void remoteSetVolume(int volume);
+    void raiseWindow();
+
     // Help viewer: messages/form1_help_commands.cpp.
     void qreadme_Click();
     void forsoftn_Click();
@@ -376,14 +437,18 @@ public:
 
     // Status bar and tips: messages/form1_status_bar.cpp.
     void showMessage(const QString& text);
+    // Shown once the running command is done, after the messages it shows itself; notes of
+    // one command are shown together.
+    void noteAfterCommand(const QString& text);
     void setMessageText(const QString& text);
     void setPositionText(const QString& text);
     void Timer2_Timer();
     void Timer4_Timer();
     void fitTip();
 
-    // Settings file: app/form1_settings.cpp.
+    // Settings file: app/form1_settings.cpp. Written back in the encoding it was read in.
     QString settingsPath() const;
+    TextEncoding settingsEncoding = TextEncoding::Utf8;
     void applySettings(const QString& text);
     bool writeSettings();
 
@@ -432,9 +497,16 @@ private:
 
     // Annotation file: segments/form1_annotation_file.cpp.
     void loadAnnotation();
+    void adoptAnnotationFile(const AnnotationRead& read);
     void refuseAnnotation(const QString& why);
     // Puts the bytes in place of the file at once; false, with the learner told why, if not.
     bool replaceAnnotationFile(const QString& path, const QByteArray& bytes);
+
+    // Making a tutorial: playback/form1_tutorial_making.cpp.
+    void updateMakeTutorial();
+    std::optional<QString> chooseTutorialName(const QString& folder, const QString& proposed);
+    bool placeInTutorialFolder(const QString& video, const QString& target);
+    bool writeEmptyAnnotation(const QString& video);
 
     // Repeat engine: segments/form1_repeat_engine.cpp. Every move of the current segment goes
     // through makeSegmentCurrent.
@@ -487,6 +559,7 @@ private:
     QLabel* sbr1Msg1 = nullptr;  // the position panel
     QLabel* sbr1Msg2 = nullptr;  // the message panel
     QString tipText;             // the whole tip; the tip line may show less
+    QStringList pendingNotes;    // for noteAfterCommand
 
     // Drag and drop: app/form1_drag_drop.cpp.
     QLabel* dropTarget = nullptr;  // shown over the video area while a drag can be dropped
@@ -517,7 +590,7 @@ private:
     std::optional<double> timelinePointer;
 
     // Seeking: playback/form1_seeking.cpp.
-    void followPosition(double seconds);
+    void followSeekInTutorial(double seconds);
     void showSegmentRow(int index);
     void showPositionNow(double seconds);
     void WindowsMediaPlayer1_FrameStepped();
@@ -540,6 +613,14 @@ private:
     const QEvent* previewedKey = nullptr;
     const QWidget* previewedNext = nullptr;  // compared only, never followed
 
+    // Remotes: remote/form1_remotes.cpp.
+    bool remoteCanStep() const;
+    double remoteLength() const;
+
     // Help viewer: messages/form1_help_commands.cpp.
     void showExplanation(const QString& text);
+
+    // Stopped screen: web_tools/form1_web_pages.cpp. The page the logo stands in for; "" once
+    // anything else is loaded.
+    QString standInPage;
 };

@@ -19,6 +19,9 @@ public:
     std::optional<QString> chooseMediaFile(const QString& filter) override;
     std::optional<QString> chooseFolder(const QString& title) override;
     void runModal(QDialog& window) override;
+    NameAnswer askOtherName(const QString& title, const QString& text, const QString& suggestion,
+                            bool offerOpen) override;
+    void followCopy(FileCopy& copy, const QString& label) override;
 
 private:
     QWidget* owner_;

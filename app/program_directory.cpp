@@ -37,7 +37,11 @@ void createFrom(const QString& dir, const QString& installedDataDir)
 QString resolveProgramDirectory(const QString& executableDir, const QString& userDataDir,
                                 const QString& installedDataDir)
 {
-    if (QFileInfo(executableDir).isWritable()) return QDir::cleanPath(executableDir);
+    // Only a portable or build copy keeps its files beside the program. An installed one never
+    // writes there, not even run by root, so removing the package leaves nothing behind.
+    const bool installed = QFileInfo(installedDataDir).isDir();
+    if (!installed && QFileInfo(executableDir + "/MV").isDir() && QFileInfo(executableDir).isWritable())
+        return QDir::cleanPath(executableDir);
     const QString dir = QDir::cleanPath(userDataDir);
     if (!QFileInfo::exists(dir)) createFrom(dir, installedDataDir);
     QDir().mkpath(dir + "/MV");

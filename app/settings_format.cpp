@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QLocale>
-#include <QStringDecoder>
 
 namespace {
 
@@ -84,6 +83,25 @@ void applyLine(QStringView line, SettingsState& s)
     }
 }
 
+bool holdsLineEnd(QStringView text)
+{
+    return text.contains(u'\r') || text.contains(u'\n');
+}
+
+QString oneLine(const QString& value)
+{
+    return holdsLineEnd(value) ? QString() : value;
+}
+
+QString listWithoutLineEnds(const QString& list)
+{
+    if (!holdsLineEnd(list)) return list;
+    QString kept;
+    for (QStringView entry : QStringView(list).split(u'|', Qt::SkipEmptyParts))
+        if (!holdsLineEnd(entry)) kept += u'|' + entry.toString();
+    return kept;
+}
+
 QString trueFalse(bool value)
 {
     return value ? QStringLiteral("True") : QStringLiteral("False");
@@ -105,16 +123,20 @@ void applySettingsText(const QString& text, SettingsState& state)
         applyLine(line, state);
 }
 
-QByteArray settingsFileText(const SettingsState& s)
+QByteArray settingsFileText(const SettingsState& s, TextEncoding encoding)
 {
     const QString text = QStringLiteral("vol:") + QString::number(s.volum) + lineEnd
         + QStringLiteral("playspeed:") + speedText(s.playspeed) + lineEnd
         + QStringLiteral("replaymode:") + trueFalse(s.partreplay) + lineEnd
         + QStringLiteral("repnumber:") + QString::number(s.replaynumber) + lineEnd
         + QStringLiteral("keycontrol:") + trueFalse(s.keyboardused) + lineEnd
-        + QStringLiteral("guangaoWord:") + s.guangaoWord + lineEnd
-        + kFolderKey.toString() + s.openfoldpath + lineEnd
-        + kListKey.toString() + s.allfilelist + lineEnd;
+        + QStringLiteral("guangaoWord:")
+        + (holdsLineEnd(s.guangaoWord) ? QStringLiteral("empty") : s.guangaoWord) + lineEnd
+        + kFolderKey.toString() + oneLine(s.openfoldpath) + lineEnd + kListKey.toString()
+        + listWithoutLineEnds(s.allfilelist) + lineEnd;
+    if (encoding == TextEncoding::Gbk) {
+        if (std::optional<QByteArray> gbk = encodeStrictly(text, TextEncoding::Gbk)) return *gbk;
+    }
     return text.toUtf8();
 }
 
@@ -124,12 +146,21 @@ QString defaultSettingsText()
                           "keycontrol:False\r\nguangaoWord:empty\r\nopenfoldpath=\r\nallfilelist:\r\n");
 }
 
-QString readSettingsText(const QString& path)
+QString readSettingsText(const QString& path, TextEncoding* encoding)
 {
+    if (encoding) *encoding = TextEncoding::Utf8;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    QStringDecoder decode(QStringDecoder::Utf8);
-    const QString content = decode(file.readAll());
+    const QByteArray bytes = file.readAll();
+    QString content;
+    if (std::optional<QString> utf8 = decodeStrictly(bytes, TextEncoding::Utf8)) {
+        content = *utf8;
+    } else if (std::optional<QString> gbk = decodeStrictly(bytes, TextEncoding::Gbk)) {
+        content = *gbk;
+        if (encoding) *encoding = TextEncoding::Gbk;
+    } else {
+        content = QString::fromUtf8(bytes);
+    }
 
     QString text;
     text.reserve(content.size() + 2);

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class FileCopy;
 class QDialog;
 
 // The modal questions, notices and windows the main window puts to the learner. The program
@@ -25,4 +26,15 @@ public:
     virtual std::optional<QString> chooseFolder(const QString& title) = 0;
     // Shows a window of the program modally until it closes.
     virtual void runModal(QDialog& window) = 0;
+    // A name that is taken: the learner types another one (suggestion comes filled in, and
+    // Enter takes it), opens what bears the name (offered only when offerOpen), or cancels.
+    struct NameAnswer {
+        enum class Choice { Rename, OpenExisting, Cancel };
+        Choice choice = Choice::Cancel;
+        QString name;
+    };
+    virtual NameAnswer askOtherName(const QString& title, const QString& text,
+                                    const QString& suggestion, bool offerOpen) = 0;
+    // Shows how far a started copy has come until it has ended; Cancel cancels it.
+    virtual void followCopy(FileCopy& copy, const QString& label) = 0;
 };

@@ -9,8 +9,11 @@ file(RELATIVE_PATH installed_data_from_bin
   ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/movrepet)
 target_compile_definitions(movrepet PRIVATE MOVREPET_INSTALLED_DATA="${installed_data_from_bin}")
 
+include(${CMAKE_CURRENT_LIST_DIR}/media_types.cmake)
 set(METAINFO ${CMAKE_BINARY_DIR}/share/${MOVREPET_APP_ID}.metainfo.xml)
 configure_file(${CMAKE_SOURCE_DIR}/resources/${MOVREPET_APP_ID}.metainfo.xml.in ${METAINFO} @ONLY)
+set(DESKTOP_ENTRY ${CMAKE_BINARY_DIR}/share/movrepet.desktop)
+configure_file(${CMAKE_SOURCE_DIR}/resources/movrepet.desktop.in ${DESKTOP_ENTRY} @ONLY)
 
 # The PNG icons are rendered from the one drawing at build time.
 find_program(RSVG_CONVERT_EXECUTABLE rsvg-convert REQUIRED)
@@ -47,7 +50,7 @@ compress(${CMAKE_SOURCE_DIR}/resources/debian/changelog ${CHANGELOG})
 add_custom_target(install_files ALL DEPENDS ${RENDERED_ICONS} ${MANUAL_PAGE} ${CHANGELOG})
 
 install(TARGETS movrepet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/resources/movrepet.desktop
+install(FILES ${DESKTOP_ENTRY}
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${ICON_SOURCE} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -1,5 +1,6 @@
 # Clips for the libmpv adapter tests, made with ffmpeg at build time: a good video with
-# audio, an audio-only clip, and three broken files the player must survive.
+# audio, an audio-only clip, and three broken files the player must survive; and for making
+# tutorials of today's videos, an H.264 clip in MP4 and in an MPEG transport stream.
 find_program(FFMPEG_EXECUTABLE ffmpeg REQUIRED)
 set(TEST_CLIP_DIR ${CMAKE_BINARY_DIR}/test_clips)
 set(ffmpeg ${FFMPEG_EXECUTABLE} -nostdin -loglevel error -y)
@@ -34,6 +35,19 @@ add_custom_command(
     ${TEST_CLIP_DIR}/empty.wmv ${TEST_CLIP_DIR}/text.wmv
   VERBATIM)
 
+foreach(container mp4 ts)
+  add_custom_command(
+    OUTPUT ${TEST_CLIP_DIR}/clip.${container}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TEST_CLIP_DIR}
+    COMMAND ${ffmpeg}
+      -f lavfi -i testsrc=size=320x240:rate=25:duration=20
+      -f lavfi -i sine=frequency=440:duration=20
+      -c:v libx264 -preset veryfast -g 25 -pix_fmt yuv420p -c:a aac -shortest
+      ${TEST_CLIP_DIR}/clip.${container}
+    VERBATIM)
+endforeach()
+
 add_custom_target(test_clips DEPENDS
+  ${TEST_CLIP_DIR}/clip.mp4 ${TEST_CLIP_DIR}/clip.ts
   ${TEST_CLIP_DIR}/video.wmv ${TEST_CLIP_DIR}/audio.wma ${TEST_CLIP_DIR}/truncated.wmv
   ${TEST_CLIP_DIR}/empty.wmv ${TEST_CLIP_DIR}/text.wmv)

@@ -2,12 +2,20 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include "input/arrow_command_table.h"
 #include "input/key_codes.h"
 
 namespace {
 
 constexpr int kNameWidth = 8;
+
+static_assert(std::all_of(kArrowCommands.begin(), kArrowCommands.end(),
+                          [](const ArrowCommandRow& row) {
+                              return row.arrows.size() < std::size_t(kLongestPendingSequence);
+                          }),
+              "every command can be typed within the pending sequence's bound");
 
 QString echo(const QString& keyorder, const std::optional<ArrowCommand>& found,
              const QString& open, const QString& close)
@@ -52,7 +60,7 @@ ArrowStep arrowCommandStep(QString& keyorder, const QString& keyorderlist, int k
     ArrowStep step;
     if (const auto arrow = arrowForKey(keyCode)) {
         step.holdIdleTimer = true;
-        keyorder += *arrow;
+        if (keyorder.size() < kLongestPendingSequence) keyorder += *arrow;
         step.panel = echo(keyorder, findArrowCommand(keyorderlist, keyorder), "【", "】");
         return step;
     }

@@ -8,6 +8,10 @@
 // program's commands, so a remote with only arrows, Enter and Esc can drive it. The commands
 // themselves are the rows of arrow_command_table.h.
 
+// The pending sequence grows no further than this, far beyond the longest command, so a held
+// key or a storm of presses from a remote cannot fill the message panel without end.
+constexpr int kLongestPendingSequence = 16;
+
 // The rows as the window keeps them: "name:sequence" entries joined by "|", every name filled
 // with "." to eight characters.
 QString buildKeyOrderList();

@@ -15,6 +15,7 @@
 #include "input/key_codes.h"
 #include "messages/help_texts.h"
 #include "playback/media_player.h"
+#include "remote/remote_keys.h"
 
 namespace {
 
@@ -151,6 +152,7 @@ void Form1::Form1_KeyDown(int KeyCode)
     for (const auto& [code, command] : kCtrlCommands)
         if (pressctrl && KeyCode == code) (this->*command)();
     if (KeyCode == Vk::Space) playOrPause();
+    if (const auto command = remoteKeyCommand(KeyCode)) runRemoteCommand(*command);
     // Outside keyboard-control mode the arrows seek, as in every player.
     if (!keyboardused->isChecked() && !pressctrl && (KeyCode == Vk::Left || KeyCode == Vk::Right))
         seekBy(KeyCode == Vk::Left ? -kArrowSeekSeconds : kArrowSeekSeconds);

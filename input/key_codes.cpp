@@ -13,7 +13,8 @@ int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers)
         {Qt::Key_Escape, Vk::Esc},          {Qt::Key_Space, Vk::Space},
         {Qt::Key_Left, Vk::Left},           {Qt::Key_Up, Vk::Up},
         {Qt::Key_Right, Vk::Right},         {Qt::Key_Down, Vk::Down},
-        {Qt::Key_Delete, Vk::Delete},
+        {Qt::Key_Delete, Vk::Delete},       {Qt::Key_PageUp, Vk::PageUp},
+        {Qt::Key_PageDown, Vk::PageDown},   {Qt::Key_F5, Vk::F5},
     };
     return named.value(qtKey, 0);
 }

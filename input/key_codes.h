@@ -10,6 +10,8 @@ constexpr int Enter = 13;
 constexpr int Ctrl = 17;
 constexpr int Esc = 27;
 constexpr int Space = 32;
+constexpr int PageUp = 33;
+constexpr int PageDown = 34;
 constexpr int Left = 37;
 constexpr int Up = 38;
 constexpr int Right = 39;
@@ -22,6 +24,7 @@ constexpr int K = 75;
 constexpr int O = 79;
 constexpr int P = 80;
 constexpr int Q = 81;
+constexpr int F5 = 116;
 } // namespace Vk
 
 // The virtual-key code of a Qt key: letters and main-keyboard digits keep their character code,

@@ -2,6 +2,8 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include <utility>
+
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "app/twips.h"
@@ -35,6 +37,14 @@ void Form1::showMessage(const QString& text)
     // A full ten seconds run from the latest message.
     Timer4->stop();
     Timer4->start();
+}
+
+void Form1::noteAfterCommand(const QString& text)
+{
+    pendingNotes << text;
+    if (pendingNotes.size() > 1) return;
+    QTimer::singleShot(0, this,
+                       [this] { showMessage(std::exchange(pendingNotes, {}).join("；")); });
 }
 
 void Form1::setMessageText(const QString& text)

@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include "playback/media_formats.h"
+#include "remote/remotes_help.h"
+
 QString keyboardHelpText()
 {
     return QString::fromUtf16(
@@ -15,7 +18,7 @@ QString keyboardHelpText()
         u"减速播放 ……………… F2BR"
         u"50% 慢速 ……………… F3BR"
         u"复读模式 ……………… F4BR"
-        u"全屏播放 ……………… F11");
+        u"全屏播放 ……………… F11") + remotesHelpParagraph();
 }
 
 QString arrowCommandHelpText(const QString& keyorderlist)
@@ -59,7 +62,7 @@ QString aboutText(const QString& SoftVer1)
         u"BRBRBR"
         u"    作者制作本软件的目的是方便大家学习动作视频，分小段复读N次，"
         u"有助于看懂并模仿动作。甚至适合部分商家在店内进行全屏视频播放，支持段落无限复读。"
-        u"值得注意的是，只有asf及WMV文件支持慢放，如果要实现自选视频的段落功能，"
+        u"值得注意的是，各种格式的媒体都支持慢放，如果要实现自选视频的段落功能，"
         u"请参考“文件”菜单“如何创建教程”的说明。"
         u"有意见或者建议请在软件帮助菜单打开留言网页进行留言。"
         u"本软件原来是为练习跳舞机的朋友设计的，保留了舞字标志。");
@@ -83,7 +86,9 @@ QString tutorialHowToText()
     return QString::fromUtf16(
         u"如何自己创建视频曲目：BR"
         u"    自选的视频想加进复读机教程列表里有段落复读功能，"
-        u"先保障是asf或wmv格式(其它格式不能慢放)，"
+        u"最简单的是播放它时在“文件”菜单选择“把当前视频做成教程”。自己动手也可以，"
+        u"先保障是") + tutorialFormatsText() + QString::fromUtf16(
+        u"格式之一(其它格式要先转换)，"
         u"要转换软件就到帮助菜单“检查新教程”，在论坛里找转换器下载贴子。转换质量越高越好，"
         u"转好复制到本软件程序目录 MV 文件夹，文件名可用中文，不要太复杂，"
         u"切记尽量别带多余的标点符号以免影响程序识别，然后新建一个相同文件名，"

@@ -21,7 +21,7 @@ void Form1::PlayStateChange(int NewState)
         SongLen = 0;
         SongDo = 0;
         P3_2();
-        player.setUrl(QString());
+        setPlayerUrl(QString());
         player.stop();
         return;
     }
@@ -38,7 +38,7 @@ void Form1::PlayStateChange(int NewState)
         SongLen = 0;
         SongDo = 0;
         P3_Click();
-        player.setUrl(QString());
+        setPlayerUrl(QString());
         player.clearPlaylist();
         player.stop();
         gsdgosdfadg_Click();
@@ -89,7 +89,7 @@ void Form1::WindowsMediaPlayer1_LoadFailed(const QString& address)
         SongLen = 0;
         SongDo = 0;
         P3_2();
-        player.setUrl(QString());
+        setPlayerUrl(QString());
     }
     showMessage("系统提示：这个文件无法播放，可能已损坏或格式不支持：" + name);
 }

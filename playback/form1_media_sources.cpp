@@ -1,20 +1,26 @@
 // Form1 bodies: open media, open folder and the folder play list.
 #include <QDir>
+#include <QFileInfo>
 
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "app/palette.h"
 #include "app/user_dialogs.h"
 #include "playback/folder_list.h"
+#include "playback/media_formats.h"
 #include "playback/media_player.h"
 
 namespace {
 
 const char* const kNoticeTitle = "系统提示 ...";
 
-// Each entry shows only the text before its last pattern group.
-const char* const kMediaFilter = "AllFile (wmv/asf/avi/mpg/rmvb/mp3/wma/..) (*);;"
-                                 "Video (*.AVI) (*.AVI);;Music (*.Mp3) (*.mp3)";
+// Each entry shows only the text before its last pattern group. The formats of today's clips
+// have an entry of their own after the first.
+QString mediaFilter(const QString& canOpenExt)
+{
+    return "AllFile (wmv/asf/avi/mpg/rmvb/mp3/wma/..) (*);;" + mediaFilterEntry(canOpenExt)
+           + ";;Video (*.AVI) (*.AVI);;Music (*.Mp3) (*.mp3)";
+}
 
 // Rows whose caption occurs in the playing path light up, so a.mp3 lights with aa.mp3.
 void lightPlayingRows(Form1& w)
@@ -46,13 +52,13 @@ void Form1::openfile1_Click()
 {
     pausenum_Click();
     dialogs.inform(kNoticeTitle,
-                   "系统提示：打开的媒体文件如果格式不是asf、wmv，不能慢放。如果不在软件教程文件夹"
-                   "不能添加段落。您可以把主流媒体格式文件的打开方式指定为本复读机，双击文件即可用"
-                   "本复读机打开。");
-    if (const std::optional<QString> chosen = dialogs.chooseMediaFile(kMediaFilter))
+                   "系统提示：打开的媒体文件无论什么格式都能慢放。如果不在软件教程文件夹不能添加段落，"
+                   "可以从“文件”=》“把当前视频做成教程”把视频做成教程。您可以把主流媒体格式文件的"
+                   "打开方式指定为本复读机，双击文件即可用本复读机打开。");
+    if (const std::optional<QString> chosen = dialogs.chooseMediaFile(mediaFilter(CanOpenExt)))
         openMediaFile(*chosen);
     // Left for the idle timer to replace whenever it next runs.
-    setMessageText("系统提示：仅 ASP、WMV 文件能慢放 ...");
+    setMessageText("系统提示：各种格式的媒体文件都能慢放 ...");
 }
 
 void Form1::openfold_Click()
@@ -68,6 +74,18 @@ void Form1::openMediaFile(const QString& path)
     playnum_Click();
 }
 
+void Form1::openHandedOver(const QString& path)
+{
+    bringToFront();
+    if (path.isEmpty()) return;
+    // What plays now plays on when the file cannot be opened.
+    if (!QFileInfo(path).isFile()) {
+        showMessage("系统提示：无法打开这个文件，它不存在或不是文件：" + path);
+        return;
+    }
+    openMediaFile(path);
+}
+
 void Form1::openFolder(const QString& path)
 {
     // The folder is one line of the settings file.
@@ -77,7 +95,8 @@ void Form1::openFolder(const QString& path)
     }
     openfoldpath = path.endsWith('/') ? path : path + '/';
     const FolderPlayList found =
-        folderPlayList(QDir(openfoldpath).entryList(QDir::Files, QDir::Unsorted), CanOpenExt);
+        folderPlayList(QDir(openfoldpath).entryList(QDir::Files, QDir::Unsorted),
+                       acceptedPatterns(CanOpenExt));
     allfilelist = found.list;
     if (!allfilelist.contains('|')) {
         if (found.leftOut > 0) showMessage(leftOutMessage(found.leftOut));
@@ -154,7 +173,7 @@ void Form1::startFolderEntry(const QString& entry)
     setPositionText("Loading ..");
     setWindowTitle(nowplayfile);
 
-    player.setUrl(nowplayfile);
+    setPlayerUrl(nowplayfile);
     player.stop();
     player.appendItem(nowplayfile);
     player.setPlayCount(1);

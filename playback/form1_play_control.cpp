@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/palette.h"
 #include "playback/media_player.h"
+#include "web_tools/desktop_shell.h"
 #include "web_tools/site_address.h"
 
 namespace {
@@ -37,6 +38,8 @@ void Form1::playnum_Click()
             Timer6->start();
         }
         isplaying = true;
+        shell.keepScreenOn(true);
+        updateMakeTutorial();
         return;
     }
 
@@ -51,7 +54,7 @@ void Form1::playnum_Click()
         nowplayfile = QFileInfo(nowPlayfile2).isFile() ? nowPlayfile2 : QString();
         if (nowplayfile.isEmpty()) nowPlayfile2.clear();
     }
-    player.setUrl(nowplayfile);
+    setPlayerUrl(nowplayfile);
 
     if (nowplayfile.isEmpty() && nowPlayfile2.isEmpty()) {
         P2->show();
@@ -142,6 +145,8 @@ void Form1::playnum_Click()
     isplaying = true;
     P2->hide();
     P2->setEnabled(false);
+    shell.keepScreenOn(true);
+    updateMakeTutorial();
 }
 
 void Form1::pausenum_Click()
@@ -153,6 +158,7 @@ void Form1::pausenum_Click()
     win222_Click();
     Timer3->stop();
     Timer6->stop();
+    shell.keepScreenOn(false);
 }
 
 void Form1::P3_2()
@@ -164,6 +170,8 @@ void Form1::P3_2()
 
     isplaying = false;
     player.stop();
+    shell.keepScreenOn(false);
+    updateMakeTutorial();
 
     pressedLook(P3);
 
@@ -205,11 +213,10 @@ void Form1::P3_Click()
 {
     P3_2();
     win222_Click();
-    const QString loaded = player.url();
+    const QString loaded = playerAddress();
     if (!loaded.contains(".asp")) nowPlayfile2 = loaded;
     player.clearPlaylist();
-    player.setUrl(stoppedScreenRequest(guangaoCount, SoftVer1, guangaoWord));
-    player.play();
+    loadStoppedScreen();
     guangaoCount = guangaoCount < 32767 ? guangaoCount + 1 : 0;
 }
 

@@ -4,13 +4,16 @@
 #include "app/main_window.h"
 #include "playback/media_player.h"
 #include "playback/time_text.h"
+#include "segments/segment_holding.h"
 #include "segments/tutorial_position.h"
 
-void Form1::seekOnTimeline(double seconds)
+void Form1::seekTo(double seconds)
 {
     if (!isplaying) return;
+    // The last segment ends at the length, which the tick may not have taken yet.
+    if (ismv && SongLen == 0 && player.duration() > 0) takeMediaLength();
     // The new loop goes first: the old one ends where this seek may land.
-    followPosition(seconds);
+    followSeekInTutorial(seconds);
     player.setCurrentPosition(seconds);
     showPositionNow(seconds);
 }
@@ -22,45 +25,43 @@ void Form1::seekBy(double seconds)
     const double to = std::max(player.currentPosition() + seconds, 0.0);
     // Past the end there is nothing to show: the media would end.
     if (length > 0 && to >= length) return;
-    followPosition(to);
-    player.setCurrentPosition(to);
-    showPositionNow(to);
+    seekTo(to);
     showMessage(seconds < 0 ? "已跳前5秒" : "已跳后5秒");
 }
 
+// Only while paused: a clicker's "." (its blank-screen key) leaves playback alone.
 void Form1::stepFrame(bool forward)
 {
-    if (!isplaying || nowplayfile.contains(".asp")) return;
-    if (P2->isHidden()) pausenum_Click();
+    if (!isplaying || nowplayfile.contains(".asp") || P2->isHidden()) return;
     player.stepFrame(forward);
 }
 
 void Form1::WindowsMediaPlayer1_FrameStepped()
 {
     const double at = player.currentPosition();
-    followPosition(at);
+    followSeekInTutorial(at);
     showPositionNow(at);
 }
 
-// In a tutorial, the segment that holds `seconds` becomes the current one, its row lit on its
-// page, at its first play. Within the current segment nothing changes: its plays go on.
-void Form1::followPosition(double seconds)
+// In a tutorial, the segment that holds `seconds` becomes the current one, as if the learner
+// had stepped to it, its row lit on its page. Within the current segment, as it is in the file
+// now, nothing changes: its plays go on.
+void Form1::followSeekInTutorial(double seconds)
 {
     if (!ismv || allcline < 0) return;
-    const int index = segmentHolding(*nowRecords.marks(), seconds);
-    if (index == allnowline && NowLine1 == segmentStart(index) && NowLine2 == segmentEnd(index))
-        return;
-    makeSegmentCurrent(index, segmentStart(index), segmentEnd(index));
+    const int end = segmentEndHolding(nowRecords, allcline + 1, seconds);
+    if (end == allnowline && NowLine1 == segmentStart(end) && NowLine2 == segmentEnd(end)) return;
+    makeSegmentCurrent(end, segmentStart(end), segmentEnd(end));
     showFirstPlay();
-    showSegmentRow(index);
+    showSegmentRow(end);
 }
 
 // Turns the list to the page that holds the row of the record ending segment `index` (the
 // last record's page for the segment after it) and redraws it.
 void Form1::showSegmentRow(int index)
 {
-    nowPage1InAll = std::clamp(index, 0, std::max(allcline, 0)) / 27 * 27;
-    PartPage = nowPage1InAll / 27 + 1;
+    nowPage1InAll = std::clamp(index, 0, std::max(allcline, 0)) / kListRows * kListRows;
+    PartPage = nowPage1InAll / kListRows + 1;
     NowLine = index - nowPage1InAll;
     FlashRL();
 }

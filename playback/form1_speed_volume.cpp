@@ -6,16 +6,6 @@
 
 namespace {
 
-void showSpeed(Form1& w)
-{
-    w.showMessage("播放速度:" + QString::number(speedPercent(w.playspeed)) + "%");
-}
-
-void showVolume(Form1& w)
-{
-    w.showMessage("音量：" + QString::number(w.volum) + "%");
-}
-
 // Neither fixed speed is in effect after a step.
 void untickFixedSpeeds(Form1& w)
 {
@@ -25,13 +15,23 @@ void untickFixedSpeeds(Form1& w)
 
 } // namespace
 
+void Form1::showSpeed()
+{
+    showMessage("播放速度:" + QString::number(speedPercent(playspeed)) + "%");
+}
+
+void Form1::showVolume()
+{
+    showMessage("音量：" + QString::number(volum) + "%");
+}
+
 // The guards look at the speed before the step, so it may end just past 2.0 or 0.2.
 void Form1::addspeednum_Click()
 {
-    if (playspeed > 2.0) return;
+    if (playspeed > kFasterStopsAbove) return;
     playspeed = steppedSpeed(playspeed, kSpeedStep);
     player.setRate(playspeed);
-    showSpeed(*this);
+    showSpeed();
     if (playspeed >= 1.0) {
         untickFixedSpeeds(*this);
         P5->show();
@@ -40,10 +40,10 @@ void Form1::addspeednum_Click()
 
 void Form1::lownum_Click()
 {
-    if (playspeed < 0.2) return;
+    if (playspeed < kSlowerStopsBelow) return;
     playspeed = steppedSpeed(playspeed, -kSpeedStep);
     player.setRate(playspeed);
-    showSpeed(*this);
+    showSpeed();
     if (playspeed < 1.0) {
         untickFixedSpeeds(*this);
         P5->hide();
@@ -80,7 +80,7 @@ void Form1::valadd_Click()
 {
     player.setVolume(player.volume() + 5);
     volum = player.volume();
-    showVolume(*this);
+    showVolume();
     if (volum == 100)
         val100->setChecked(true);
     else if (volum > 0)
@@ -91,7 +91,7 @@ void Form1::valjjj_Click()
 {
     player.setVolume(player.volume() - 5);
     volum = player.volume();
-    showVolume(*this);
+    showVolume();
     if (volum == 0) {
         val100->setChecked(false);
         val000->setChecked(true);
@@ -106,7 +106,7 @@ void Form1::val100_Click()
     volum = player.volume();
     val100->setChecked(true);
     val000->setChecked(false);
-    showVolume(*this);
+    showVolume();
 }
 
 void Form1::val000_Click()
@@ -115,5 +115,5 @@ void Form1::val000_Click()
     volum = player.volume();
     val100->setChecked(false);
     val000->setChecked(true);
-    showVolume(*this);
+    showVolume();
 }

@@ -129,7 +129,7 @@ void Form1::timelineRelease(double x)
     if (ended.kind == TimelineGesture::Kind::Point && ended.moved)
         moveRecord(ended.record, ended.at);
     else
-        seekOnTimeline(ended.at);
+        seekTo(ended.at);
     updateVideoOverlay();
 }
 

@@ -11,7 +11,26 @@
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "app/user_dialogs.h"
+#include "playback/media_formats.h"
 #include "segments/annotation_format.h"
+
+namespace {
+
+// The videos of the folder by name. A link whose video has gone is listed too, so the learner
+// hears what became of it instead of missing the tutorial.
+QStringList tutorialVideosIn(const QString& folder)
+{
+    QStringList videos;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : entries)
+        if ((entry.isFile() || (entry.isSymLink() && !entry.exists()))
+            && isTutorialVideo(entry.fileName()))
+            videos << entry.fileName();
+    return videos;
+}
+
+} // namespace
 
 TutorialLibrary::TutorialLibrary(const QString& tutorialFolder, QWidget* parent)
     : QDialog(parent)
@@ -19,9 +38,7 @@ TutorialLibrary::TutorialLibrary(const QString& tutorialFolder, QWidget* parent)
     setWindowTitle("说明：双击打开...");
     Frame1 = new QGroupBox(" 教程视频列表 ", this);
     File1 = new QListWidget(Frame1);
-    File1->addItems(QDir(tutorialFolder)
-                        .entryList({"*.asf", "*.ASF", "*.wmv", "*.WMV"}, QDir::Files,
-                                   QDir::Name | QDir::IgnoreCase));
+    File1->addItems(tutorialVideosIn(tutorialFolder));
     (new QVBoxLayout(Frame1))->addWidget(File1);
     (new QVBoxLayout(this))->addWidget(Frame1);
     resize(360, 420);
@@ -69,12 +86,18 @@ void Form1::alllist_Click()
 bool Form1::startLibraryTutorial(const QString& fileName)
 {
     const QString video = programDir + "/MV/" + fileName;
-    // A video removed since the list was read is refused too, rather than left to Play.
-    if (!QFileInfo(annotationPathFor(video)).isFile() || !QFileInfo(video).isFile()) {
+    const QFileInfo info(video);
+    // A video removed since the list was read, or the original a link pointed to, is named.
+    if (!info.isFile()) {
+        dialogs.inform("系统提示 ...", "系统提示：视频文件已不存在："
+                                           + (info.isSymLink() ? info.symLinkTarget() : video));
+        return false;
+    }
+    if (!QFileInfo(annotationPathFor(video)).isFile()) {
         dialogs.inform("系统提示 ...",
                        "系统提示：如果打开不支持段落慢放的媒体，请在“文件”菜单选择“打开媒体”，教程列表"
-                       "只支持asf及wmv格式的文件，必须存在同名的txt文本文件；检查一下文件夹："
-                       + programDir + "/MV");
+                       "只支持" + tutorialFormatsText() + "格式的文件，必须存在同名的txt文本文件；"
+                       "检查一下文件夹：" + programDir + "/MV");
         return false;
     }
     P3_Click();

@@ -17,7 +17,10 @@
 
 namespace {
 
-mpv_handle* createMpv(bool headless)
+// Every option must take: without one of them a downloader, a script or a configuration of
+// mpv's own could run, a key could reach mpv, or the end of an item would not show as the
+// program expects. *refused names the first that did not.
+mpv_handle* createMpv(bool headless, QString* refused)
 {
     // libmpv refuses to start under a locale whose decimal point is not ".".
     std::setlocale(LC_NUMERIC, "C");
@@ -55,8 +58,13 @@ mpv_handle* createMpv(bool headless)
         {"network-timeout", "5"},
         {"terminal", "no"},
     };
-    for (const auto& [name, value] : options)
-        mpv_set_option_string(mpv, name, value);
+    for (const auto& [name, value] : options) {
+        if (mpv_set_option_string(mpv, name, value) < 0) {
+            *refused = QString("%1=%2").arg(name, value);
+            mpv_terminate_destroy(mpv);
+            return nullptr;
+        }
+    }
     if (mpv_initialize(mpv) < 0) {
         mpv_terminate_destroy(mpv);
         return nullptr;
@@ -107,9 +115,9 @@ bool flagOf(const mpv_event_property& property)
 
 } // namespace
 
-MpvPlayer::MpvPlayer(bool headless, QObject* parent)
-    : MediaPlayer(parent), mpv_(createMpv(headless)), headless_(headless)
+MpvPlayer::MpvPlayer(bool headless, QObject* parent) : MediaPlayer(parent), headless_(headless)
 {
+    mpv_ = createMpv(headless, &refusedOption_);
     if (!mpv_)
         return;
     const struct {
@@ -489,19 +497,9 @@ void MpvPlayer::setVolume(int volume)
     setDouble("volume", volume_);
 }
 
-void MpvPlayer::setPlayCount(int count)
-{
-    playCount_ = count;
-}
-
 void MpvPlayer::setAutoStart(bool on)
 {
     autoStart_ = on;
-}
-
-void MpvPlayer::setEnabled(bool on)
-{
-    enabled_ = on;
 }
 
 void MpvPlayer::setFullScreen(bool on)

@@ -28,8 +28,11 @@ public:
     explicit MpvPlayer(bool headless, QObject* parent = nullptr);
     ~MpvPlayer() override;
 
-    // False when libmpv could not be created or initialised; the player then does nothing.
+    // False when libmpv could not be created or initialised, or refused one of the options
+    // the program needs; the player then does nothing.
     bool isValid() const { return mpv_ != nullptr; }
+    // The option mpv refused ("ytdl=no"), or "" when none was.
+    const QString& refusedOption() const { return refusedOption_; }
 
     void setUrl(const QString& address) override;
     QString url() const override;
@@ -60,9 +63,9 @@ public:
     double rate() const;
     int volume() const override;
     void setVolume(int volume) override;
-    void setPlayCount(int count) override;
+    void setPlayCount(int) override {}
+    void setEnabled(bool) override {}
     void setAutoStart(bool on) override;
-    void setEnabled(bool on) override;
 
     bool isFullScreen() const override { return fullScreen_; }
     void setFullScreen(bool on) override;
@@ -113,6 +116,7 @@ private:
 
     mpv_handle* mpv_ = nullptr;
     bool headless_;
+    QString refusedOption_;
     QPointer<MpvVideoWidget> widget_;
     std::atomic<bool> drainQueued_{false};
 
@@ -147,7 +151,5 @@ private:
     const char* loopCounter_ = "ab-loop-count";
 
     bool autoStart_ = true;
-    bool enabled_ = true;
-    int playCount_ = 1;
     bool fullScreen_ = false;
 };

@@ -2,6 +2,10 @@
 
 // One press of Faster or Slower changes the speed by this much (the menu says 3 %).
 inline constexpr double kSpeedStep = 0.035;
+// Slower does nothing below this speed, Faster nothing above the other; each may still take
+// one last step past it.
+inline constexpr double kSlowerStopsBelow = 0.2;
+inline constexpr double kFasterStopsAbove = 2.0;
 
 // speed + delta, added in double precision as the learner's presses always were, except that
 // a result within rounding noise of normal speed is exactly 1.0: steps that cancel out return

@@ -1,64 +1,79 @@
 #include "segments/annotation_codec.h"
 
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace {
 
-// One converter pair, both directions. Stateless: a truncated sequence at the end of the
-// bytes counts as an error instead of waiting for more input.
-constexpr auto kFlags = QStringConverter::Flag::Stateless;
-constexpr char kGbkName[] = "GBK";
+const QByteArray kUtf8Mark("\xEF\xBB\xBF");
 
-QStringDecoder decoderFor(AnnotationEncoding encoding)
+bool hasUtf32Mark(const QByteArray& bytes)
 {
-    return encoding == AnnotationEncoding::Utf8 ? QStringDecoder(QStringConverter::Utf8, kFlags)
-                                                : QStringDecoder(kGbkName, kFlags);
+    return bytes.startsWith(QByteArray("\xFF\xFE\0\0", 4))
+        || bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4));
 }
 
-QStringEncoder encoderFor(AnnotationEncoding encoding)
+bool hasUtf16Mark(const QByteArray& bytes)
 {
-    return encoding == AnnotationEncoding::Utf8 ? QStringEncoder(QStringConverter::Utf8, kFlags)
-                                                : QStringEncoder(kGbkName, kFlags);
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
 }
 
-std::optional<QString> decodeStrictly(const QByteArray& bytes, AnnotationEncoding encoding)
+// By its mark, or else by where its NUL bytes fall: the high bytes of ASCII characters, which
+// come second in little-endian order.
+std::optional<QString> decodeUtf16(const QByteArray& bytes)
 {
-    QStringDecoder decoder = decoderFor(encoding);
-    if (!decoder.isValid())
-        return std::nullopt;
+    bool littleEndian = !bytes.startsWith("\xFE\xFF");
+    if (!hasUtf16Mark(bytes)) {
+        qsizetype evenNuls = 0;
+        qsizetype oddNuls = 0;
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            if (bytes[i] == '\0') ++(i % 2 ? oddNuls : evenNuls);
+        littleEndian = oddNuls >= evenNuls;
+    }
+    QStringDecoder decoder(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                           QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
+    if (decoder.hasError()) return std::nullopt;
     return text;
 }
 
-}  // namespace
+} // namespace
 
 DecodedAnnotation decodeAnnotation(const QByteArray& bytes)
 {
-    static const QByteArray utf8Separator = QString(u'┇').toUtf8();
-    if (bytes.contains(utf8Separator)) {
-        if (auto text = decodeStrictly(bytes, AnnotationEncoding::Utf8))
-            return {true, *text, AnnotationEncoding::Utf8};
+    if (hasUtf32Mark(bytes)) return {};
+    if (hasUtf16Mark(bytes) || bytes.contains('\0')) {
+        const std::optional<QString> text = decodeUtf16(bytes);
+        if (text && text->contains(u'┇')) return {true, *text, AnnotationEncoding::Utf16};
+        return {};
     }
-    if (auto text = decodeStrictly(bytes, AnnotationEncoding::Gbk))
+    // A UTF-8 byte order mark declares UTF-8 even where no "┇" is left: what a UTF-8 file is
+    // after its last record was deleted.
+    static const QByteArray utf8Separator = QString(u'┇').toUtf8();
+    if (bytes.contains(utf8Separator) || bytes.startsWith(kUtf8Mark)) {
+        if (auto text = decodeStrictly(bytes, TextEncoding::Utf8))
+            return {true, *text,
+                    bytes.startsWith(kUtf8Mark) ? AnnotationEncoding::Utf8WithMark
+                                                : AnnotationEncoding::Utf8};
+    }
+    if (auto text = decodeStrictly(bytes, TextEncoding::Gbk))
         return {true, *text, AnnotationEncoding::Gbk};
     return {};
 }
 
 std::optional<QByteArray> encodeAnnotation(const QString& text, AnnotationEncoding encoding)
 {
-    QStringEncoder encoder = encoderFor(encoding);
-    if (!encoder.isValid())
-        return std::nullopt;
-    QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
-        return std::nullopt;
+    if (!isWritable(encoding)) return std::nullopt;
+    const bool gbk = encoding == AnnotationEncoding::Gbk;
+    std::optional<QByteArray> bytes =
+        encodeStrictly(text, gbk ? TextEncoding::Gbk : TextEncoding::Utf8);
     // Reading drops one mark at the start, so a text that begins with U+FEFF itself gets one
-    // in front and reads back unchanged.
-    if (encoding == AnnotationEncoding::Utf8 && text.startsWith(QChar(0xFEFF)))
-        bytes.prepend("\xEF\xBB\xBF");
+    // in front too and reads back unchanged.
+    if (bytes
+        && (encoding == AnnotationEncoding::Utf8WithMark
+            || (encoding == AnnotationEncoding::Utf8 && text.startsWith(QChar(0xFEFF)))))
+        bytes->prepend(kUtf8Mark);
+    // GBK bytes that begin like a UTF-16 mark would read back as no GBK at all.
+    if (bytes && hasUtf16Mark(*bytes)) return std::nullopt;
     return bytes;
 }
 

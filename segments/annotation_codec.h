@@ -5,22 +5,31 @@
 
 #include <optional>
 
+#include "app/text_codec.h"
+
 // The bytes of an annotation file and its text. Files are GBK; a file that is valid UTF-8 and
-// holds "┇" in UTF-8 is kept in UTF-8, so it is written back the way it was read.
-enum class AnnotationEncoding { Gbk, Utf8 };
+// holds "┇" in UTF-8, or starts with a UTF-8 byte order mark, is kept in UTF-8, with its mark
+// if it had one, so it is written back the way it was read. A UTF-16 file that holds "┇" (what
+// Windows Notepad saves as "Unicode") is read, and never written.
+enum class AnnotationEncoding { Gbk, Utf8, Utf8WithMark, Utf16 };
+
+inline bool isWritable(AnnotationEncoding encoding)
+{
+    return encoding != AnnotationEncoding::Utf16;
+}
 
 struct DecodedAnnotation {
-    bool ok = false;  // false: the bytes are neither strict UTF-8 with "┇" nor strict GBK
+    bool ok = false;  // false: the bytes are none of the encodings above
     QString text;
     AnnotationEncoding encoding = AnnotationEncoding::Gbk;
 };
 
-// Strict: a single undecodable byte makes the whole file undecodable. A UTF-8 byte order
-// mark is skipped (and not written back).
+// Strict: a single undecodable byte makes the whole file undecodable. Bytes with a NUL, or
+// with a UTF-16 or UTF-32 byte order mark, are never GBK or UTF-8.
 DecodedAnnotation decodeAnnotation(const QByteArray& bytes);
 
-// nullopt when the text holds a character the encoding cannot carry; nothing is ever
-// replaced by "?".
+// nullopt when the text holds a character the encoding cannot carry, when its bytes would
+// begin like a UTF-16 byte order mark, and for UTF-16; nothing is ever replaced by "?".
 std::optional<QByteArray> encodeAnnotation(const QString& text, AnnotationEncoding encoding);
 
 // Joins the lines of a decoded file, each followed by CR LF. CR, CR LF and a lone LF each end

@@ -1,37 +1,43 @@
 // Form1 bodies: loading and writing the open tutorial's annotation file.
 #include <algorithm>
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "app/atomic_file.h"
 #include "app/click_label.h"
 #include "app/main_window.h"
-#include "app/window_layout.h"
 #include "app/user_dialogs.h"
+#include "app/window_layout.h"
 #include "segments/annotation_codec.h"
 #include "segments/annotation_format.h"
+#include "segments/annotation_reading.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("系统提示 ...");
+
+} // namespace
 
 void Form1::loadAnnotation()
 {
+    using Outcome = AnnotationRead::Outcome;
     ismv = true;
     const QString path = annotationPathFor(nowplayfile);
-    QString text;
-    if (QFileInfo(path).isFile()) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            refuseAnnotation("系统提示：段落文件无法读取，本次只播放视频：" + path);
-            return;
-        }
-        const QByteArray bytes = file.readAll();
-        const DecodedAnnotation decoded = decodeAnnotation(bytes);
-        if (!decoded.ok) {
-            refuseAnnotation("系统提示：段落文件的编码无法识别，本次只播放视频，不会改写该文件。");
-            return;
-        }
-        text = splitIntoCrLfLines(decoded.text);
-        nowtxtEncoding = decoded.encoding;
-        history.opened(path, bytes);
+    const AnnotationRead read = readAnnotationFile(path);
+    switch (read.outcome) {
+    case Outcome::Unreadable:
+        refuseAnnotation("系统提示：段落文件无法读取，本次只播放视频：" + path);
+        return;
+    case Outcome::Undecodable:
+        refuseAnnotation("系统提示：段落文件的编码无法识别，本次只播放视频，不会改写该文件。");
+        return;
+    case Outcome::TooManyRecords:
+        refuseAnnotation(
+            "系统提示：段落文件的段落太多（超过 32768 个），本次只播放视频，不会改写该文件。");
+        return;
+    case Outcome::Missing: ismv = false; break;
+    case Outcome::Read:
+        history.opened(path, read.bytes);
         if (!replaymode && !userRM) {
             showMessage("系统提示：该教程有段落，可按下复读按钮进行学习!");
         } else if (!replaymode && userRM) {
@@ -42,24 +48,28 @@ void Form1::loadAnnotation()
         }
         backsong->setEnabled(false);
         nextsong->setEnabled(false);
-    } else {
-        ismv = false;
+        break;
     }
 
-    const LoadedRecords records = loadRecords(text);
-    if (records.tooManyRecords) {
-        refuseAnnotation("系统提示：段落文件的段落太多（超过 32768 个），本次只播放视频，不会改写该文件。");
-        return;
-    }
-    setNowtxt(records.nowtxt);
-    allcline = records.allcline;
-    if (records.allcline >= 0) {
-        nowPlayNow = records.nowPlayNow;
-        NowLine2 = records.NowLine2;
+    adoptAnnotationFile(read);
+    if (read.records.allcline >= 0) {
+        nowPlayNow = read.records.nowPlayNow;
+        NowLine2 = read.records.NowLine2;
     }
     NowLine1 = 0;
-    nowtxtWritable = ismv;
+    nowtxtWritable = ismv && isWritable(read.encoding);
+    if (ismv && !nowtxtWritable)
+        showMessage("系统提示：段落文件是 UTF-16 编码，可以照常复读，但本程序不会改写该文件。");
     tutorialInPlay = ismv ? nowplayfile : QString();
+}
+
+void Form1::adoptAnnotationFile(const AnnotationRead& read)
+{
+    setNowtxt(read.records.nowtxt);
+    allcline = read.records.allcline;
+    nowtxtEncoding = read.encoding;
+    nowtxtStamp = read.stamp;
+    nowtxtBackupDue = read.dropsLines;
 }
 
 void Form1::refuseAnnotation(const QString& why)
@@ -72,52 +82,103 @@ void Form1::refuseAnnotation(const QString& why)
     showMessage(why);
 }
 
-bool Form1::writeAnnotation(const QString& records)
+std::optional<QString> Form1::rewriteAnnotation(const RecordsChange& change)
 {
+    using Outcome = AnnotationRead::Outcome;
     const QString path = annotationPathFor(nowplayfile);
     if (!nowtxtWritable) {
-        dialogs.inform("系统提示 ...", "系统提示：这个段落文件没有被读入，为了不破坏它，本次不保存：" + path);
-        return false;
+        dialogs.inform(
+            kTitle,
+            nowtxtEncoding == AnnotationEncoding::Utf16
+                ? "系统提示：这个段落文件是 UTF-16 编码，本程序只读取不改写，本次不保存：" + path
+                : "系统提示：这个段落文件没有被读入，为了不破坏它，本次不保存：" + path);
+        return std::nullopt;
     }
-    const std::optional<QByteArray> bytes = encodeAnnotation(nowtxtFileText(records), nowtxtEncoding);
+
+    // An outside editor may have changed the file since it was read or written: the command
+    // then applies to what the file holds now. A file that is gone takes what the list shows.
+    const AnnotationRead onDisk = readAnnotationFile(path);
+    if (onDisk.stamp != nowtxtStamp && onDisk.outcome != Outcome::Missing) {
+        if (onDisk.outcome != Outcome::Read || !isWritable(onDisk.encoding)) {
+            dialogs.inform(kTitle,
+                           "系统提示：段落文件保存失败：它已被其他程序改成本程序无法改写的样子，"
+                           "文件保持原样："
+                               + path);
+            return std::nullopt;
+        }
+        adoptAnnotationFile(onDisk);
+        // Undoing past another program's change would throw it away unseen.
+        history.opened(path, onDisk.bytes);
+        FlashRL();
+        noteAfterCommand("段落文件已被其他程序修改，已重新读取");
+    }
+
+    const std::optional<QString> records = change(nowtxt());
+    if (!records) {
+        dialogs.inform(kTitle, "系统提示：要修改的段落已不在段落文件里，本次没有保存。");
+        return std::nullopt;
+    }
+    const std::optional<QByteArray> bytes =
+        encodeAnnotation(nowtxtFileText(*records), nowtxtEncoding);
     if (!bytes) {
-        dialogs.inform("系统提示 ...",
-                       "系统提示：段落里有 GBK 编码无法保存的字符，本次没有保存，文件保持原样：" + path);
-        return false;
+        dialogs.inform(kTitle,
+                       "系统提示：段落里有 GBK 编码无法保存的字符，本次没有保存，文件保持原样："
+                           + path);
+        return std::nullopt;
     }
-    if (!replaceAnnotationFile(path, *bytes)) return false;
+    QString error;
+    // Lines the format does not keep (notes, records without a number) are kept in a backup
+    // before the first rewrite drops them.
+    if (nowtxtBackupDue && onDisk.outcome == Outcome::Read) {
+        const std::optional<QString> backup = keepBackup(path, onDisk.bytes, &error);
+        if (!backup) {
+            dialogs.inform(kTitle,
+                           "系统提示：原文件无法备份，本次没有保存，文件保持原样：" + path + "\n"
+                               + error);
+            return std::nullopt;
+        }
+        noteAfterCommand("已备份原文件：" + QFileInfo(*backup).fileName());
+    }
+    if (!replaceAnnotationFile(path, *bytes)) return std::nullopt;
+    nowtxtStamp = stampOf(path, *bytes);
+    nowtxtBackupDue = false;
     // Each change that reached the file can be taken back.
     if (history.path() == path)
         history.changed(*bytes);
     else
         history.opened(path, *bytes);
-    return true;
+    return records;
 }
 
 bool Form1::replaceAnnotationFile(const QString& path, const QByteArray& bytes)
 {
     QString error;
     if (writeFileAtomically(path, bytes, &error)) return true;
-    dialogs.inform("系统提示 ...", "系统提示：段落文件保存失败，文件保持原样：" + path + "\n" + error);
+    dialogs.inform(kTitle, "系统提示：段落文件保存失败，文件保持原样：" + path + "\n" + error);
     return false;
 }
 
 bool Form1::Savenowtxt()
 {
-    return writeAnnotation(nowtxt());
+    return rewriteAnnotation([](const QString& records) { return std::optional(records); })
+        .has_value();
 }
 
 void Form1::AddPart2txt(double& Ptime)
 {
     if (Ptime <= 0) return;
     if (allcline + 1 >= kMaxRecords) {
-        dialogs.inform("系统提示 ...", "系统提示：段落已达到 32768 个的上限，不能再插入。");
+        dialogs.inform(kTitle, "系统提示：段落已达到 32768 个的上限，不能再插入。");
         return;
     }
-    const InsertResult inserted = insertSegmentRecord(nowtxt(), SongDo, SongLen);
+    InsertResult inserted;
     // Memory changes only once the file holds the new point.
-    if (!writeAnnotation(inserted.nowtxt)) return;
-    setNowtxt(inserted.nowtxt);
+    const std::optional<QString> written = rewriteAnnotation([&](const QString& records) {
+        inserted = insertSegmentRecord(records, SongDo, SongLen);
+        return std::optional(inserted.nowtxt);
+    });
+    if (!written) return;
+    setNowtxt(*written);
     PartPage = inserted.hadRecords ? inserted.recordIndex / kListRows + 1 : 1;
     nowPage1InAll = (PartPage - 1) * kListRows;
     allcline += 1;

@@ -15,14 +15,17 @@ constexpr double kFallbackFrame = 1.0 / 30;
 void Form1::moveRecord(int index, double seconds)
 {
     if (!ismv || index < 0 || index >= nowRecords.count()) return;
-    const QString moved = withRecordValueAt(nowtxt(), index, seconds);
+    const QString record = nowRecords.line(index);
     // Nothing to write, and nothing to undo, for a point left where it was.
-    if (moved != nowtxt()) {
-        if (!writeAnnotation(moved)) {
+    if (withRecordValueAt(nowtxt(), index, record, seconds) != nowtxt()) {
+        const std::optional<QString> moved = rewriteAnnotation([&](const QString& records) {
+            return withRecordValueAt(records, index, record, seconds);
+        });
+        if (!moved) {
             FlashRL();
             return;
         }
-        setNowtxt(moved);
+        setNowtxt(*moved);
     }
     // The segment just shaped is the one to see again, as after an insert; the list shows
     // the point where it now is, and the player the frame it now marks.

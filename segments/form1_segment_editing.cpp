@@ -37,9 +37,12 @@ void Form1::addpart_Click()
     }
 
     pausenum_Click();
-    if (!dialogs.confirm(kTitle, "系统提示：您确定要添加段落点？(" + numberText(SongDo) + ")",
-                         UserDialogs::EnterMeans::Ok))
-        return;
+    QString question = "系统提示：您确定要添加段落点？(" + numberText(SongDo) + ")";
+    if (allcline < 0)
+        question += nowtxtBackupDue
+            ? "\n段落文件里还没有段落，插入会改写整个文件，原文件先备份为 .bak 文件。"
+            : "\n段落文件里还没有段落，插入会改写整个文件。";
+    if (!dialogs.confirm(kTitle, question, UserDialogs::EnterMeans::Ok)) return;
     if (!isplaying) return;
     if (P6->isHidden()) P62_Click();
     addpart->setEnabled(false);
@@ -60,8 +63,13 @@ void Form1::editpart_Click()
 
     Form2 editor(selected.first(), leftlist[selected.first()]->text(), dialogs, this);
     connect(&editor, &Form2::valueSubmitted, this, [this](int row, double seconds) {
-        const QString edited = withRecordValue(nowtxt(), recordOfRow(leftlist[row]->text()), seconds);
-        if (writeAnnotation(edited)) setNowtxt(edited);
+        const QString record = recordOfRow(leftlist[row]->text());
+        const std::optional<QString> edited = rewriteAnnotation([&](const QString& records) {
+            return holdsRecords(records, {record})
+                ? std::optional(withRecordValue(records, record, seconds))
+                : std::nullopt;
+        });
+        if (edited) setNowtxt(*edited);
         FlashRL();
     });
     dialogs.runModal(editor);
@@ -92,10 +100,13 @@ void Form1::delpart_Click()
     }
     QStringList records;
     for (const QString& caption : captions) records << recordOfRow(caption);
-    const QString kept = withoutRecords(nowtxt(), records);
+    const std::optional<QString> kept = rewriteAnnotation([&](const QString& now) {
+        return holdsRecords(now, records) ? std::optional(withoutRecords(now, records))
+                                          : std::nullopt;
+    });
     // Nothing was deleted: the list still shows what the file holds.
-    if (!writeAnnotation(kept)) return;
-    setNowtxt(kept);
+    if (!kept) return;
+    setNowtxt(*kept);
     // Stop resets the list, the record count and the repeat state.
     P3_Click();
 }
@@ -118,7 +129,7 @@ void Form1::alldelpart_Click()
         P3_Click();
         return;
     }
-    if (!writeAnnotation(QString())) return;
+    if (!rewriteAnnotation([](const QString&) { return std::optional(QString()); })) return;
     clearRL();
     setNowtxt(QString());
     allnowline = 0;

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 #include "segments/annotation_format.h"
@@ -36,6 +37,13 @@ QString recordOfRow(const QString& caption)
     return QStringLiteral("Part:┇") + caption.section(kRecordSeparator, 1);
 }
 
+bool holdsRecords(const QString& nowtxt, const QStringList& records)
+{
+    const QStringList lines = nowtxt.split(kCrLf, Qt::SkipEmptyParts);
+    return std::all_of(records.begin(), records.end(),
+                       [&](const QString& record) { return lines.contains(record); });
+}
+
 QString withoutRecords(const QString& nowtxt, const QStringList& records)
 {
     QStringList kept;
@@ -61,11 +69,12 @@ QString withRecordValue(const QString& nowtxt, const QString& record, double v)
     return joinRecords(lines);
 }
 
-QString withRecordValueAt(const QString& nowtxt, int index, double v)
+std::optional<QString> withRecordValueAt(const QString& nowtxt, int index, const QString& record,
+                                         double v)
 {
     // Every record is followed by CR LF, so the last piece is the empty one after it.
     QStringList pieces = nowtxt.split(kCrLf);
-    if (index < 0 || index >= pieces.size() - 1) return nowtxt;
+    if (index < 0 || index >= pieces.size() - 1 || pieces[index] != record) return std::nullopt;
     pieces[index] = movedRecord(pieces[index], v);
     return pieces.join(kCrLf);
 }

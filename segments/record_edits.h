@@ -13,6 +13,9 @@
 // "Part:┇…"; every other row shows its record as it is.
 QString recordOfRow(const QString& caption);
 
+// Whether nowtxt holds each of records.
+bool holdsRecords(const QString& nowtxt, const QStringList& records);
+
 // nowtxt without every record equal to one of `records`.
 QString withoutRecords(const QString& nowtxt, const QStringList& records);
 
@@ -24,9 +27,10 @@ std::optional<double> editorValue(const QString& text);
 // "┇" and a second one (or the end) becomes the value editor's label, "/" and the number text
 // of v. The record keeps its place, even when that breaks the time order.
 QString withRecordValue(const QString& nowtxt, const QString& record, double v);
-// The same for the record at `index` alone, so that of equal records only one moves; nowtxt
-// as it is for an index outside it.
-QString withRecordValueAt(const QString& nowtxt, int index, double v);
+// The same for the record at `index` alone, so that of equal records only one moves; nullopt
+// when the record there is not `record` (the file has changed since), or there is none.
+std::optional<QString> withRecordValueAt(const QString& nowtxt, int index, const QString& record,
+                                         double v);
 
 // The caption of the segment-list row of record `index`: a "Part:" record numbered by its
 // index + 1 ("Part:007┇…"; 1000 and up as they are), any other record as it is.

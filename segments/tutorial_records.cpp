@@ -15,10 +15,3 @@ void TutorialRecords::setText(const QString& crlfRecords)
                           !line.contains(QStringLiteral("Part:"), Qt::CaseInsensitive)});
     marks_ = std::move(marks);
 }
-
-int segmentHolding(const RecordMarks& marks, double t)
-{
-    for (std::size_t index = 0; index < marks.size(); ++index)
-        if (marks[index].seconds > t) return int(index);
-    return int(marks.size());
-}

@@ -37,9 +37,3 @@ private:
     QStringList lines_;
     std::shared_ptr<const RecordMarks> marks_ = std::make_shared<const RecordMarks>();
 };
-
-// The segment that holds position t, by the record index of its end: the first record whose
-// time lies beyond t, or marks.size() (the segment after the last record) when none does.
-// Records out of time order keep their place, so a segment may run backwards; the first one
-// that ends beyond t always holds it.
-int segmentHolding(const RecordMarks& marks, double t);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "app/main_window.h"
 #include "fake_player.h"
@@ -21,6 +22,8 @@ protected:
     ScriptedDialogs dialogs;
     RecordingShell shell;
     std::unique_ptr<Form1> form;
+    // Whether the stopped screen is the site's page; the build's own choice when unset.
+    std::optional<bool> siteStoppedScreen;
 
     void SetUp() override
     {
@@ -49,6 +52,7 @@ protected:
     Form1& start(const QString& commandLine = QString(), int screenTwips = 1920 * 15)
     {
         form = std::make_unique<Form1>(player, dialogs, shell, programDir());
+        if (siteStoppedScreen) form->siteStoppedScreen = *siteStoppedScreen;
         form->startUp(commandLine, screenTwips);
         return *form;
     }
@@ -60,6 +64,12 @@ protected:
         writeFile("MV/" + name + ".txt", annotation);
         return video;
     }
+};
+
+// A build that names a real site: the stopped screen is the site's page in the player.
+class RealSiteTest : public Form1Test {
+protected:
+    RealSiteTest() { siteStoppedScreen = true; }
 };
 
 inline QByteArray gbkRecord(const char* before, const char* after)

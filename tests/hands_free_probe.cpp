@@ -109,6 +109,16 @@ int main(int argc, char* argv[])
     check(waitUntil([&] { return w.allnowline == before + 1; }, kPatience),
           "Alt, Esc, ↓↓ Enter steps a segment");
 
+    // A presentation clicker's keys.
+    xdotool("xdotool key Next");
+    check(waitUntil([&] { return w.allnowline == before + 2; }, kPatience), "Page Down steps a segment");
+    xdotool("xdotool key Prior");
+    check(waitUntil([&] { return w.allnowline == before + 1; }, kPatience), "Page Up steps back");
+    xdotool("xdotool key F5");
+    check(waitUntil([&] { return !w.P2->isHidden(); }, kPatience), "F5 pauses");
+    xdotool("xdotool key b");
+    check(waitUntil([&] { return w.P2->isHidden(); }, kPatience), "B plays on");
+
     // A double-click on the playing video: full screen, and it keeps playing.
     settle(600);
     xdotool(at(w.WindowsMediaPlayer1, w.WindowsMediaPlayer1->rect().center())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QThread>
 
 #include <functional>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "app/user_dialogs.h"
+#include "playback/file_copy.h"
 #include "web_tools/desktop_shell.h"
 
 inline void PrintTo(UserDialogs::EnterMeans enter, std::ostream* out)
@@ -55,6 +57,32 @@ public:
         ++modalRuns;
         if (inModal) inModal(window);
     }
+
+    // Answers to "the name is taken", in turn; none left is Cancel. What each offered is kept.
+    QList<NameAnswer> nameAnswers;
+    QStringList suggestedNames;
+    QList<bool> openOffered;
+    NameAnswer askOtherName(const QString& title, const QString& text, const QString& suggestion,
+                            bool offerOpen) override
+    {
+        shown << title + "|" + text;
+        suggestedNames << suggestion;
+        openOffered << offerOpen;
+        return nameAnswers.isEmpty() ? NameAnswer{} : nameAnswers.takeFirst();
+    }
+
+    // The learner watches each copy to its end, or presses Cancel once it has begun.
+    bool cancelCopies = false;
+    QStringList copyLabels;
+    void followCopy(FileCopy& copy, const QString& label) override
+    {
+        copyLabels << label;
+        if (cancelCopies) {
+            while (copy.copied() == 0 && !copy.finished()) QThread::msleep(1);
+            copy.cancel();
+        }
+        copy.wait();
+    }
 };
 
 // Remembers what it was asked to open or start, and opens and starts nothing.
@@ -68,4 +96,7 @@ public:
     void openWebPage(const QUrl& page) override { opened << page.toString(QUrl::FullyEncoded); }
     void openFolder(const QString& path) override { folders << path; }
     void startTool(const QString& path, ToolWindow window) override { tools.append({path, window}); }
+    // Whether the screen is kept on, as each command left it.
+    QList<bool> screenKeptOn;
+    void keepScreenOn(bool on) override { screenKeptOn << on; }
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Single instance under faults: the real program under a virtual display, in a program folder
-# of its own. A lock left by an instance killed with kill -9 does not stop the next start, and
-# of two instances started at the same moment exactly one keeps running.
+# of its own. A lock left by an instance killed with kill -9 does not stop the next start, nor
+# does an empty or a garbage lock file, and of two instances started at the same moment exactly
+# one keeps running.
 #   single_instance_test.sh <bin dir>
 set -euo pipefail
 if [ -z "${MOVREPET_IN_XVFB:-}" ]; then
@@ -40,6 +41,19 @@ echo "a lock left by kill -9 did not stop the next start"
 kill "$next"
 wait "$next" 2>/dev/null || true
 until_true '[ "$(windows)" -eq 0 ]' || fail "the window stays after the instance ended"
+
+# A lock file that names no process, as a power cut leaves it (empty) or a damaged disk (garbage),
+# stops no start.
+for content in "" "garbage"; do
+  printf '%s' "$content" > "$work/movrepet.lock"
+  start
+  broken=${started[-1]}
+  until_true '[ "$(windows)" -eq 1 ]' || fail "a lock file holding '$content' keeps the program from starting"
+  kill "$broken"
+  wait "$broken" 2>/dev/null || true
+  until_true '[ "$(windows)" -eq 0 ]' || fail "the window stays after the instance ended"
+done
+echo "an empty and a garbage lock file did not stop the start"
 
 # Ended by a signal, it too leaves its lock, which both new instances find.
 start

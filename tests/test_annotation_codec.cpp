@@ -29,9 +29,65 @@ TEST(AnnotationCodec, Utf8FileWithSeparatorStaysUtf8)
     EXPECT_EQ(decoded.text, kRecordsText);
     EXPECT_EQ(encodeAnnotation(decoded.text, decoded.encoding), utf8);
 
+    // Its byte order mark is kept when it is written back.
     const DecodedAnnotation withMark = decodeAnnotation("\xEF\xBB\xBF" + utf8);
-    EXPECT_EQ(withMark.encoding, AnnotationEncoding::Utf8);
+    EXPECT_EQ(withMark.encoding, AnnotationEncoding::Utf8WithMark);
     EXPECT_EQ(withMark.text, kRecordsText);
+    EXPECT_EQ(encodeAnnotation(withMark.text, withMark.encoding), "\xEF\xBB\xBF" + utf8);
+
+    // Emptied by delete-all, the mark alone still says UTF-8.
+    const DecodedAnnotation emptied = decodeAnnotation("\xEF\xBB\xBF\r\n");
+    ASSERT_TRUE(emptied.ok);
+    EXPECT_EQ(emptied.encoding, AnnotationEncoding::Utf8WithMark);
+    EXPECT_EQ(emptied.text, "\r\n");
+}
+
+QByteArray utf16(const QString& text, bool littleEndian, bool mark)
+{
+    QByteArray bytes;
+    for (QChar c : (mark ? QString(QChar(0xFEFF)) : QString()) + text) {
+        const char low = char(c.unicode() & 0xFF);
+        const char high = char(c.unicode() >> 8);
+        bytes += littleEndian ? low : high;
+        bytes += littleEndian ? high : low;
+    }
+    return bytes;
+}
+
+// What Windows Notepad saves as "Unicode" is UTF-16: read when it holds records, never written.
+// NUL bytes or a UTF-16 or UTF-32 byte order mark are never GBK.
+TEST(AnnotationCodec, Utf16IsReadOnlyAndNulBytesAreNeverGbk)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool read;
+    } cases[] = {
+        {"UTF-16LE with its mark", utf16(kRecordsText, true, true), true},
+        {"UTF-16LE without a mark", utf16(kRecordsText, true, false), true},
+        {"UTF-16BE with its mark", utf16(kRecordsText, false, true), true},
+        {"UTF-16BE without a mark", utf16(kRecordsText, false, false), true},
+        {"UTF-16LE without records", utf16(QStringLiteral("说明\r\n"), true, true), false},
+        {"UTF-16LE notes without a mark", utf16(QStringLiteral("Part:5/5\r\n"), true, false),
+         false},
+        {"UTF-32LE", QByteArray("\xFF\xFE\0\0", 4) + utf16(kRecordsText, true, false), false},
+        {"UTF-32BE", QByteArray("\0\0\xFE\xFF", 4), false},
+        {"GBK with a NUL",
+         QByteArray("Part:\xA9\xAB"
+                    "0:1/1\r\n\0\r\n",
+                    15),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DecodedAnnotation decoded = decodeAnnotation(c.bytes);
+        EXPECT_EQ(decoded.ok, c.read);
+        if (!c.read) continue;
+        EXPECT_EQ(decoded.encoding, AnnotationEncoding::Utf16);
+        EXPECT_EQ(decoded.text, kRecordsText);
+        EXPECT_FALSE(isWritable(decoded.encoding));
+        EXPECT_EQ(encodeAnnotation(decoded.text, decoded.encoding), std::nullopt);
+    }
 }
 
 TEST(AnnotationCodec, EmptyFileIsEmptyGbkText)
@@ -69,6 +125,11 @@ TEST(AnnotationCodec, CharactersTheEncodingCannotHoldAreNeverWritten)
     EXPECT_EQ(encodeAnnotation(QStringLiteral("Part:┇😀/1"), AnnotationEncoding::Utf8),
               QStringLiteral("Part:┇😀/1").toUtf8());
     EXPECT_EQ(encodeAnnotation(QString(QChar(0xD800)), AnnotationEncoding::Utf8), std::nullopt);
+    // GBK bytes that would begin like a UTF-16 mark, and so read back as no GBK at all.
+    const DecodedAnnotation likeAMark = decodeAnnotation("\r\n\xFF\xFEPart:\xA9\xAB"
+                                                         "0:5/5\r\n");
+    ASSERT_TRUE(likeAMark.ok);
+    EXPECT_EQ(encodeAnnotation(likeAMark.text.mid(2), AnnotationEncoding::Gbk), std::nullopt);
 }
 
 TEST(AnnotationCodec, LinesEndWithCrLf)
@@ -91,4 +152,4 @@ TEST(AnnotationCodec, LinesEndWithCrLf)
     }
 }
 
-}  // namespace
+} // namespace

@@ -72,7 +72,8 @@ TEST_F(AnnotationFileTest, AFailedWriteLosesNothing)
 TEST_F(AnnotationFileTest, UnsavableCharactersAreRefusedNotReplaced)
 {
     Form1& w = startTutorial(recordsAt({"10"}), false, 3, 40);
-    EXPECT_FALSE(w.writeAnnotation(w.nowtxt() + "Part:┇0:1😀/1\r\n"));
+    EXPECT_FALSE(w.rewriteAnnotation(
+        [](const QString& records) { return std::optional(records + "Part:┇0:1😀/1\r\n"); }));
     EXPECT_EQ(readFile("MV/lesson.txt"), recordsAt({"10"}));
     EXPECT_TRUE(dialogs.shown.value(0).contains("GBK"));
 }

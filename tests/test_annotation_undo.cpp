@@ -178,6 +178,24 @@ TEST_F(AnnotationUndoTest, AFileChangedByAnotherProgramIsNeverOverwrittenByAnUnd
     EXPECT_EQ(dialogs.shown.size(), 2);
 }
 
+// A change made over another program's edit is read again first; taking it back gives that
+// program's file, and nothing older can be undone over it.
+TEST_F(AnnotationUndoTest, UndoStopsAtAnotherProgramsEditThatAChangeReadAgain)
+{
+    Form1& w = playShown(recordsAt({"10", "20", "30"}));
+    w.moveRecord(1, 22);
+    const QByteArray theirs = recordsAt({"10", "22", "30", "35"});
+    writeFile("MV/lesson.txt", theirs);
+    w.moveRecord(0, 5);
+    ASSERT_EQ(w.allcline, 3) << "read again before the move";
+    ASSERT_TRUE(annotation().contains("0:35/35"));
+    undo();
+    EXPECT_EQ(annotation(), theirs);
+    undo();
+    EXPECT_EQ(annotation(), theirs);
+    EXPECT_EQ(w.panelText("sbr1Msg2"), "没有可以撤销的段落修改");
+}
+
 // Keys typed into another window are that window's.
 TEST_F(AnnotationUndoTest, CtrlZInTheValueEditorUndoesNothingOfTheFile)
 {

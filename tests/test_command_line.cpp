@@ -26,3 +26,34 @@ TEST(CommandLine, PathsPassAsTheyCameAndFileUrlsBecomeLocalPaths)
     for (const auto& c : cases)
         EXPECT_EQ(commandLineText(c.arguments), c.text) << c.arguments.join(' ').toStdString();
 }
+
+TEST(CommandLine, OnlyHelpOrVersionAloneAreOptions)
+{
+    const struct {
+        QStringList arguments;
+        StartRequest request;
+    } cases[] = {
+        {{"--help"}, StartRequest::Help},
+        {{"--version"}, StartRequest::Version},
+        {{}, StartRequest::Play},
+        {{"--help", "a.mp4"}, StartRequest::Play},
+        {{"--version", "--help"}, StartRequest::Play},
+        {{"-h"}, StartRequest::Play},
+        {{"-v"}, StartRequest::Play},
+        {{"--help=1"}, StartRequest::Play},
+        {{"--versions"}, StartRequest::Play},
+        {{"-dance.mp4"}, StartRequest::Play},
+        {{"--"}, StartRequest::Play},
+        {{"a.mp4"}, StartRequest::Play},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(startRequest(c.arguments), c.request) << c.arguments.join(' ').toStdString();
+}
+
+TEST(CommandLine, HelpNamesBothOptionsAndVersionNamesBothPrograms)
+{
+    const QString help = helpText();
+    EXPECT_TRUE(help.contains("--help")) << help.toStdString();
+    EXPECT_TRUE(help.contains("--version")) << help.toStdString();
+    EXPECT_EQ(versionText("1.71", "mpv 0.35.1"), "KestrumMovrepet 1.71\nmpv 0.35.1\n");
+}

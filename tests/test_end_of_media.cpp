@@ -11,6 +11,7 @@ void ended(FakePlayer& player)
 
 TEST_F(FolderListTest, EachEndStartsTheNextFileAndTheLastStartsTheListAgain)
 {
+    siteStoppedScreen = true;
     Form1& w = playList("|a.mp3|b.mp3|c.mp3");
     ended(player);
     EXPECT_EQ(player.url(), folder() + "b.mp3");

@@ -113,7 +113,7 @@ TEST_F(Form1Test, ResumeOfOrdinaryMediaTakesThePlayersPosition)
     EXPECT_TRUE(w.Timer6->isActive());
 }
 
-TEST_F(Form1Test, StopShowsTheStoppedScreenAndPlayStartsTheSameFileAgain)
+TEST_F(RealSiteTest, StopShowsTheStoppedScreenAndPlayStartsTheSameFileAgain)
 {
     const QString video = makeTutorial("lesson", threeRecords());
     Form1& w = start(video);
@@ -153,7 +153,7 @@ TEST_F(Form1Test, StopShowsTheStoppedScreenAndPlayStartsTheSameFileAgain)
     EXPECT_EQ(w.nowPlayfile2, video);
 }
 
-TEST_F(Form1Test, StoppedScreenCounterGrowsWithEveryStop)
+TEST_F(RealSiteTest, StoppedScreenCounterGrowsWithEveryStop)
 {
     Form1& w = start();
     EXPECT_EQ(player.url(), stoppedScreenAddress(0, "1.71", ""));
@@ -244,6 +244,39 @@ TEST_F(Form1Test, TutorialTestIsCaseSensitive)
     Form1& w = start(upper);
     EXPECT_FALSE(w.ismv);
     EXPECT_TRUE(w.nowtxt().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The screen saver stays off exactly while media plays: each command leaves the wish as the
+// play state is.
+TEST_F(Form1Test, TheScreenIsKeptOnOnlyWhileMediaPlays)
+{
+    const QString song = writeFile("music/song.mp3", "audio");
+    Form1& w = start();
+    EXPECT_TRUE(shell.screenKeptOn.isEmpty());  // the stopped screen is not media
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        bool on;
+    } steps[] = {
+        {"play", [&] { w.nowplayfile = song; w.playnum_Click(); }, true},
+        {"pause", [&] { w.pausenum_Click(); }, false},
+        {"resume", [&] { w.playnum_Click(); }, true},
+        {"end", [&] { emit player.playStateChange(MediaPlayer::MediaEnded); }, false},
+        {"play again", [&] { w.playnum_Click(); }, true},
+        {"a load error", [&] { emit player.loadFailed(song); }, false},
+        {"play once more", [&] { w.playnum_Click(); }, true},
+        {"stop", [&] { w.stopnum->trigger(); }, false},
+        {"play and close", [&] { w.playnum_Click(); w.close(); }, false},
+    };
+    for (const auto& s : steps) {
+        s.run();
+        ASSERT_FALSE(shell.screenKeptOn.isEmpty()) << s.step;
+        EXPECT_EQ(shell.screenKeptOn.last(), s.on) << s.step;
+    }
 }
 
 } // namespace

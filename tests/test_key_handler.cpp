@@ -248,7 +248,7 @@ TEST_F(KeyHandlerTest, LeftAndRightSeekFiveSecondsOutsideKeyboardControl)
         {36, Qt::Key_Right, 36, 3, "before"},    // the media would end: nothing moves
     };
     for (const auto& c : cases) {
-        w.seekOnTimeline(c.from);
+        w.seekTo(c.from);
         w.showMessage("before");
         real_input::key(&w, c.key);
         EXPECT_EQ(player.position, c.to) << c.from;
@@ -258,7 +258,7 @@ TEST_F(KeyHandlerTest, LeftAndRightSeekFiveSecondsOutsideKeyboardControl)
     EXPECT_EQ(player.loop, (FakePlayer::Loop{30, 40, 2}));
 
     w.keyboardused->setChecked(true);
-    w.seekOnTimeline(12);
+    w.seekTo(12);
     real_input::key(&w, Qt::Key_Right);
     EXPECT_EQ(player.position, 12);
     EXPECT_EQ(w.keyorder, "→");

@@ -46,6 +46,44 @@ TEST_F(FolderListTest, OpenFolderListsTheMediaNamesAndPlaysTheFirst)
     EXPECT_EQ(dialogs.shown.last(), kListNotice);
 }
 
+TEST_F(FolderListTest, TodaysClipsAreListedBesideTheDesignedFormats)
+{
+    const QStringList media{"a.mp4", "B.MOV", "c.webm", "d.mkv", "e.m4v", "f.ts", "g.m2ts", "h.MTS",
+                            "i.3gp", "j.ogv", "k.m4a", "l.aac", "m.FLAC", "n.opus", "o.oga"};
+    for (const QString& name : media + QStringList{"cover.jpg", "notes.txt", "clip.srt"})
+        writeFile("music/" + name, "media");
+    Form1& w = start();
+    dialogs.chosenFolders = {home.path() + "/music"};
+    w.openfold_Click();
+    EXPECT_EQ(entrySet(w.allfilelist), QSet<QString>(media.begin(), media.end()));
+    EXPECT_EQ(w.CanOpenExt.size(), 231);  // the designed text itself is left as it is
+}
+
+// Odd names of every kind among thousands of other files: only the media are listed, in the
+// order the folder lists them, and the names the list cannot hold are counted.
+TEST_F(FolderListTest, AFolderOf5000MixedFilesListsOnlyTheMediaInFolderOrder)
+{
+    const QStringList kinds{"%1 舞 step.mp4", "-%1.webm", "%1.txt", "%1.JPG", "第%1课.MKV",
+                            "%1 x.flac", "line\n%1.mp4", "%1.srt"};
+    for (int i = 0; i < 5000; ++i)
+        writeFile("music/" + kinds[i % kinds.size()].arg(i), "");
+    Form1& w = start();
+    dialogs.chosenFolders = {home.path() + "/music"};
+    w.openfold_Click();
+
+    QStringList expected;
+    for (const QString& name : QDir(folder()).entryList(QDir::Files, QDir::Unsorted)) {
+        const QString extension = name.section('.', -1).toLower();
+        if (QStringList({"mp4", "webm", "mkv", "flac"}).contains(extension) && !name.contains('\n'))
+            expected << name;
+    }
+    ASSERT_EQ(expected.size(), 5000 / 8 * 4);
+    EXPECT_EQ(w.allfilelist, "|" + expected.join('|'));
+    EXPECT_EQ(w.leftlist[0]->text(), expected[0]);
+    EXPECT_EQ(w.nowplayfile, folder() + expected[0]);
+    EXPECT_TRUE(dialogs.shown.last().endsWith("系统提示：有 625 个文件的名字含有“|”或换行符，无法存入列表，已略过。"));
+}
+
 TEST_F(FolderListTest, FolderWithoutMediaDropsTheListSilently)
 {
     Form1& w = playList("|a.mp3");
@@ -186,16 +224,21 @@ TEST_F(Form1Test, OpenMediaPlaysTheChosenFileAndCancelLeavesItPaused)
     const QString first = writeFile("a.wmv", "x");
     const QString odd = writeFile("舞 曲/-“第一课” 'x'.mp3", "x");
     Form1& w = start(first);
-    const QString notice = "系统提示 ...|系统提示：打开的媒体文件如果格式不是asf、wmv，不能慢放。"
-                           "如果不在软件教程文件夹不能添加段落。您可以把主流媒体格式文件的打开方式"
-                           "指定为本复读机，双击文件即可用本复读机打开。";
-    const QString slowOnly = "系统提示：仅 ASP、WMV 文件能慢放 ...";
+    const QString notice = "系统提示 ...|系统提示：打开的媒体文件无论什么格式都能慢放。如果不在软件"
+                           "教程文件夹不能添加段落，可以从“文件”=》“把当前视频做成教程”把视频做成教程。"
+                           "您可以把主流媒体格式文件的打开方式指定为本复读机，双击文件即可用本复读机打开。";
+    const QString slowOnly = "系统提示：各种格式的媒体文件都能慢放 ...";
 
     dialogs.chosenFiles = {odd};
     w.openfile1->trigger();
     EXPECT_EQ(dialogs.shown, QStringList({notice}));
-    EXPECT_EQ(dialogs.fileFilters, QStringList({"AllFile (wmv/asf/avi/mpg/rmvb/mp3/wma/..) (*);;"
-                                                "Video (*.AVI) (*.AVI);;Music (*.Mp3) (*.mp3)"}));
+    ASSERT_EQ(dialogs.fileFilters.size(), 1);
+    const QStringList entries = dialogs.fileFilters[0].split(";;");
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[0], "AllFile (wmv/asf/avi/mpg/rmvb/mp3/wma/..) (*)");
+    EXPECT_TRUE(entries[1].startsWith("Media (mp4/m4v/mov/webm/ts/m2ts/mts/3gp/ogv/m4a/aac/flac/opus/oga/..) ("))
+        << entries[1].toStdString();
+    EXPECT_EQ(entries.mid(2), QStringList({"Video (*.AVI) (*.AVI)", "Music (*.Mp3) (*.mp3)"}));
     EXPECT_EQ(player.url(), odd);
     EXPECT_TRUE(player.playing);
     EXPECT_EQ(w.nowPlayfile2, first);

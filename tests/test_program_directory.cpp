@@ -43,10 +43,32 @@ protected:
     }
 };
 
-TEST_F(ProgramDirectoryTest, IsTheProgramsFolderWhenWritableAndCopiesNothing)
+TEST_F(ProgramDirectoryTest, IsTheProgramsFolderOnlyForAPortableOrBuildCopy)
 {
-    EXPECT_EQ(resolveProgramDirectory(temp.path() + "/", userData, installed), temp.path());
-    EXPECT_FALSE(QFileInfo::exists(userData));
+    const struct {
+        const char* copy;
+        bool holdsMv;
+        bool installedBeside;
+        bool ownFolder;
+    } cases[] = {
+        {"build or portable copy", true, false, true},
+        // Root may write anywhere, and a prefix such as ~/.local is the user's own.
+        {"installed copy in a folder it may write", true, true, false},
+        {"a lone program file", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copy);
+        QTemporaryDir bin;
+        if (c.holdsMv) QDir(bin.path()).mkpath("MV");
+        QDir(userData).removeRecursively();
+        const QString data = c.installedBeside ? installed : temp.path() + "/missing";
+        EXPECT_EQ(resolveProgramDirectory(bin.path() + "/", userData, data),
+                  c.ownFolder ? bin.path() : userData);
+        EXPECT_EQ(QFileInfo::exists(userData), !c.ownFolder);
+        // Nothing is written beside the program of a copy that does not own its folder.
+        EXPECT_EQ(QDir(bin.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  c.holdsMv ? QStringList{"MV"} : QStringList{});
+    }
 }
 
 TEST_F(ProgramDirectoryTest, FirstStartElsewhereCopiesTheInstalledTutorialAndTools)

@@ -1,6 +1,7 @@
 #include "app/settings_format.h"
 
 #include "app/atomic_file.h"
+#include "app/text_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -277,4 +278,94 @@ TEST(SettingsFile, LargeFileIsReadAndAppliedWhole)
     const SettingsState s = applied(text);
     EXPECT_EQ(s.volum, 42);
     EXPECT_EQ(s.openfoldpath, QStringLiteral("/home/用户/"));
+}
+
+// A line end inside a value would start a line of its own at the next start: "vol:0" or
+// "keycontrol:True" planted by a name. Such a value is left out; the others stay as they are.
+TEST(SettingsFile, NoValueIsWrittenWithALineEndInside)
+{
+    const struct {
+        const char* name;
+        std::function<void(SettingsState&)> set;
+        const char* folder;  // what reads back
+        const char* list;
+        const char* word;
+    } cases[] = {
+        {"folder",
+         [](SettingsState& s) { s.openfoldpath = "/m/a\r\nvol:0\r\nkeycontrol:True\r\n/"; }, "",
+         "|a.mp3|b.mp3", ""},
+        {"folder_LF_only", [](SettingsState& s) { s.openfoldpath = "/m/a\nvol:0/"; }, "",
+         "|a.mp3|b.mp3", ""},
+        {"list_entry",
+         [](SettingsState& s) { s.allfilelist = "|a.mp3|x\nvol:0.mp3|b\rrepnumber:9.mp3|c.mp3"; },
+         "/m/", "|a.mp3|c.mp3", ""},
+        {"parameter", [](SettingsState& s) { s.guangaoWord = "x\r\nkeycontrol:True"; }, "/m/",
+         "|a.mp3|b.mp3", ""},
+        {"colons_equals_and_bars_stay", [](SettingsState& s) { s.openfoldpath = "/m/a=b:c|d/"; },
+         "/m/a=b:c|d/", "|a.mp3|b.mp3", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsState s;
+        s.volum = 60;
+        s.openfoldpath = "/m/";
+        s.allfilelist = "|a.mp3|b.mp3";
+        c.set(s);
+        const QByteArray written = settingsFileText(s);
+        EXPECT_EQ(written.count('\n'), 8);
+        EXPECT_EQ(written.count('\r'), 8);
+        const SettingsState read = applied(QString::fromUtf8(written), SettingsState{});
+        EXPECT_EQ(read.volum, 60);
+        EXPECT_FALSE(read.keyboardused);
+        EXPECT_EQ(read.replaynumber, 0);
+        EXPECT_EQ(read.openfoldpath, c.folder);
+        EXPECT_EQ(read.allfilelist, c.list);
+        EXPECT_EQ(read.guangaoWord, c.word);
+    }
+}
+
+// A system.txt copied from an older Windows installation is GBK. It is read as GBK and written
+// back in GBK; a UTF-8 one stays UTF-8.
+TEST(SettingsFile, ReadInItsEncodingAndWrittenBackInIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("system.txt");
+    const QString folder = QStringLiteral("/媒体/舞蹈/");
+    const QString list = QStringLiteral("|第一课.mp4|慢速.wmv");
+    const QString text = "openfoldpath=" + folder + "\r\nallfilelist:" + list + "\r\n";
+    const QByteArray gbk = *encodeStrictly(text, TextEncoding::Gbk);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        TextEncoding encoding;
+    } cases[] = {
+        {"GBK", gbk, TextEncoding::Gbk},
+        {"UTF-8", text.toUtf8(), TextEncoding::Utf8},
+        {"ASCII", "vol:5\r\n", TextEncoding::Utf8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path, c.bytes);
+        TextEncoding encoding =
+            c.encoding == TextEncoding::Gbk ? TextEncoding::Utf8 : TextEncoding::Gbk;
+        const SettingsState read = applied(readSettingsText(path, &encoding), SettingsState{});
+        EXPECT_EQ(encoding, c.encoding);
+        if (c.bytes != "vol:5\r\n") {
+            EXPECT_EQ(read.openfoldpath, folder);
+            EXPECT_EQ(read.allfilelist, list);
+        }
+        const QByteArray written = settingsFileText(read, encoding);
+        EXPECT_EQ(decodeStrictly(written, c.encoding).value_or(QString()),
+                  QString::fromUtf8(settingsFileText(read)));
+    }
+}
+
+// A name GBK cannot hold is never written as "?": that file is written in UTF-8, which the next
+// start reads as such.
+TEST(SettingsFile, ANameGbkCannotHoldIsWrittenInUtf8)
+{
+    SettingsState s;
+    s.openfoldpath = QStringLiteral("/舞蹈/😀/");
+    EXPECT_EQ(settingsFileText(s, TextEncoding::Gbk), settingsFileText(s, TextEncoding::Utf8));
 }

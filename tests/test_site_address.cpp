@@ -16,6 +16,17 @@ TEST(SiteAddress, BaseAndIdleTextUseTheConfiguredHost)
     EXPECT_EQ(siteIdleText(), host);
 }
 
+TEST(SiteAddress, HostsOfTheReservedExampleDomainsNameNoSite)
+{
+    const std::pair<const char*, bool> hosts[] = {
+        {"www.kestrum.example", true}, {"EXAMPLE", true},       {"a.b.invalid", true},
+        {"www.kestrum.com", false},    {"example.com", false},  {"kestrum.example.net", false},
+        {"myexample", false},
+    };
+    for (const auto& [host, reserved] : hosts) EXPECT_EQ(isReservedHost(host), reserved) << host;
+    EXPECT_EQ(siteIsReal(), !host.endsWith(".example"));
+}
+
 TEST(SiteAddress, StoppedScreenSendsCounterVersionAndParameterInOrder)
 {
     EXPECT_EQ(stoppedScreenAddress(0, "1.71", ""),

@@ -1,6 +1,13 @@
 #include "form1_fixture.h"
 
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
 #include <QThread>
+
+#include "app/message_box_dialogs.h"
+#include "real_input.h"
+#include "web_tools/power_countdown.h"
 
 #include "input/key_codes.h"
 #include "web_tools/system_desktop_shell.h"
@@ -45,6 +52,9 @@ protected:
                              readFile("system.txt")};
         };
         form->startUp(commandLine, 1920 * 15);
+        // The restart and shut-down countdowns run out at once.
+        form->countdownStep = std::chrono::milliseconds(1);
+        dialogs.inModal = [](QDialog& countdown) { countdown.exec(); };
         form->win111->trigger();
         form->setMessageText("before");
         return *form;
@@ -205,6 +215,136 @@ TEST_F(SystemToolsTest, ArrowCommandsBehaveLikeTheMenuItems)
         EXPECT_EQ(watching.tools[0].first, tool);
         EXPECT_EQ(dialogs.shown, menuShown);
         dialogs.shown.clear();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// After the question, a countdown: any key, a click or closing its window keeps the computer
+// running and the settings unwritten. Only a count that runs out goes on.
+TEST_F(SystemToolsTest, TheCountdownCancelsOnAnyKeyClickOrClose)
+{
+    const struct {
+        const char* name;
+        std::function<void(QDialog&)> act;
+        bool leaves;
+    } inputs[] = {
+        {"Down", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Down); }, false},
+        {"Up", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Up); }, false},
+        {"Enter", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }, false},
+        {"Esc", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, false},
+        {"Space", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Space); }, false},
+        {"a remote's volume key", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_VolumeUp); }, false},
+        {"click", [](QDialog& d) { QTest::mouseClick(&d, Qt::LeftButton); }, false},
+        {"click on the text",
+         [](QDialog& d) {
+             QTest::mouseClick(static_cast<PowerCountdown&>(d).text(), Qt::LeftButton);
+         },
+         false},
+        {"close", [](QDialog& d) { d.close(); }, false},
+        // The Enter that answered the question is let go in the countdown's window.
+        {"a release alone", [](QDialog& d) { QTest::keyRelease(&d, Qt::Key_Return); }, true},
+        {"nothing", [](QDialog&) {}, true},
+    };
+    const struct {
+        QAction* Form1::*item;
+        const char* tool;
+        const char* action;
+    } commands[] = {{&Form1::sdfsdfsf, "poweroffnow.exe", "关闭电脑"},
+                    {&Form1::efgdssd, "rebootnow.exe", "重启电脑"}};
+    for (const auto& command : commands) {
+        makeTool(command.tool, true);
+        for (const auto& input : inputs) {
+            SCOPED_TRACE(std::string(command.tool) + ", " + input.name);
+            Form1& w = startWatched();
+            w.countdownStep = std::chrono::milliseconds(input.leaves ? 1 : 2000);
+            QFile::remove(home.path() + "/system.txt");
+            QStringList shown;
+            dialogs.answers = {true};
+            dialogs.inModal = [&](QDialog& countdown) {
+                countdown.show();
+                shown << static_cast<PowerCountdown&>(countdown).text()->text();
+                input.act(countdown);
+                if (countdown.isVisible()) countdown.exec();
+            };
+            (w.*command.item)->trigger();
+            EXPECT_EQ(shown,
+                      QStringList{QString("将在 10 秒后%1（按任意键取消）").arg(command.action)});
+            EXPECT_EQ(watching.tools.size(), input.leaves ? 1 : 0);
+            EXPECT_EQ(QFile::exists(home.path() + "/system.txt"), input.leaves);
+            if (!input.leaves) {
+                EXPECT_EQ(w.panelText("sbr1Msg2"), QString("已取消") + command.action);
+            }
+        }
+    }
+}
+
+TEST(PowerCountdown, CountsTheSecondsDown)
+{
+    testApplication();
+    PowerCountdown countdown("关闭电脑", std::chrono::milliseconds(20));
+    QStringList seen;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        const QString text = countdown.text()->text();
+        if (seen.isEmpty() || seen.last() != text) seen << text;
+    });
+    look.start(1);
+    EXPECT_EQ(countdown.exec(), QDialog::Accepted);
+    ASSERT_EQ(seen.size(), 10);
+    EXPECT_EQ(seen.first(), "将在 10 秒后关闭电脑（按任意键取消）");
+    EXPECT_EQ(seen.last(), "将在 1 秒后关闭电脑（按任意键取消）");
+}
+
+// As a remote sends them: the exit command one ↓ short is the shut-down command, and in its
+// question ↓ moves to OK and Enter takes it. The countdown is what is left to save the
+// computer, and one more ↓ does.
+TEST_F(SystemToolsTest, ARemoteThatSlipsOntoOkIsCaughtByTheCountdown)
+{
+    ASSERT_TRUE(installChineseToolkitTexts(testApplication()));
+    const QString tool = makeTool("poweroffnow.exe", true);
+    for (bool cancelInCountdown : {true, false}) {
+        SCOPED_TRACE(cancelInCountdown ? "↓ in the countdown" : "the countdown runs out");
+        form.reset();
+        freshPlayer = std::make_unique<FakePlayer>();
+        watching.tools.clear();
+        watching.look = [] { return ToolStart{}; };
+        MessageBoxDialogs boxes;
+        form = std::make_unique<Form1>(*freshPlayer, boxes, watching, programDir());
+        boxes.setOwner(form.get());
+        form->startUp(QString(), 1920 * 15);
+        form->countdownStep = std::chrono::milliseconds(cancelInCountdown ? 2000 : 50);
+        form->keyboardused->setChecked(true);
+        QFile::remove(home.path() + "/system.txt");
+        ASSERT_TRUE(real_input::showActive(*form));
+
+        QStringList seen;
+        QTimer remote;
+        QObject::connect(&remote, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            QWidget* focused = QApplication::focusWidget();
+            // Keys go where the focus is, once the new window has it.
+            if (!modal || !focused || (focused != modal && !modal->isAncestorOf(focused))) return;
+            if (!seen.isEmpty() && seen.last() == modal->metaObject()->className()) return;
+            seen << modal->metaObject()->className();
+            if (qobject_cast<QMessageBox*>(modal)) {
+                QTest::keyClick(focused, Qt::Key_Down);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            } else if (cancelInCountdown) {
+                QTest::keyClick(focused, Qt::Key_Down);
+            }
+        });
+        remote.start(5);
+        for (int i = 0; i < 4; ++i) real_input::key(form.get(), Qt::Key_Down);
+        real_input::key(form.get(), Qt::Key_Return);
+        remote.stop();
+
+        EXPECT_EQ(seen, (QStringList{"QMessageBox", "PowerCountdown"}));
+        EXPECT_EQ(watching.tools.size(), cancelInCountdown ? 0 : 1);
+        EXPECT_EQ(QFile::exists(home.path() + "/system.txt"), !cancelInCountdown);
+        form.reset();
     }
 }
 

@@ -375,13 +375,17 @@ TEST_F(TimelineTest, BracketsNudgeTheSelectedPointAndBracesByAFrame)
     EXPECT_TRUE(annotation().contains("0:9.9/9.9")) << "two rows selected: nothing moves";
 }
 
-TEST_F(TimelineTest, CommaAndPeriodStepFramesPausedAndTheSegmentFollows)
+TEST_F(TimelineTest, CommaAndPeriodStepFramesWhilePausedAndTheSegmentFollows)
 {
     Form1& w = playTutorial({"5", "10", "20"});
     player.position = 9.98;
     key(Qt::Key_Period);
-    EXPECT_EQ(player.commands.mid(player.commands.size() - 2),
-              QStringList({"pause", "frame-step"}));
+    EXPECT_TRUE(player.playing) << "nothing while playing";
+    EXPECT_EQ(player.position, 9.98);
+
+    key(Qt::Key_Space);
+    key(Qt::Key_Period);
+    EXPECT_EQ(player.commands.last(), "frame-step");
     EXPECT_FALSE(w.P2->isHidden());
     EXPECT_EQ(w.allnowline, 2);
     EXPECT_EQ(w.NowLine1, 10);

@@ -158,31 +158,4 @@ TEST(TimelineGeometry, TheBandLiesAcrossTheBottomWithTheBarInsideIt)
     }
 }
 
-// Segments end at their record, the first segment starts at 0:00 and the last runs on after
-// the last record; records out of time order keep their place.
-TEST(TimelineGeometry, ThePositionFindsTheSegmentThatHoldsIt)
-{
-    const struct {
-        std::initializer_list<double> records;
-        double at;
-        int segment;
-    } cases[] = {
-        {{10, 20, 30}, 0, 0},
-        {{10, 20, 30}, 9.99, 0},
-        {{10, 20, 30}, 10, 1},
-        {{10, 20, 30}, 25, 2},
-        {{10, 20, 30}, 30, 3},
-        {{10, 20, 30}, 1e9, 3},
-        {{10, 10, 20}, 10, 2},  // an empty segment between equal points
-        {{20, 10, 30}, 15, 0},
-        {{20, 10, 30}, 25, 2},  // out of order
-        {{}, 5, 0},
-        {{10}, -1, 0},
-    };
-    for (const auto& c : cases) {
-        const RecordMarks marks = marksAt(c.records);
-        EXPECT_EQ(segmentHolding(marks, c.at), c.segment) << c.at;
-    }
-}
-
 }  // namespace

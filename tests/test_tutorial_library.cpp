@@ -41,9 +41,12 @@ protected:
 
 TEST_F(TutorialLibraryTest, ListsTheTutorialVideosOfTheMvFolder)
 {
-    for (const char* name : {"b.WMV", "a.wmv", "c.asf", "D.ASF", "e.mp3", "a.txt", "f.avi"})
+    for (const char* name : {"b.WMV", "a.wmv", "c.asf", "D.ASF", "e.mp3", "a.txt", "f.avi", "g.mp4",
+                             "H.WEBM", "i.Mkv", "j.mov", "k.flac", "l.m4a", "m.MP4.txt"})
         writeFile(QString("MV/") + name, "x");
     QDir().mkpath(home.path() + "/MV/folder.wmv");
+    // A tutorial whose original was moved away stays in the list.
+    ASSERT_TRUE(QFile::link(home.path() + "/moved.mp4", home.path() + "/MV/n.mp4"));
     Form1& w = start();
     QStringList listed;
     inLibrary([&](TutorialLibrary& library) {
@@ -54,7 +57,8 @@ TEST_F(TutorialLibraryTest, ListsTheTutorialVideosOfTheMvFolder)
     });
     w.alllist->trigger();
     EXPECT_EQ(dialogs.modalRuns, 1);
-    EXPECT_EQ(listed, QStringList({"a.wmv", "b.WMV", "c.asf", "D.ASF"}));
+    EXPECT_EQ(listed, QStringList({"a.wmv", "b.WMV", "c.asf", "D.ASF", "f.avi", "g.mp4", "H.WEBM",
+                                   "i.Mkv", "j.mov", "n.mp4"}));
 }
 
 TEST_F(TutorialLibraryTest, DoubleClickStartsTheTutorialAndClosesTheLibrary)
@@ -122,8 +126,36 @@ TEST_F(TutorialLibraryTest, AVideoWithoutAnnotationIsRefusedAndTheLibraryStaysOp
     w.alllist_Click();
     EXPECT_EQ(dialogs.shown,
               QStringList({"系统提示 ...|系统提示：如果打开不支持段落慢放的媒体，请在“文件”菜单选择“打开媒体”，"
-                           "教程列表只支持asf及wmv格式的文件，必须存在同名的txt文本文件；检查一下文件夹："
+                           "教程列表只支持asf、wmv、mp4、m4v、mov、webm、mkv、avi、flv、mpg、mpeg、ts、m2ts、"
+                           "mts、3gp、ogv及vob格式的文件，必须存在同名的txt文本文件；检查一下文件夹："
                            + home.path() + "/MV"}));
+    EXPECT_EQ(w.nowplayfile, home.path() + "/song.mp3");
+}
+
+// A video that is gone, moved away from under its link or removed since the list was read, is
+// named; nothing stops and the library stays open.
+TEST_F(TutorialLibraryTest, AVideoThatIsGoneIsNamedWhenOpened)
+{
+    const QString original = writeFile("Videos/clip.mp4", "video");
+    ASSERT_TRUE(QFile::link(original, home.path() + "/MV/clip.mp4"));
+    writeFile("MV/clip.txt", "\r\n");
+    makeTutorial("removed", twoRecords());
+    Form1& w = start(writeFile("song.mp3", "x"));
+    ASSERT_TRUE(QFile::remove(original));
+    int closings = 0;
+    inLibrary([&](TutorialLibrary& library) {
+        QObject::connect(&library, &QDialog::finished, [&] { ++closings; });
+        ASSERT_TRUE(QFile::remove(home.path() + "/MV/removed.wmv"));
+        player.commands.clear();
+        doubleClick(library, "clip.mp4");
+        doubleClick(library, "removed.wmv");
+        EXPECT_EQ(closings, 0);
+        EXPECT_TRUE(player.commands.isEmpty());
+    });
+    w.alllist_Click();
+    EXPECT_EQ(dialogs.shown, QStringList({"系统提示 ...|系统提示：视频文件已不存在：" + original,
+                                          "系统提示 ...|系统提示：视频文件已不存在：" + home.path()
+                                              + "/MV/removed.wmv"}));
     EXPECT_EQ(w.nowplayfile, home.path() + "/song.mp3");
 }
 
@@ -138,6 +170,7 @@ TEST_F(TutorialLibraryTest, EscapeResumesWhatWasPlayingOrPaused)
         SCOPED_TRACE(c.situation);
         FakePlayer fresh;
         Form1 w(fresh, dialogs, shell, programDir());
+        w.siteStoppedScreen = true;
         w.startUp(c.playing ? song : QString(), 1920 * 15);
         if (c.pausedBefore) w.pausenum_Click();
         bool closed = false;
@@ -188,7 +221,7 @@ TEST_F(TutorialLibraryTest, ReopeningATutorialLeftInTheMiddleOffersItsSegment)
         QFile::remove(home.path() + "/resume.ini");
         Form1& w = start(home.path() + "/MV/lesson.wmv");
         w.Timer3_Timer();
-        w.seekOnTimeline(32);  // in the segment from 30 to 35, record index 6
+        w.seekTo(32);  // in the segment from 30 to 35, record index 6
         ASSERT_EQ(w.allnowline, 6);
         inLibrary([&](TutorialLibrary& library) { doubleClick(library, "lesson.wmv"); });
         dialogs.shown.clear();
@@ -232,11 +265,11 @@ TEST_F(TutorialLibraryTest, NoOfferWhereThereIsNothingToGoOnFrom)
     };
     EXPECT_EQ(leaveAndReopen([](Form1&) {}), QStringList());
     EXPECT_EQ(leaveAndReopen([](Form1& w) {
-                  w.seekOnTimeline(7);
+                  w.seekTo(7);
                   w.PlayStateChange(MediaPlayer::MediaEnded);
               }),
               QStringList());
-    EXPECT_EQ(leaveAndReopen([](Form1& w) { w.seekOnTimeline(7); }).size(), 1);
+    EXPECT_EQ(leaveAndReopen([](Form1& w) { w.seekTo(7); }).size(), 1);
 
     writeFile("resume.ini", "[last-segment]\nlesson.wmv=9\n");
     EXPECT_EQ(leaveAndReopen([](Form1&) {}), QStringList()) << "two points hold no 10th segment";

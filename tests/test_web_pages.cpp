@@ -1,6 +1,7 @@
 #include "form1_fixture.h"
 
 #include <QDeadlineTimer>
+#include <QTest>
 #include <QThread>
 #include <QUrlQuery>
 #include <mpv/client.h>
@@ -105,7 +106,7 @@ TEST_F(Form1Test, OnlyWebPagesAndExistingFoldersAreHandedToTheDesktop)
         EXPECT_EQ(isOpenableFolder(path), openable) << path.toStdString();
 }
 
-TEST_F(Form1Test, ClickThroughAfterStartUpSendsTheNextCounter)
+TEST_F(RealSiteTest, ClickThroughAfterStartUpSendsTheNextCounter)
 {
     // Start-up without a file drops the stored parameter string.
     writeFile("system.txt", "guangaoWord:&x=1\r\n");
@@ -120,7 +121,7 @@ TEST_F(Form1Test, ClickThroughAfterStartUpSendsTheNextCounter)
     EXPECT_EQ(player.commands, before);  // neither click played or paused anything
 }
 
-TEST_F(Form1Test, EachStopSendsTheCounterAndTheClickSendsOneMore)
+TEST_F(RealSiteTest, EachStopSendsTheCounterAndTheClickSendsOneMore)
 {
     Form1& w = start();
     for (int i = 0; i < 3; ++i) w.stopnum->trigger();
@@ -132,7 +133,7 @@ TEST_F(Form1Test, EachStopSendsTheCounterAndTheClickSendsOneMore)
     EXPECT_EQ(shell.opened, QStringList{base + "/dss/DLcome.asp?gc=4&ver=1.71&dowhat=click"});
 }
 
-TEST_F(Form1Test, WithAFileTheFirstStopSendsZeroAndTheParameterStringAsItStands)
+TEST_F(RealSiteTest, WithAFileTheFirstStopSendsZeroAndTheParameterStringAsItStands)
 {
     writeFile("system.txt", "guangaoWord:&x=1\r\n");
     const QString song = writeFile("music/song.mp3", "audio");
@@ -147,6 +148,37 @@ TEST_F(Form1Test, WithAFileTheFirstStopSendsZeroAndTheParameterStringAsItStands)
     ASSERT_EQ(shell.opened.size(), 1);
     EXPECT_EQ(shell.opened[0], base + "/dss/DLcome.asp?gc=2&ver=1.71&dowhat=click&x=1");
     EXPECT_EQ(QUrlQuery(QUrl(shell.opened[0])).queryItemValue("x"), "1");
+}
+
+// The default build names no real site: the logo is the stopped screen, no page is ever handed
+// to the player, and a click on the logo still opens the click-through page.
+TEST_F(Form1Test, WithoutARealSiteTheLogoIsTheStoppedScreenAndNothingIsFetched)
+{
+    siteStoppedScreen = false;
+    const QString song = writeFile("music/song.mp3", "audio");
+    Form1& w = start();
+    const auto clickLogo = [&] { QTest::mouseClick(w.Pic1, Qt::LeftButton); };
+    EXPECT_FALSE(w.Pic1->isHidden());
+    clickLogo();
+    EXPECT_EQ(shell.opened, QStringList{base + "/dss/DLcome.asp?gc=1&ver=1.71&dowhat=click"});
+
+    w.nowplayfile = song;
+    w.playnum_Click();
+    w.stopnum->trigger();
+    w.stopnum->trigger();
+    EXPECT_EQ(w.nowPlayfile2, song);  // the logo standing in for the page is never remembered
+    EXPECT_FALSE(w.Pic1->isHidden());
+    clickLogo();
+    EXPECT_EQ(shell.opened.value(1), base + "/dss/DLcome.asp?gc=3&ver=1.71&dowhat=click");
+
+    // A file that ended leaves no stopped screen: a click on the logo plays it again.
+    w.playnum_Click();
+    emit player.playStateChange(MediaPlayer::MediaEnded);
+    clickLogo();
+    EXPECT_EQ(shell.opened.size(), 2);
+    EXPECT_EQ(player.url(), song);
+    EXPECT_TRUE(player.playing);
+    for (const QString& command : player.commands) EXPECT_FALSE(command.contains("http")) << command.toStdString();
 }
 
 TEST_F(Form1Test, AClickOverPlayingMediaPausesAndTheNextOnePlays)
@@ -167,7 +199,7 @@ TEST_F(Form1Test, AClickOverPlayingMediaPausesAndTheNextOnePlays)
 
 // The real player on the site's page while the site cannot be reached: the page fails to load
 // once, the window says nothing, nothing loads it again, and the logo stays as the screen.
-TEST_F(Form1Test, AnUnreachableStoppedScreenFailsOnceAndSilently)
+TEST_F(RealSiteTest, AnUnreachableStoppedScreenFailsOnceAndSilently)
 {
     MpvPlayer real(true);
     ASSERT_TRUE(real.isValid());
@@ -192,6 +224,7 @@ TEST_F(Form1Test, AnUnreachableStoppedScreenFailsOnceAndSilently)
     };
     {
         Form1 w(real, dialogs, shell, programDir());
+        w.siteStoppedScreen = true;
         w.startUp(QString(), 1920 * 15);
         watchFor(20000, [&] { return failures > 0; });
         ASSERT_EQ(failures, 1);

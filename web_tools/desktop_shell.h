@@ -16,4 +16,6 @@ public:
     // Runs the file itself, by absolute path, with no arguments and no shell in between; the
     // caller has made sure it is a tool file (isStartableTool).
     virtual void startTool(const QString& path, ToolWindow window) = 0;
+    // Keeps the screen saver and screen blanking off while on is true.
+    virtual void keepScreenOn(bool on) = 0;
 };

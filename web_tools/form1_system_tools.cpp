@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "app/user_dialogs.h"
 #include "web_tools/desktop_shell.h"
+#include "web_tools/power_countdown.h"
 #include "web_tools/shell_targets.h"
 
 void Form1::startTool(const QString& fileName, ToolWindow window)
@@ -23,11 +24,18 @@ void Form1::sxsdfsd_Click()
     win222_Click();
 }
 
-// The settings are written first: the computer ends the program without a normal close.
-void Form1::confirmThenLeave(const QString& question, const QString& message,
+// Only a countdown that runs out leaves; the settings are written then, since the computer
+// ends the program without a normal close.
+void Form1::confirmThenLeave(const QString& question, const QString& action, const QString& message,
                              const QString& fileName)
 {
     if (!dialogs.confirm("系统提示 ...", question, UserDialogs::EnterMeans::Cancel)) return;
+    PowerCountdown countdown(action, countdownStep, this);
+    dialogs.runModal(countdown);
+    if (countdown.result() != QDialog::Accepted) {
+        showMessage("已取消" + action);
+        return;
+    }
     writeSettings();
     showMessage(message);
     startTool(fileName, ToolWindow::Hidden);
@@ -35,12 +43,14 @@ void Form1::confirmThenLeave(const QString& question, const QString& message,
 
 void Form1::efgdssd_Click()
 {
-    confirmThenLeave("系统提示：您确定要重新启动电脑？", "您的系统几秒后就要重启了", "rebootnow.exe");
+    confirmThenLeave("系统提示：您确定要重新启动电脑？", "重启电脑", "您的系统几秒后就要重启了",
+                     "rebootnow.exe");
 }
 
 void Form1::sdfsdfsf_Click()
 {
-    confirmThenLeave("系统提示：您确定要关闭电脑？", "几秒后您的系统就要关闭了", "poweroffnow.exe");
+    confirmThenLeave("系统提示：您确定要关闭电脑？", "关闭电脑", "几秒后您的系统就要关闭了",
+                     "poweroffnow.exe");
 }
 
 void Form1::fgsdfaf_Click()

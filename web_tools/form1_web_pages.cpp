@@ -37,10 +37,32 @@ void Form1::sdsafsdf_Click()
 // over it, opens the click-through page. Over media the click toggles play and pause.
 void Form1::WindowsMediaPlayer1_Click()
 {
-    if (player.url().contains(".asp")) {
+    if (playerAddress().contains(".asp")) {
         shell.openWebPage(webPage(stoppedScreenClickAddress(guangaoCount, SoftVer1, guangaoWord)));
         return;
     }
     playOrPause();
     videoClickPlayedOrPaused = true;
+}
+
+void Form1::loadStoppedScreen()
+{
+    const QString page = stoppedScreenRequest(guangaoCount, SoftVer1, guangaoWord);
+    if (!siteStoppedScreen) {
+        standInPage = page;
+        return;
+    }
+    setPlayerUrl(page);
+    player.play();
+}
+
+QString Form1::playerAddress() const
+{
+    return standInPage.isEmpty() ? player.url() : standInPage;
+}
+
+void Form1::setPlayerUrl(const QString& address)
+{
+    standInPage.clear();
+    player.setUrl(address);
 }

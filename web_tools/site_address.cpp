@@ -16,6 +16,19 @@ QString siteIdleText()
     return QStringLiteral(MOVREPET_SITE_HOST);
 }
 
+bool isReservedHost(const QString& host)
+{
+    const QString name = host.toLower();
+    for (const QLatin1StringView reserved : {QLatin1StringView("example"), QLatin1StringView("invalid")})
+        if (name == reserved || name.endsWith(u'.' + reserved)) return true;
+    return false;
+}
+
+bool siteIsReal()
+{
+    return !isReservedHost(siteIdleText());
+}
+
 QString siteBase()
 {
     return QStringLiteral("http://") + siteIdleText();

@@ -12,6 +12,11 @@ QString siteBase();
 // The message panel's idle text: the site address without the scheme.
 QString siteIdleText();
 
+// A host of the domains reserved for examples ("example", "invalid") names no site at all.
+bool isReservedHost(const QString& host);
+// The build names a real site: its pages may be fetched. The default host names none.
+bool siteIsReal();
+
 // The stopped-screen page the player shows after a stop; guangaoWord is appended as is.
 QString stoppedScreenAddress(int guangaoCount, const QString& SoftVer1, const QString& guangaoWord);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "web_tools/desktop_shell.h"
+#include "web_tools/screen_saver_inhibitor.h"
 
 // The desktop's own browser, file manager and process start.
 class SystemDesktopShell : public DesktopShell {
@@ -10,4 +11,8 @@ public:
     // Only the player itself starts tool files: tests and measuring tools link the same code,
     // and one of the files restarts the computer.
     void startTool(const QString& path, ToolWindow window) override;
+    void keepScreenOn(bool on) override { screenSaver_.setInhibited(on); }
+
+private:
+    ScreenSaverInhibitor screenSaver_;
 };

@@ -35,11 +35,18 @@ void expectSameLoad(const LoadedRecords& a, const LoadedRecords& b)
     FUZZ_CHECK(!b.tooManyRecords);
 }
 
-// What a writer puts on disk for nowtxt, read back the way the next start reads it.
-LoadedRecords writtenAndLoaded(const QString& nowtxt, AnnotationEncoding encoding)
+// What a writer puts on disk for nowtxt, read back the way the next start reads it. The writer
+// refuses only a text whose GBK bytes would begin like a UTF-16 byte order mark.
+std::optional<LoadedRecords> writtenAndLoaded(const QString& nowtxt, AnnotationEncoding encoding)
 {
     const std::optional<QByteArray> bytes = encodeAnnotation(nowtxtFileText(nowtxt), encoding);
-    FUZZ_CHECK(bytes.has_value());
+    if (!bytes) {
+        const std::optional<QByteArray> plain =
+            encodeStrictly(nowtxtFileText(nowtxt), TextEncoding::Gbk);
+        FUZZ_CHECK(encoding == AnnotationEncoding::Gbk && plain
+                   && (plain->startsWith("\xFF\xFE") || plain->startsWith("\xFE\xFF")));
+        return std::nullopt;
+    }
     const DecodedAnnotation decoded = decodeAnnotation(*bytes);
     FUZZ_CHECK(decoded.ok);
     return loadRecords(splitIntoCrLfLines(decoded.text));
@@ -77,8 +84,8 @@ void checkInsert(const QString& nowtxt, double x, double songLen, AnnotationEnco
     if (inserted.recordIndex < before.size())
         FUZZ_CHECK(*recordSeconds(before[inserted.recordIndex]) > x);
 
-    const LoadedRecords reloaded = writtenAndLoaded(inserted.nowtxt, encoding);
-    FUZZ_CHECK(reloaded.nowtxt == inserted.nowtxt);
+    if (const std::optional<LoadedRecords> reloaded = writtenAndLoaded(inserted.nowtxt, encoding))
+        FUZZ_CHECK(reloaded->nowtxt == inserted.nowtxt);
 }
 
 } // namespace
@@ -105,7 +112,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LoadedRecords loaded = loadRecords(text);
     if (loaded.tooManyRecords) return 0;  // refused as well
     checkLoaded(loaded);
-    expectSameLoad(loaded, writtenAndLoaded(loaded.nowtxt, decoded.encoding));
+    if (!isWritable(decoded.encoding)) {  // read, and never written
+        FUZZ_CHECK(!encodeAnnotation(loaded.nowtxt, decoded.encoding));
+        return 0;
+    }
+    if (const std::optional<LoadedRecords> again =
+            writtenAndLoaded(loaded.nowtxt, decoded.encoding))
+        expectSameLoad(loaded, *again);
 
     // The insert command runs for a position past 0 while the counters have room.
     if (std::isfinite(x) && x > 0 && std::isfinite(songLen) && loaded.allcline + 1 < kMaxRecords)

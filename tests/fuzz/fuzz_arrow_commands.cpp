@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(onlyArrows(keyorder));
 
         if (const std::optional<QChar> arrow = arrowForKey(keyCode)) {
-            FUZZ_CHECK(keyorder == before + *arrow);
+            FUZZ_CHECK(keyorder == (before.size() < kLongestPendingSequence ? before + *arrow : before));
             FUZZ_CHECK(step.panel.has_value());
             checkEcho(*step.panel, keyorder, table, QStringLiteral("【"), QStringLiteral("】"));
             FUZZ_CHECK(!step.command && !step.playPause && step.holdIdleTimer && !step.enableIdleTimer);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -64,6 +65,68 @@ bool storesPlainTexts(const SettingsState& s)
     return !s.guangaoWord.contains(u':');
 }
 
+// A text the window may hold, from input bytes: names with ":", "=", "|", CR and LF come often,
+// and so do characters beyond ASCII.
+QString textFrom(QByteArrayView bytes)
+{
+    static constexpr char16_t kSeparators[] = u":=|\r\n";
+    QString text;
+    for (char byte : bytes) {
+        const auto b = uchar(byte);
+        text += b < 0x28 ? QChar(kSeparators[b % 5]) : QChar(b < 0x80 ? b : 0x4E00 + b);
+    }
+    return text;
+}
+
+bool holdsLineEnd(const QString& text)
+{
+    return text.contains(u'\r') || text.contains(u'\n');
+}
+
+// A list without line ends comes back whole; one with them, as its entries without them.
+QString withoutLineEnds(const QString& list)
+{
+    if (!holdsLineEnd(list)) return list;
+    QString kept;
+    for (const QString& entry : list.split(u'|', Qt::SkipEmptyParts))
+        if (!holdsLineEnd(entry)) kept += u'|' + entry;
+    return kept;
+}
+
+// The folder, the list and the parameter hold those texts: the file written has its eight
+// lines whatever they hold, and brings back the folder and the list, each without what
+// cannot be stored on one line.
+void checkValuesWritten(const QByteArray& input)
+{
+    SettingsState state;
+    const qsizetype third = input.size() / 3;
+    state.guangaoWord = textFrom(QByteArrayView(input).first(third));
+    state.openfoldpath = textFrom(QByteArrayView(input).sliced(third, third));
+    state.allfilelist = textFrom(QByteArrayView(input).sliced(2 * third));
+    const bool folderFits = !holdsLineEnd(state.openfoldpath);
+    for (TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Gbk}) {
+        const QByteArray written = settingsFileText(state, encoding);
+        FUZZ_CHECK(written.count('\r') == 8 && written.count('\n') == 8
+                   && written.count("\r\n") == 8);
+        writeScratch(written);
+        TextEncoding read = encoding;
+        SettingsState again;
+        applySettingsText(readSettingsText(scratchFile(), &read), again);
+        checkState(again);
+        // By the file's rule, GBK bytes that also happen to be valid UTF-8 read as UTF-8.
+        const bool ascii =
+            std::all_of(written.begin(), written.end(), [](char c) { return uchar(c) < 0x80; });
+        if (read != encoding && !ascii) continue;
+        FUZZ_CHECK(again.openfoldpath == (folderFits ? state.openfoldpath : QString()));
+        FUZZ_CHECK(again.allfilelist == withoutLineEnds(state.allfilelist));
+        if (storesPlainTexts(state) && !holdsLineEnd(state.guangaoWord)) {
+            FUZZ_CHECK(again.guangaoWord
+                       == (state.guangaoWord == u"empty" ? QString() : state.guangaoWord));
+            FUZZ_CHECK(again.volum == state.volum && again.keyboardused == state.keyboardused);
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -95,5 +158,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(again.openfoldpath == state.openfoldpath);
         FUZZ_CHECK(again.allfilelist == state.allfilelist);
     }
+    checkValuesWritten(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     return 0;
 }

@@ -9,7 +9,7 @@ seconds=${1:-60}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$root/build-fuzz
-targets=(fuzz_annotation_file fuzz_settings_file fuzz_arrow_commands fuzz_time_texts)
+targets=(fuzz_annotation_file fuzz_settings_file fuzz_arrow_commands fuzz_time_texts fuzz_gamepad_ini)
 
 mkdir -p "$build/findings"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DMOVREPET_FUZZ=ON \

@@ -1,0 +1,75 @@
+#include "playback/media_formats.h"
+
+#include <array>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// Videos first, in the order the learner is told them, then the sound-only formats.
+constexpr std::array kFormats{
+    MediaFormat{"asf"_L1, true},  MediaFormat{"wmv"_L1, true},   MediaFormat{"mp4"_L1, true},
+    MediaFormat{"m4v"_L1, true},  MediaFormat{"mov"_L1, true},   MediaFormat{"webm"_L1, true},
+    MediaFormat{"mkv"_L1, true},  MediaFormat{"avi"_L1, true},   MediaFormat{"flv"_L1, true},
+    MediaFormat{"mpg"_L1, true},  MediaFormat{"mpeg"_L1, true},  MediaFormat{"ts"_L1, true},
+    MediaFormat{"m2ts"_L1, true}, MediaFormat{"mts"_L1, true},   MediaFormat{"3gp"_L1, true},
+    MediaFormat{"ogv"_L1, true},  MediaFormat{"vob"_L1, true},   MediaFormat{"m4a"_L1, false},
+    MediaFormat{"aac"_L1, false}, MediaFormat{"flac"_L1, false}, MediaFormat{"opus"_L1, false},
+    MediaFormat{"oga"_L1, false},
+};
+
+QString pattern(QLatin1StringView extension)
+{
+    return "*."_L1 + extension;
+}
+
+} // namespace
+
+std::span<const MediaFormat> mediaFormats()
+{
+    return kFormats;
+}
+
+QString acceptedPatterns(const QString& canOpenExt)
+{
+    const QStringList designed = canOpenExt.split(u';');
+    QString accepted = canOpenExt;
+    for (const MediaFormat& format : kFormats)
+        if (!designed.contains(pattern(format.extension))) accepted += u';' + pattern(format.extension);
+    return accepted;
+}
+
+QString mediaFilterEntry(const QString& canOpenExt)
+{
+    QStringList shown;
+    QStringList patterns;
+    const QStringList designed = canOpenExt.split(u';');
+    for (const MediaFormat& format : kFormats)
+        if (!designed.contains(pattern(format.extension))) shown << format.extension;
+    for (const QString& accepted : acceptedPatterns(canOpenExt).split(u';', Qt::SkipEmptyParts)) {
+        if (patterns.contains(accepted)) continue;
+        patterns << accepted;
+        if (accepted.toUpper() != accepted) patterns << accepted.toUpper();
+    }
+    return "Media ("_L1 + shown.join(u'/') + "/..) ("_L1 + patterns.join(u' ') + u')';
+}
+
+bool isTutorialVideo(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    if (dot < 0) return false;
+    const QStringView extension = QStringView(fileName).mid(dot + 1);
+    for (const MediaFormat& format : kFormats)
+        if (format.video && extension.compare(format.extension, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString tutorialFormatsText()
+{
+    QStringList videos;
+    for (const MediaFormat& format : kFormats)
+        if (format.video) videos << format.extension;
+    const QString last = videos.takeLast();
+    return videos.join(u'、') + u'及' + last;
+}

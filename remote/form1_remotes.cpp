@@ -1,0 +1,144 @@
+// Form1 bodies: what the remotes (the media-player bus, a gamepad, a clicker) ask of the window.
+#include <QFileInfo>
+#include <QUrl>
+
+#include <algorithm>
+
+#include "app/click_label.h"
+#include "app/main_window.h"
+#include "playback/media_player.h"
+#include "remote/remote_keys.h"
+#include "remote/remote_state.h"
+
+namespace {
+
+QString fileNameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+} // namespace
+
+RemoteState Form1::remoteState() const
+{
+    RemoteState state;
+    const bool paused = !P2->isHidden();
+    state.playbackStatus = playbackStatusOf(isplaying, paused);
+    state.rate = playspeed;
+    state.volume = levelOf(volum);
+    // Play with nothing to play would open the library, which nobody across the room can answer.
+    state.canPlay = paused && (isplaying || !nowplayfile.isEmpty() || !nowPlayfile2.isEmpty());
+    state.canGoNext = state.canGoPrevious = remoteCanStep();
+    if (!isplaying) return state;
+    state.trackId = trackIdOf(nowplayfile);
+    state.title = fileNameOf(nowplayfile);
+    state.url = QUrl::fromLocalFile(nowplayfile).toString(QUrl::FullyEncoded);
+    state.length = remoteLength();
+    state.position = player.currentPosition();
+    state.canPause = true;
+    state.canSeek = state.length > 0;
+    return state;
+}
+
+bool Form1::remoteCanStep() const
+{
+    return isplaying || folderListActive();
+}
+
+// The tick takes the length a moment after the start; the player may know it already.
+double Form1::remoteLength() const
+{
+    return SongLen > 0 ? SongLen : player.duration();
+}
+
+void Form1::runRemoteCommand(RemoteCommand command)
+{
+    switch (command) {
+    case RemoteCommand::PreviousSegment: P1_Click(); break;
+    case RemoteCommand::NextSegment: P4_Click(); break;
+    case RemoteCommand::PlayPause: playOrPause(); break;
+    }
+}
+
+// In a tutorial the segment steps, in a folder list the file steps; elsewhere the segment
+// steps themselves fall back to the 5 s jumps.
+void Form1::remoteNext()
+{
+    if (!remoteCanStep()) return;
+    if (folderListActive())
+        nextsong_Click();
+    else
+        P4_Click();
+}
+
+void Form1::remotePrevious()
+{
+    if (!remoteCanStep()) return;
+    if (folderListActive())
+        backsong_Click();
+    else
+        P1_Click();
+}
+
+void Form1::remotePlay()
+{
+    if (P2->isHidden()) return;
+    if (!isplaying && !QFileInfo(nowplayfile).isFile() && !QFileInfo(nowPlayfile2).isFile()) return;
+    playnum_Click();
+}
+
+void Form1::remotePause()
+{
+    if (isplaying && P2->isHidden()) pausenum_Click();
+}
+
+void Form1::remotePlayPause()
+{
+    if (isplaying && P2->isHidden())
+        pausenum_Click();
+    else
+        remotePlay();
+}
+
+void Form1::remoteStop()
+{
+    if (isplaying) P3_Click();
+}
+
+void Form1::remoteSeekTo(double seconds)
+{
+    if (remoteLength() > 0) seekTo(seconds);
+}
+
+// Normal speed keeps its own command, which also takes the position afresh; every other speed
+// ticks the menu items and shows the picture the way the steps do.
+void Form1::remoteSetSpeed(double speed)
+{
+    if (speed == 1.0) {
+        goodspeed_Click();
+        return;
+    }
+    playspeed = speed;
+    player.setRate(playspeed);
+    lowspeed40->setChecked(speed == 0.5);
+    goodspeed->setChecked(false);
+    P5->setVisible(speed >= 1.0);
+    showSpeed();
+}
+
+void Form1::remoteSetVolume(int volume)
+{
+    player.setVolume(volume);
+    volum = player.volume();
+    val100->setChecked(volum == 100);
+    val000->setChecked(volum == 0);
+    showVolume();
+}
+
+void Form1::raiseWindow()
+{
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+}

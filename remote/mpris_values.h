@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// The values of the media-player bus interface (MPRIS 2) and the program's own: times in
+// microseconds against seconds, rate against speed, volume 0.0-1.0 against 0-100.
+
+inline constexpr const char* kMprisServiceName = "org.mpris.MediaPlayer2.movrepet";
+
+// Whole microseconds; a time that is not a finite, positive number is 0.
+qint64 microsecondsOf(double seconds);
+double secondsOf(qint64 microseconds);
+
+// The speeds the speed commands reach: each stops at its limit after one last step.
+double slowestRate();
+double fastestRate();
+// The speed for a rate a client asks for, held within that range. None for a rate that is not
+// a number; 0, which a client must not send, is as slow as the commands go.
+std::optional<double> speedForRate(double rate);
+
+// The volume 0-100 for a client's level, rounded and held within 0.0-1.0. None for a level that
+// is not a number.
+std::optional<int> volumeForLevel(double level);
+double levelOf(int volume);
+
+// "Playing", "Paused" or "Stopped": a started item plays unless the play picture shows.
+QString playbackStatusOf(bool isplaying, bool playPictureShown);
+
+// The object path naming the item at this path on the bus; the same path always gets the same
+// name, and no path gets the one meaning "nothing".
+QString trackIdOf(const QString& path);
+inline const QString kNoTrack = QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack");
+
+// Where a relative seek from `position` lands: 0 at the latest, and past the end none, which a
+// client's Seek takes as Next.
+std::optional<double> seekTarget(double position, double offsetSeconds, double length);
+
+// Whether the position moved other than by playing on: between two looks `elapsed` seconds
+// apart, at `rate`. Half a second of slack takes up the looks' own lateness.
+bool positionJumped(double before, double after, double elapsedSeconds, double rate, bool playing);
