@@ -385,8 +385,9 @@ public:
     void seekTo(double seconds);
     // One frame forward or back, while paused.
     void stepFrame(bool forward);
-    // Forward (or back, for a negative count) by so many seconds from where playback is.
-    void seekBy(double seconds);
+    // 5 s forward or back from where playback is, back to 0:00 at most; nothing when it
+    // would reach the end.
+    void jumpFiveSeconds(bool forward);
 
     // Moving points by hand: segments/form1_point_moves.cpp.
     // Record `index` moves to `seconds`, rewritten as the value editor rewrites it; the

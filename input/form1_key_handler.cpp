@@ -22,8 +22,6 @@ namespace {
 using F = Form1;
 using Command = void (Form1::*)();
 
-constexpr double kArrowSeekSeconds = 5;
-
 // What each row of kArrowCommands runs, in its order, each beside the arrows of its row. A run
 // is made only from its arrows and its command, so a row without one leaves this array short
 // and fails to build, and a run out of order fails the check below.
@@ -155,7 +153,7 @@ void Form1::Form1_KeyDown(int KeyCode)
     if (const auto command = remoteKeyCommand(KeyCode)) runRemoteCommand(*command);
     // Outside keyboard-control mode the arrows seek, as in every player.
     if (!keyboardused->isChecked() && !pressctrl && (KeyCode == Vk::Left || KeyCode == Vk::Right))
-        seekBy(KeyCode == Vk::Left ? -kArrowSeekSeconds : kArrowSeekSeconds);
+        jumpFiveSeconds(KeyCode == Vk::Right);
 }
 
 void Form1::Form1_KeyUp(int KeyCode)

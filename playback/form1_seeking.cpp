@@ -1,5 +1,7 @@
 // Form1 bodies: seeking from the timeline and the arrows, frame steps, and the segment that
 // follows.
+#include <algorithm>
+
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "playback/media_player.h"
@@ -18,15 +20,15 @@ void Form1::seekTo(double seconds)
     showPositionNow(seconds);
 }
 
-void Form1::seekBy(double seconds)
+void Form1::jumpFiveSeconds(bool forward)
 {
     if (!isplaying || nowplayfile.contains(".asp")) return;
     const double length = player.duration();
-    const double to = std::max(player.currentPosition() + seconds, 0.0);
+    const double to = std::max(player.currentPosition() + (forward ? 5 : -5), 0.0);
     // Past the end there is nothing to show: the media would end.
     if (length > 0 && to >= length) return;
     seekTo(to);
-    showMessage(seconds < 0 ? "已跳前5秒" : "已跳后5秒");
+    showMessage(forward ? "已跳后5秒" : "已跳前5秒");
 }
 
 // Only while paused: a clicker's "." (its blank-screen key) leaves playback alone.
