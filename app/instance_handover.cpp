@@ -20,9 +20,19 @@ constexpr int kMessageMs = 5000;
 // How often a hand-over held back by a modal window looks again.
 constexpr int kRetryMs = 200;
 
+// Ends every message, so that a start cut off while it wrote, or a mere knock, hands nothing.
+constexpr char kEnd = '\0';
+
 int msLeft(const QDeadlineTimer& deadline)
 {
     return int(std::clamp<qint64>(deadline.remainingTime(), 1, kMessageMs));
+}
+
+bool someoneListens(const QString& serverName)
+{
+    QLocalSocket knock;
+    knock.connectToServer(serverName);
+    return knock.waitForConnected(200);
 }
 
 } // namespace
@@ -54,21 +64,23 @@ bool handOver(const QString& serverName, const QString& text, int waitMs)
         if (deadline.hasExpired()) return false;
         QThread::msleep(50);
     }
-    socket.write(text.toUtf8());
+    socket.write(text.toUtf8() + kEnd);
     socket.disconnectFromServer();
     return socket.state() == QLocalSocket::UnconnectedState
            || socket.waitForDisconnected(msLeft(deadline));
 }
 
-HandOverServer::HandOverServer(const QString& serverName, QObject* parent)
+HandOverServer::HandOverServer(const QString& serverName, bool ownsName, QObject* parent)
     : QObject(parent)
 {
     delivery_.setSingleShot(true);
     connect(&delivery_, &QTimer::timeout, this, &HandOverServer::deliver);
     connect(&server_, &QLocalServer::newConnection, this, &HandOverServer::accept);
     server_.setSocketOptions(QLocalServer::UserAccessOption);
-    // Whoever holds the instance lock owns the name; a socket left by a crash is in the way.
-    QLocalServer::removeServer(serverName);
+    if (ownsName)
+        QLocalServer::removeServer(serverName);
+    else if (someoneListens(serverName))
+        return;
     server_.listen(serverName);
 }
 
@@ -89,9 +101,12 @@ void HandOverServer::accept()
             if (message->bytes.size() > kLongestMessage) refuse();
         });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket, message] {
+            if (message->refused) return socket->deleteLater();
             message->bytes += socket->readAll();
-            if (!message->refused && message->bytes.size() <= kLongestMessage)
-                take(QString::fromUtf8(message->bytes));
+            const QByteArray& bytes = message->bytes;
+            if (bytes.size() <= kLongestMessage && bytes.indexOf(kEnd) == bytes.size() - 1
+                && !bytes.isEmpty())
+                take(QString::fromUtf8(bytes.chopped(1)));
             socket->deleteLater();
         });
         QTimer::singleShot(kMessageMs, socket, refuse);

@@ -23,11 +23,13 @@ bool handOver(const QString& serverName, const QString& text, int waitMs = 3000)
 
 // The running program's side. A hand-over that arrives while a modal window is open waits until
 // it has closed, so no command the window suspended finds another file under it; of several
-// that wait, the last file wins.
+// that wait, the last file wins. Only the holder of the instance lock owns the name and clears
+// a socket a crash left there; a program running without the lock never takes the name from
+// one that listens.
 class HandOverServer : public QObject {
     Q_OBJECT
 public:
-    explicit HandOverServer(const QString& serverName, QObject* parent = nullptr);
+    HandOverServer(const QString& serverName, bool ownsName, QObject* parent = nullptr);
     bool isListening() const { return server_.isListening(); }
 
 signals:

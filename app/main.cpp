@@ -78,7 +78,7 @@ int main(int argc, char* argv[])
         handOver(handOverName, handedOverPath(commandLine, QDir::currentPath()));
         return 0;
     }
-    HandOverServer handOverServer(handOverName);
+    HandOverServer handOverServer(handOverName, lock == InstanceLock::State::Taken);
 
     MpvPlayer player(false);
     if (!player.isValid()) {

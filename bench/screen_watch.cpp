@@ -1,6 +1,7 @@
 // Watches the X screen for the frame numbers that bench/screen's clips carry as a barcode band
-// along their top: 16 cells, a light one and a dark one as the mark, then 14 bits of the frame
-// number, lowest first, light for 1. It finds the band once on the whole screen, then reads
+// along their top: 16 cells, a light one and a dark one as the mark, 13 bits of the frame
+// number, lowest first, light for 1, and a light one closing the band, so that a light bit
+// followed by a dark one cannot pass for the mark. It finds the band once on the whole screen, then reads
 // only that strip through XShm every 2 ms and prints each change with CLOCK_MONOTONIC:
 //   <seconds> <frame number, or -1 when no band shows>
 // until it is killed or `seconds` have passed.
@@ -40,6 +41,19 @@ struct Band {
     int cell;  // width of one cell in screen pixels
 };
 
+// Every cell is plainly light or dark across its middle half, as text or a picture rarely is.
+bool cellsAreFlat(XImage* screen, int left, int y, int cell)
+{
+    for (int i = 0; i < kCells; ++i) {
+        const int middle = luma(screen, left + i * cell + cell / 2, y);
+        for (int x = left + i * cell + cell / 4; x <= left + i * cell + cell * 3 / 4; ++x) {
+            const int value = luma(screen, x, y);
+            if ((value >= 200) != (middle >= 200) || (value > 50 && value < 200)) return false;
+        }
+    }
+    return true;
+}
+
 // The band's mark: a light run, then a dark run of the same width, then the bits.
 std::optional<Band> findBand(XImage* screen)
 {
@@ -49,11 +63,14 @@ std::optional<Band> findBand(XImage* screen)
             if (luma(screen, x, y) < 200) { ++x; continue; }
             int light = x;
             while (light < screen->width && luma(screen, light, y) >= 200) ++light;
+            // A scaled picture blurs the edge between the two over a pixel or two.
             int dark = light;
+            while (dark < screen->width && dark < light + 3 && luma(screen, dark, y) >= 50) ++dark;
             while (dark < screen->width && luma(screen, dark, y) < 50) ++dark;
             const int width = light - x;
             if (width >= 8 && std::abs((dark - light) - width) <= 2
-                && x + kCells * width <= screen->width)
+                && x + kCells * width <= screen->width && cellsAreFlat(screen, x, y, width)
+                && luma(screen, x + (kCells - 1) * width + width / 2, y) >= 200)
                 return Band{x, y + 2, width};  // a little inside the band's top edge
             x = light;
         }
@@ -64,9 +81,9 @@ std::optional<Band> findBand(XImage* screen)
 int decode(XImage* strip, const Band& band)
 {
     const auto bit = [&](int cell) { return luma(strip, cell * band.cell + band.cell / 2, 0); };
-    if (bit(0) < 200 || bit(1) > 50) return -1;
+    if (bit(0) < 200 || bit(1) > 50 || bit(kCells - 1) < 200) return -1;
     int frame = 0;
-    for (int i = 0; i < kCells - 2; ++i)
+    for (int i = 0; i < kCells - 3; ++i)
         if (bit(i + 2) >= 128) frame |= 1 << i;
     return frame;
 }

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "app/click_label.h"
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/palette.h"
 #include "app/user_dialogs.h"
@@ -78,9 +79,10 @@ void Form1::openHandedOver(const QString& path)
 {
     bringToFront();
     if (path.isEmpty()) return;
-    // What plays now plays on when the file cannot be opened.
+    // What plays now plays on when the file cannot be opened; the message panel says why, in
+    // one line, without a box that would hold up the next hand-over.
     if (!QFileInfo(path).isFile()) {
-        showMessage("系统提示：无法打开这个文件，它不存在或不是文件：" + path);
+        showMessage(unopenedFileMessage(path).replace(u'\n', u' '));
         return;
     }
     openMediaFile(path);

@@ -53,7 +53,7 @@ void MpvVideoWidget::setOverlay(const VideoOverlay& overlay)
     if (overlay == overlay_) return;
     overlay_ = overlay;
     if (surface_)
-        surface_->requestUpdate();
+        surface_->redraw();
     else
         update();
 }
@@ -162,7 +162,7 @@ bool MpvVideoWidget::eventFilter(QObject* watched, QEvent* event)
 
 void MpvVideoWidget::redrawSurface()
 {
-    if (surface_) surface_->requestUpdate();
+    if (surface_) surface_->redraw();
 }
 
 void MpvVideoWidget::mouseReleaseEvent(QMouseEvent* event)

@@ -6,6 +6,9 @@
 #include <QOpenGLPaintDevice>
 #include <mpv/render_gl.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 void* procAddress(void*, const char* name)
@@ -17,8 +20,7 @@ void* procAddress(void*, const char* name)
 // Called on one of mpv's threads when a frame is due: only ask the GUI thread to draw it.
 void onRenderUpdate(void* surface)
 {
-    QMetaObject::invokeMethod(static_cast<VideoSurface*>(surface), &QWindow::requestUpdate,
-                              Qt::QueuedConnection);
+    static_cast<VideoSurface*>(surface)->redraw();
 }
 
 } // namespace
@@ -29,6 +31,15 @@ VideoSurface::VideoSurface(mpv_handle* mpv, Painter paintOver)
     setSurfaceType(QSurface::OpenGLSurface);
     // Clicks, drags and the focus pass through to the widget underneath.
     setFlags(flags() | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+    drawTimer_.setSingleShot(true);
+    drawTimer_.setInterval(0);
+    connect(&drawTimer_, &QTimer::timeout, this, [this] {
+        drawQueued_ = false;
+        drawFrame();
+    });
+    presentTimer_.setSingleShot(true);
+    presentTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&presentTimer_, &QTimer::timeout, this, &VideoSurface::present);
 }
 
 VideoSurface::~VideoSurface()
@@ -46,16 +57,16 @@ void VideoSurface::setShowingVideo(bool showing)
 {
     if (showing == showingVideo_) return;
     showingVideo_ = showing;
-    requestUpdate();
+    redraw();
 }
 
-bool VideoSurface::event(QEvent* event)
+// However many ask before it runs, one draw shows the latest frame. It runs from a timer of the
+// event loop, as the toolkit's own update requests do: drawn straight from a queued call, frames
+// now and then crashed the GL driver while the main window's native window was made anew.
+void VideoSurface::redraw()
 {
-    if (event->type() == QEvent::UpdateRequest) {
-        drawFrame();
-        return true;
-    }
-    return QWindow::event(event);
+    if (drawQueued_.exchange(true)) return;
+    QMetaObject::invokeMethod(&drawTimer_, qOverload<>(&QTimer::start), Qt::QueuedConnection);
 }
 
 void VideoSurface::exposeEvent(QExposeEvent*)
@@ -92,6 +103,8 @@ void VideoSurface::createRenderContext()
 
 void VideoSurface::releaseRenderContext()
 {
+    presentTimer_.stop();
+    drawAgain_ = false;
     if (!render_) return;
     // mpv frees its GL objects, so some surface of the context must be current.
     QOffscreenSurface spare;
@@ -106,19 +119,27 @@ void VideoSurface::releaseRenderContext()
 
 void VideoSurface::drawFrame()
 {
+    if (presentTimer_.isActive()) {
+        drawAgain_ = true;
+        return;
+    }
     if (!isExposed() || !makeCurrent()) return;
     createRenderContext();
     const qreal ratio = devicePixelRatio();
     const QSize pixels = size() * ratio;
     QOpenGLFunctions* functions = gl_->functions();
     functions->glViewport(0, 0, pixels.width(), pixels.height());
+    std::chrono::microseconds wait{0};
     if (render_ && showingVideo_) {
+        wait = untilDue();
         mpv_opengl_fbo fbo{static_cast<int>(gl_->defaultFramebufferObject()), pixels.width(),
                            pixels.height(), 0};
         int flipY = 1;
+        int holdUntilDue = 0;
         mpv_render_param params[] = {
             {MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
             {MPV_RENDER_PARAM_FLIP_Y, &flipY},
+            {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &holdUntilDue},
             {MPV_RENDER_PARAM_INVALID, nullptr},
         };
         mpv_render_context_render(render_, params);
@@ -131,6 +152,29 @@ void VideoSurface::drawFrame()
         device.setDevicePixelRatio(ratio);
         paintOver_(device, size());
     }
-    gl_->swapBuffers(this);
-    if (render_) mpv_render_context_report_swap(render_);
+    if (wait >= std::chrono::milliseconds(1))
+        presentTimer_.start(std::chrono::duration_cast<std::chrono::milliseconds>(wait));
+    else
+        present();
+}
+
+// How long before the frame mpv hands over now is due on the screen; zero for a frame to show
+// at once (a redraw, or the first after a seek).
+std::chrono::microseconds VideoSurface::untilDue() const
+{
+    mpv_render_frame_info next{};
+    const mpv_render_param query{MPV_RENDER_PARAM_NEXT_FRAME_INFO, &next};
+    if (mpv_render_context_get_info(render_, query) < 0
+        || !(next.flags & MPV_RENDER_FRAME_INFO_PRESENT) || next.target_time <= 0)
+        return {};
+    return std::chrono::microseconds(std::max<int64_t>(0, next.target_time - mpv_get_time_us(mpv_)));
+}
+
+void VideoSurface::present()
+{
+    if (makeCurrent()) {
+        gl_->swapBuffers(this);
+        if (render_) mpv_render_context_report_swap(render_);
+    }
+    if (std::exchange(drawAgain_, false)) drawFrame();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QTimer>
 #include <QWindow>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 
 class QOpenGLContext;
@@ -13,6 +16,10 @@ struct mpv_render_context;
 // the screen without passing through the window's backing store. What lies over the video is
 // painted into the same frame after mpv's picture. It never takes the keyboard or the mouse:
 // both go to the widget holding it, as if it were not there.
+//
+// It draws on the GUI thread, so drawing never waits. mpv hands a frame over a little before
+// its display time; it is drawn at once and swapped to the screen by a timer at that time,
+// where mpv's own render call would hold the thread until then.
 class VideoSurface : public QWindow {
     Q_OBJECT
 public:
@@ -30,12 +37,13 @@ public:
     void detachPlayer();
     // With no item open, black rather than the last frame of what played before.
     void setShowingVideo(bool showing);
+    // Draws the frame again soon, for what is painted over it; any thread may ask.
+    void redraw();
 
 signals:
     void renderContextReady();
 
 protected:
-    bool event(QEvent* event) override;
     void exposeEvent(QExposeEvent* event) override;
 
 private:
@@ -43,10 +51,17 @@ private:
     void createRenderContext();
     void releaseRenderContext();
     void drawFrame();
+    std::chrono::microseconds untilDue() const;
+    void present();
 
     mpv_handle* mpv_;
     Painter paintOver_;
     QOpenGLContext* gl_ = nullptr;
     mpv_render_context* render_ = nullptr;
     bool showingVideo_ = false;
+    std::atomic<bool> drawQueued_{false};
+    QTimer drawTimer_;
+    // A frame drawn and waiting for its time; what asks to draw meanwhile is drawn after it.
+    QTimer presentTimer_;
+    bool drawAgain_ = false;
 };

@@ -162,19 +162,20 @@ TEST_F(MprisBusTest, NextStepsASegmentAndASeekMakesItsSegmentCurrent)
 TEST_F(MprisBusTest, BadCallsAreRefusedOrHeld)
 {
     Form1& w = startOnBus();
-    player.position = 12;
+    // Inside the first segment, so the window's own tick never moves on while the calls run.
+    player.position = 4;
 
     EXPECT_TRUE(isError(client->call(kPlayer, "Seek", {std::numeric_limits<double>::quiet_NaN()})));
     EXPECT_TRUE(isError(client->call(kPlayer, "Seek", {QString("ten")})));
     EXPECT_TRUE(isError(client->call(kPlayer, "SetPosition", {qlonglong(5)})));
-    EXPECT_EQ(player.position, 12);
+    EXPECT_EQ(player.position, 4);
 
     const QDBusObjectPath stale("/org/mpris/MediaPlayer2/movrepet/track_0000000000000000");
     client->call(kPlayer, "SetPosition", {QVariant::fromValue(stale), qlonglong(5'000'000)});
     const QDBusObjectPath current(w.remoteState().trackId);
     client->call(kPlayer, "SetPosition", {QVariant::fromValue(current), qlonglong(-1)});
     client->call(kPlayer, "SetPosition", {QVariant::fromValue(current), qlonglong(41'000'000)});
-    EXPECT_EQ(player.position, 12);
+    EXPECT_EQ(player.position, 4);
     EXPECT_EQ(w.NowLine2, 10);
 
     client->set("Rate", 0.0);
@@ -195,7 +196,7 @@ TEST_F(MprisBusTest, BadCallsAreRefusedOrHeld)
     EXPECT_TRUE(isError(client->set("Position", qlonglong(3))));
     EXPECT_TRUE(isError(client->call(kPlayer, "OpenUri", {QString("file:///etc/passwd")})));
     EXPECT_TRUE(isError(client->call(kPlayer, "Frobnicate")));
-    EXPECT_EQ(player.position, 12);
+    EXPECT_EQ(player.position, 4);
     EXPECT_EQ(client->get("PlaybackStatus").toString(), "Playing");
 }
 

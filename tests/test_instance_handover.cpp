@@ -62,7 +62,7 @@ TEST_F(HandOverServerTest, EachStartIsDeliveredAndOfSeveralAtOnceTheLastFileWins
     QFile stale(name);
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.close();
-    HandOverServer server(name);
+    HandOverServer server(name, true);
     ASSERT_TRUE(server.isListening());
     watch(server);
 
@@ -70,11 +70,14 @@ TEST_F(HandOverServerTest, EachStartIsDeliveredAndOfSeveralAtOnceTheLastFileWins
     EXPECT_TRUE(waitUntil([&] { return delivered.size() == 1; }, 5000));
     EXPECT_EQ(delivered, QStringList{"/v/a.mp4"});
 
-    // Two at once, then one without a file: the last file, once.
+    // Two at once, then one without a file: the last file is the last one played, and a start
+    // without a file never drops it.
     for (const char* text : {"/v/b.mp4", "/v/c 舞.mp4", ""}) ASSERT_TRUE(handOver(name, QString::fromUtf8(text)));
     EXPECT_TRUE(waitUntil([&] { return delivered.size() >= 2; }, 5000));
     settle(300);
-    EXPECT_EQ(delivered.last(), QString::fromUtf8("/v/c 舞.mp4"));
+    QStringList files = delivered;
+    files.removeAll(QString());
+    EXPECT_EQ(files.last(), QString::fromUtf8("/v/c 舞.mp4"));
     EXPECT_LE(delivered.size(), 4);
 
     ASSERT_TRUE(handOver(name, ""));
@@ -83,7 +86,7 @@ TEST_F(HandOverServerTest, EachStartIsDeliveredAndOfSeveralAtOnceTheLastFileWins
 
 TEST_F(HandOverServerTest, NothingIsDeliveredUnderAModalWindowAndTheLastFileComesAfter)
 {
-    HandOverServer server(name);
+    HandOverServer server(name, true);
     watch(server);
     QDialog modal;
     QTimer::singleShot(0, [&] {
@@ -98,17 +101,33 @@ TEST_F(HandOverServerTest, NothingIsDeliveredUnderAModalWindowAndTheLastFileCome
     EXPECT_EQ(delivered, QStringList{"/v/b.mp4"});
 }
 
-TEST_F(HandOverServerTest, AnOversizedMessageIsRefusedAndNoServerMeansNoHandOver)
+// A program that runs without the instance lock cannot know it is alone: it leaves the name to
+// the one that listens.
+TEST_F(HandOverServerTest, WithoutTheLockTheNameOfAListeningProgramIsLeftToIt)
+{
+    HandOverServer first(name, true);
+    watch(first);
+    HandOverServer unlocked(name, false);
+    EXPECT_FALSE(unlocked.isListening());
+    ASSERT_TRUE(handOver(name, "/v/a.mp4"));
+    EXPECT_TRUE(waitUntil([&] { return !delivered.isEmpty(); }, 5000));
+    EXPECT_EQ(delivered, QStringList{"/v/a.mp4"});
+}
+
+TEST_F(HandOverServerTest, OversizedOrUnfinishedMessagesAreRefusedAndNoServerMeansNoHandOver)
 {
     EXPECT_FALSE(handOver(name, "/v/a.mp4", 200));
-    HandOverServer server(name);
+    HandOverServer server(name, true);
     watch(server);
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    ASSERT_TRUE(socket.waitForConnected(2000));
-    socket.write(QByteArray(100 * 1024, 'x'));
-    socket.waitForBytesWritten(2000);
-    socket.disconnectFromServer();
+    for (const QByteArray& bytes : {QByteArray(100 * 1024, 'x') + '\0', QByteArray("/v/cut off"),
+                                    QByteArray("/v/a\0/v/b\0")}) {
+        QLocalSocket socket;
+        socket.connectToServer(name);
+        ASSERT_TRUE(socket.waitForConnected(2000));
+        socket.write(bytes);
+        socket.waitForBytesWritten(2000);
+        socket.disconnectFromServer();
+    }
     ASSERT_TRUE(handOver(name, "/v/after.mp4"));
     EXPECT_TRUE(waitUntil([&] { return !delivered.isEmpty(); }, 5000));
     settle(300);
@@ -124,9 +143,13 @@ TEST_F(Form1Test, AHandedOverFilePlaysAndOneThatCannotBeOpenedIsNamed)
     QDir().mkpath(home.path() + "/Videos/clips.mp4");
     Form1& w = start(first);
 
-    for (const QString& bad : {home.path() + "/Videos/gone.mp4", home.path() + "/Videos/clips.mp4"}) {
-        w.openHandedOver(bad);
-        EXPECT_EQ(w.panelText("sbr1Msg2"), "系统提示：无法打开这个文件，它不存在或不是文件：" + bad);
+    const std::pair<QString, QString> bad[] = {
+        {home.path() + "/Videos/gone.mp4", "文件不存在。"},
+        {home.path() + "/Videos/clips.mp4", "这是一个文件夹，不是媒体文件。"},
+    };
+    for (const auto& [path, why] : bad) {
+        w.openHandedOver(path);
+        EXPECT_EQ(w.panelText("sbr1Msg2"), "系统提示：无法打开文件：" + path + " " + why);
         EXPECT_EQ(player.url(), first);
         EXPECT_TRUE(player.playing);
     }

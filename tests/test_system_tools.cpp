@@ -284,7 +284,8 @@ TEST_F(SystemToolsTest, TheCountdownCancelsOnAnyKeyClickOrClose)
 TEST(PowerCountdown, CountsTheSecondsDown)
 {
     testApplication();
-    PowerCountdown countdown("关闭电脑", std::chrono::milliseconds(20));
+    // Each second lasts long enough that the look below sees it even on a loaded machine.
+    PowerCountdown countdown("关闭电脑", std::chrono::milliseconds(250));
     QStringList seen;
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {

@@ -1,0 +1,139 @@
+// The real player drawing into its own native window on a real display (the test runs it under
+// a virtual one, with software GL): frames reach the screen with what lies over the video
+// painted into them, an unloaded player shows black, and no draw waits for a frame's time.
+#include "playback/mpv_player.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QScreen>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <mpv/render.h>
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <clocale>
+#include <vector>
+
+#include "wait_until.h"
+
+namespace {
+
+// For every render call, whether it asked to be held until the frame's display time (mpv's
+// default when the call does not say).
+std::vector<bool> renderWaits;
+
+} // namespace
+
+// Taken over ahead of libmpv, to see what each draw asks of it.
+extern "C" int mpv_render_context_render(mpv_render_context* context, mpv_render_param* params)
+{
+    bool wait = true;
+    for (const mpv_render_param* param = params; param->type != MPV_RENDER_PARAM_INVALID; ++param)
+        if (param->type == MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME)
+            wait = *static_cast<const int*>(param->data) != 0;
+    renderWaits.push_back(wait);
+    using Render = int (*)(mpv_render_context*, mpv_render_param*);
+    static const auto render = reinterpret_cast<Render>(dlsym(RTLD_NEXT, "mpv_render_context_render"));
+    return render(context, params);
+}
+
+namespace {
+
+QString clip(const char* name)
+{
+    return QDir(qEnvironmentVariable("MOVREPET_TEST_CLIPS")).filePath(QString::fromLatin1(name));
+}
+
+bool isBlack(QRgb pixel)
+{
+    return qRed(pixel) < 16 && qGreen(pixel) < 16 && qBlue(pixel) < 16;
+}
+
+bool near(QRgb pixel, QColor colour)
+{
+    return std::abs(qRed(pixel) - colour.red()) < 24 && std::abs(qGreen(pixel) - colour.green()) < 24
+        && std::abs(qBlue(pixel) - colour.blue()) < 24;
+}
+
+// The video in a window, with a red label stacked over its lower right corner.
+class VideoSurfaceProbe : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(player.isValid());
+        window.resize(400, 300);
+        QWidget* video = player.videoWidget();
+        video->setParent(&window);
+        video->setGeometry(window.rect());
+        label.setParent(&window);
+        label.setAutoFillBackground(true);
+        label.setPalette(QPalette(Qt::red));
+        label.setGeometry(300, 220, 80, 60);
+        window.show();
+        ASSERT_TRUE(waitUntil([&] { return window.windowHandle()->isExposed(); }));
+    }
+
+    // What the screen shows of the window now.
+    QImage screen() const
+    {
+        const QPoint corner = window.mapToGlobal(QPoint(0, 0));
+        return window.screen()->grabWindow(0, corner.x(), corner.y(), 400, 300).toImage();
+    }
+
+    bool shows(const std::function<bool(const QImage&)>& condition)
+    {
+        return waitUntil([&] { return condition(screen()); }, 20000);
+    }
+
+    MpvPlayer player{false};
+    QWidget window;
+    QLabel label;
+};
+
+TEST_F(VideoSurfaceProbe, FramesReachTheScreenWithWhatLiesOverThem)
+{
+    player.setUrl(clip("video.wmv"));
+    const auto videoShows = [](const QImage& image) {
+        for (int x = 20; x < 280; x += 20)
+            if (!isBlack(image.pixel(x, 150))) return true;
+        return false;
+    };
+    EXPECT_TRUE(shows(videoShows)) << "no frame on the screen";
+    EXPECT_TRUE(shows([](const QImage& image) { return near(image.pixel(340, 250), Qt::red); }))
+        << "the label over the video is hidden by it";
+
+    VideoOverlay overlay;
+    overlay.counter = "7";
+    player.setOverlay(overlay);
+    const QRect counter = overlayCounterRect(QSize(400, 300), 0);
+    EXPECT_TRUE(shows([&](const QImage& image) {
+        return near(image.pixel(counter.left() + 2, counter.center().y()), QColor(192, 0, 192));
+    })) << "no counter over the video";
+
+    player.setOverlay({});
+    player.setUrl(QString());
+    EXPECT_TRUE(shows([&](const QImage& image) {
+        return !videoShows(image) && near(image.pixel(340, 250), Qt::red);
+    })) << "an unloaded player still shows a picture";
+}
+
+TEST_F(VideoSurfaceProbe, NoDrawWaitsForAFramesDisplayTime)
+{
+    renderWaits.clear();
+    player.setUrl(clip("video.wmv"));
+    ASSERT_TRUE(waitUntil([] { return renderWaits.size() >= 20; }, 20000));
+    EXPECT_EQ(std::count(renderWaits.begin(), renderWaits.end(), true), 0);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
