@@ -128,6 +128,31 @@ int main(int argc, char* argv[])
           "and the player plays there");
     check(w.P2->isHidden(), "the click on the timeline did not pause");
 
+    // In full screen the timeline lies over the bottom of the screen and takes clicks.
+    xdotool("xdotool key F11");
+    check(waitUntil(
+              [&] {
+                  return player.isFullScreen() && w.isFullScreen()
+                      && w.WindowsMediaPlayer1->size() == w.screen()->geometry().size();
+              },
+              kPatience),
+          "F11 fills the screen");
+    settle(500);
+    xdotool("xdotool " + to(onBar(w, player, 25)) + " sleep 0.2 " + to(onBar(w, player, 31)));
+    check(waitUntil([&] { return w.videoOverlay().timeline.isShown(); }, kPatience),
+          "the timeline in full screen");
+    settle(300);
+    w.screen()->grabWindow(0).save(QString::fromLocal8Bit(argv[3]));
+    xdotool("xdotool " + to(onBar(w, player, 31)) + " click 1");
+    check(waitUntil([&] { return w.allnowline == 5; }, kPatience),
+          "a click in full screen makes that segment current");
+    check(player.isFullScreen(), "and leaves full screen as it was");
+    xdotool("xdotool key Escape");
+    check(waitUntil([&] { return !player.isFullScreen() && !w.isFullScreen(); }, kPatience),
+          "Esc leaves full screen");
+    settle(500);
+
+
     // A drag of the tick at 11.25 s to 13 s rewrites that record. The window is kept on top
     // first: the pause a drag makes puts it back to normal stacking in the middle of the drag.
     w.win111_Click();
@@ -170,28 +195,8 @@ int main(int argc, char* argv[])
     check(waitUntil([&] { return std::abs(player.currentPosition() - still) < 0.01; }, kPatience),
           ", steps a frame back");
 
-    // In full screen the timeline lies over the bottom of the screen and takes clicks.
-    xdotool("xdotool key space sleep 0.3 key F11");
-    check(waitUntil(
-              [&] {
-                  return player.isFullScreen() && w.isFullScreen()
-                      && w.WindowsMediaPlayer1->size() == w.screen()->geometry().size();
-              },
-              kPatience),
-          "F11 fills the screen");
-    settle(500);
-    xdotool("xdotool " + to(onBar(w, player, 25)) + " sleep 0.2 " + to(onBar(w, player, 31)));
-    check(waitUntil([&] { return w.videoOverlay().timeline.isShown(); }, kPatience),
-          "the timeline in full screen");
-    settle(300);
-    w.screen()->grabWindow(0).save(QString::fromLocal8Bit(argv[3]));
-    xdotool("xdotool " + to(onBar(w, player, 31)) + " click 1");
-    check(waitUntil([&] { return w.allnowline == 5; }, kPatience),
-          "a click in full screen makes that segment current");
-    check(player.isFullScreen(), "and leaves full screen as it was");
-
-    xdotool("xdotool key Escape sleep 0.5 key ctrl+q");
-    check(waitUntil([&] { return !w.isVisible(); }, kPatience), "Esc, Ctrl+Q closes");
+    xdotool("xdotool key ctrl+q");
+    check(waitUntil([&] { return !w.isVisible(); }, kPatience), "Ctrl+Q closes");
     std::printf("timeline: %d failed\n", failures);
     return failures == 0 ? 0 : 1;
 }
