@@ -457,7 +457,8 @@ void MpvPlayer::stepFrame(bool forward)
     position_ = {reportedPosition(), wallSeconds()};
     seekTarget_.reset();
     jumpedFrom_.reset();
-    stepping_ = command({forward ? QStringLiteral("frame-step") : QStringLiteral("frame-back-step")}) != 0;
+    const QString step = forward ? QStringLiteral("frame-step") : QStringLiteral("frame-back-step");
+    stepping_ = command({step}) != 0;
     paused_ = true;
 }
 

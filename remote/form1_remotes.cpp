@@ -2,8 +2,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include <algorithm>
-
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "playback/media_player.h"
