@@ -166,6 +166,7 @@ void Form1::showStartupStoppedScreen()
 
 void Form1::closeEvent(QCloseEvent* event)
 {
+    keepWhereLearnerIs(false);
     shell.keepScreenOn(false);
     writeSettings();
     event->accept();

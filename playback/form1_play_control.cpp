@@ -163,6 +163,7 @@ void Form1::pausenum_Click()
 
 void Form1::P3_2()
 {
+    keepWhereLearnerIs(false);
     Pic1->show();
     for (QAction* item : {editpart, delpart, addpart, alldelpart, fjdfsaf, fhfdhghjhfds, fullscr})
         item->setEnabled(false);

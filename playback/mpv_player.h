@@ -46,7 +46,12 @@ public:
     // The last reported position moved on by the wall time since, times the speed.
     double currentPosition() const override;
     void setCurrentPosition(double seconds) override;
+    void previewPosition(double seconds) override;
+    // mpv's frame-step and frame-back-step; the first position reported after one is the
+    // frame it reached.
+    void stepFrame(bool forward) override;
     double duration() const override;
+    double frameDuration() const override;
 
     // On mpv's A-B loop, which ends each pass like an end time: frames at or after end are
     // never shown. Each jump is seen as mpv counting the loop down.
@@ -80,7 +85,7 @@ private:
     enum class Load { None, Loading, Loaded };
     // Ids of the properties observed for the whole life of the player; each loop's count gets
     // a fresh id above these.
-    enum Observed : uint64_t { EofReached = 1, TimePos, Duration, Pause, Speed, Volume,
+    enum Observed : uint64_t { EofReached = 1, TimePos, Duration, Pause, Speed, Volume, Fps,
                                kLoopObservations = 100 };
     struct Loop {
         double start;
@@ -133,6 +138,8 @@ private:
     // from here up are taken as stale until a lower one arrives.
     std::optional<double> jumpedFrom_;
     double duration_ = 0;
+    double fps_ = 0;
+    bool stepping_ = false;  // a frame step was asked for and its frame not yet reported
     bool paused_ = false;
     bool eofReached_ = false;
     double speed_ = 1;

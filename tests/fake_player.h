@@ -49,10 +49,13 @@ public:
 
     QStringList playlist;
     QStringList commands;
+    QList<double> seeks;     // exact seeks, in turn
+    QList<double> previews;  // keyframe seeks while dragging
     bool playing = false;
     double position = 0;
     double length = 0;
     double rate = 1.0;
+    double frame = 0.04;  // 25 frames a second
     int volumeLevel = 100;
     bool fullScreen = false;
     QString version = "mpv 0.35.1";
@@ -102,8 +105,25 @@ public:
         position = 0;
     }
     double currentPosition() const override { return position; }
-    void setCurrentPosition(double seconds) override { position = seconds; }
+    void setCurrentPosition(double seconds) override
+    {
+        seeks << seconds;
+        position = seconds;
+    }
+    void previewPosition(double seconds) override
+    {
+        previews << seconds;
+        position = seconds;
+    }
+    void stepFrame(bool forward) override
+    {
+        commands << (forward ? "frame-step" : "frame-back-step");
+        playing = false;
+        position = std::max(0.0, position + (forward ? frame : -frame));
+        emit frameStepped();
+    }
     double duration() const override { return length; }
+    double frameDuration() const override { return frame; }
     void setLoopSegment(double start, double end, int jumps) override
     {
         loop = Loop{start, end, jumps};
