@@ -57,6 +57,7 @@ Form1::Form1(MediaPlayer& mediaPlayer, UserDialogs& userDialogs, DesktopShell& d
     setAcceptDrops(true);
     buildControls();
     buildMenus();
+    buildPlayerKeys();
     buildTimers();
     buildStatusBar();
     connectPictures();
@@ -65,6 +66,7 @@ Form1::Form1(MediaPlayer& mediaPlayer, UserDialogs& userDialogs, DesktopShell& d
     connect(&player, &MediaPlayer::clicked, this, &Form1::WindowsMediaPlayer1_Click);
     connect(Pic1, &ClickLabel::clicked, this, &Form1::WindowsMediaPlayer1_Click);
     connect(&player, &MediaPlayer::segmentLooped, this, &Form1::WindowsMediaPlayer1_SegmentLooped);
+    connect(&player, &MediaPlayer::frameStepped, this, &Form1::WindowsMediaPlayer1_FrameStepped);
     qApp->installEventFilter(this);
     connect(&player, &MediaPlayer::playStateChange, this, &Form1::PlayStateChange);
     connect(&player, &MediaPlayer::loadFailed, this, &Form1::WindowsMediaPlayer1_LoadFailed);
@@ -100,6 +102,8 @@ void Form1::buildControls()
 
     WindowsMediaPlayer1 = player.videoWidget();
     WindowsMediaPlayer1->setParent(client);
+    // Mouse moves without a button bring up the timeline.
+    WindowsMediaPlayer1->setMouseTracking(true);
     placeTwips(WindowsMediaPlayer1, 40, 2060, 8715, 6536);
 
     Pic1 = new ClickLabel(client);
@@ -183,5 +187,6 @@ void Form1::buildTimers()
     Timer6 = makeTimer(1000, false, &Form1::Timer6_Timer);
     echoTimer = makeTimer(2000, true, &Form1::echoTimer_Timer);
     countInTimer = makeTimer(1000, true, &Form1::countInTimer_Timer);
+    timelineTimer = makeTimer(100, false, &Form1::timelineTimer_Timer);
     Timer2->start();
 }

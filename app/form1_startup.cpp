@@ -167,6 +167,7 @@ void Form1::showStartupStoppedScreen()
 
 void Form1::closeEvent(QCloseEvent* event)
 {
+    keepWhereLearnerIs(false);
     shell.keepScreenOn(false);
     writeSettings();
     writePracticeIni();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -14,10 +15,12 @@
 
 #include "app/practice_ini.h"
 #include "app/window_layout.h"
+#include "playback/timeline_geometry.h"
 #include "playback/video_overlay.h"
 #include "practice/build_up.h"
 #include "practice/practice_tools.h"
 #include "segments/annotation_codec.h"
+#include "segments/annotation_history.h"
 #include "segments/annotation_reading.h"
 #include "segments/tutorial_records.h"
 
@@ -402,6 +405,43 @@ public:
     void dgsdgkk_Click();
     void sfdasgf_Click();
 
+    // The timeline over the video: playback/form1_timeline.cpp. It shows for `holdMs`, then
+    // fades; a mouse move over the video shows it for 2 s, the key T for 3 s.
+    void showTimeline(int holdMs);
+    void timelineTimer_Timer();
+    // What the repeat plays now, marked on the timeline; nothing outside repeat mode.
+    std::optional<TimeSpan> repeatStretch() const;
+    QTimer* timelineTimer = nullptr;
+    // The clock the timeline fades by, in milliseconds; tests set their own.
+    std::function<std::int64_t()> steadyMs;
+
+    // Seeking and frame steps: playback/form1_seeking.cpp.
+    // Goes to `seconds`, from a click on the timeline, the end of a drag along it, the arrows
+    // or a remote: in a tutorial the segment that holds that time becomes current.
+    void seekTo(double seconds);
+    // One frame forward or back, while paused.
+    void stepFrame(bool forward);
+    // 5 s forward or back from where playback is, back to 0:00 at most; nothing when it
+    // would reach the end.
+    void jumpFiveSeconds(bool forward);
+
+    // Moving points by hand: segments/form1_point_moves.cpp.
+    // Record `index` moves to `seconds`, rewritten as the value editor rewrites it; the
+    // segment it ends becomes current, shown at its new end.
+    void moveRecord(int index, double seconds);
+    // The point of the one selected row moves by so many seconds, or video frames.
+    void nudgeSelected(double seconds);
+    void nudgeSelectedFrames(int frames);
+
+    // Undo and redo of the annotation file: segments/form1_undo.cpp. Takes back the last
+    // change of the file, or makes again the last one taken back.
+    void undoChange();
+    void redoChange();
+
+    // Where the learner left a tutorial: segments/form1_resume.cpp. Offers to go on from the
+    // segment where the learner left this tutorial last time.
+    void offerToResume();
+
     // Keyboard and arrow commands: input/form1_key_handler.cpp. The handlers take the key
     // codes of key_codes.h; the arrow commands are the rows of arrow_command_table.h.
     void Form1_KeyDown(int KeyCode);
@@ -475,7 +515,8 @@ private:
     void buildControls();
     void buildMenus();
     void buildTimers();
-    void buildStatusBar();  // messages/form1_status_bar.cpp
+    void buildStatusBar();   // messages/form1_status_bar.cpp
+    void buildPlayerKeys();  // input/form1_player_keys.cpp
     void connectPictures();
     void connectHoverHints();
     void connectCommand(QAction* action, std::function<void()> run);
@@ -498,6 +539,8 @@ private:
     void loadAnnotation();
     void adoptAnnotationFile(const AnnotationRead& read);
     void refuseAnnotation(const QString& why);
+    // Puts the bytes in place of the file at once; false, with the learner told why, if not.
+    bool replaceAnnotationFile(const QString& path, const QByteArray& bytes);
 
     // Making a tutorial: playback/form1_tutorial_making.cpp.
     void updateMakeTutorial();
@@ -566,6 +609,49 @@ private:
     // Drag and drop: app/form1_drag_drop.cpp.
     QLabel* dropTarget = nullptr;  // shown over the video area while a drag can be dropped
 
+    // The timeline's view and mouse: playback/form1_timeline.cpp.
+    struct TimelineGesture {
+        enum class Kind { None, Position, Point } kind = Kind::None;
+        int record = -1;     // the point pressed on
+        double pressX = 0;
+        bool moved = false;  // went further than a click
+        double at = 0;       // the time the pointer stands for now
+    };
+    bool timelineMouse(QEvent* event);
+    void timelinePress(double x);
+    void timelineMove(double x);
+    void timelineRelease(double x);
+    bool timelineTakesMouse() const;
+    double timelineOpacityNow() const;
+    void revealTimeline(int holdMs);
+    TimelineScale timelineScale() const;
+    std::optional<int> tickUnder(double x) const;
+    void showTickCursor(double x);
+    TimelineOverlay timelineOverlay() const;
+    QString pointerText(double seconds) const;
+    TimelineGesture gesture;
+    std::optional<std::int64_t> timelineShownAt;
+    int timelineHoldMs = 0;
+    std::optional<double> timelinePointer;
+
+    // Seeking: playback/form1_seeking.cpp.
+    void followSeekInTutorial(double seconds);
+    void showSegmentRow(int index);
+    void showPositionNow(double seconds);
+    void WindowsMediaPlayer1_FrameStepped();
+
+    // Moving points: segments/form1_point_moves.cpp.
+    QList<int> selectedRows() const;
+
+    // Undo and redo: segments/form1_undo.cpp; each write of the file is recorded in
+    // segments/form1_annotation_file.cpp.
+    void restoreAnnotation(const std::optional<QByteArray>& bytes, bool undoing);
+    AnnotationHistory history;
+
+    // Where the learner left a tutorial: segments/form1_resume.cpp.
+    void keepWhereLearnerIs(bool finished);
+    QString tutorialInPlay;  // the tutorial whose place is kept when it is left
+
     // Keyboard and arrow commands: input/form1_key_handler.cpp.
     bool firstSightOfKey(QObject* watched, QEvent* event);
     void arrowCommandKey(int KeyCode);
@@ -575,7 +661,6 @@ private:
     // Remotes: remote/form1_remotes.cpp.
     bool remoteCanStep() const;
     double remoteLength() const;
-    void followSeekInTutorial(double seconds);
 
     // Help viewer: messages/form1_help_commands.cpp.
     void showExplanation(const QString& text);

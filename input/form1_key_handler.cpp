@@ -124,6 +124,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         updateVideoOverlay();
     // A Ctrl released while another window was active never arrived here.
     if (watched == this && type == QEvent::WindowActivate) pressctrl = false;
+    if (watched == WindowsMediaPlayer1 && timelineMouse(event)) return true;
     if ((type == QEvent::KeyPress || type == QEvent::KeyRelease)
         && firstSightOfKey(watched, event)) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -154,6 +155,9 @@ void Form1::Form1_KeyDown(int KeyCode)
         if (pressctrl && KeyCode == code) (this->*command)();
     if (KeyCode == Vk::Space) playPauseKey();
     if (const auto command = remoteKeyCommand(KeyCode)) runRemoteCommand(*command);
+    // Outside keyboard-control mode the arrows seek, as in every player.
+    if (!keyboardused->isChecked() && !pressctrl && (KeyCode == Vk::Left || KeyCode == Vk::Right))
+        jumpFiveSeconds(KeyCode == Vk::Right);
 }
 
 void Form1::Form1_KeyUp(int KeyCode)

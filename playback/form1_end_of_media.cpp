@@ -17,6 +17,7 @@ void Form1::PlayStateChange(int NewState)
     setPositionText("Kestrum SOFT");
 
     if (!folderListActive()) {
+        keepWhereLearnerIs(true);
         SongLen = 0;
         SongDo = 0;
         P3_2();

@@ -169,6 +169,7 @@ void Form1::pausenum_Click()
 void Form1::P3_2()
 {
     endCountIn(false);
+    keepWhereLearnerIs(false);
     Pic1->show();
     for (QAction* item : {editpart, delpart, addpart, alldelpart, fjdfsaf, fhfdhghjhfds, fullscr})
         item->setEnabled(false);

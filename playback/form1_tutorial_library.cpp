@@ -72,12 +72,15 @@ void Form1::alllist_Click()
 {
     if (P2->isHidden()) pausenum_Click();
     TutorialLibrary mvlist(programDir + "/MV/", this);
-    connect(&mvlist, &TutorialLibrary::tutorialChosen, this, [this, &mvlist](const QString& name) {
-        if (startLibraryTutorial(name)) mvlist.accept();
+    bool started = false;
+    connect(&mvlist, &TutorialLibrary::tutorialChosen, this, [&](const QString& name) {
+        started = startLibraryTutorial(name);
+        if (started) mvlist.accept();
     });
     dialogs.runModal(mvlist);
     // However the library closed, what opening it paused plays on.
     if (isplaying) playnum_Click();
+    if (started) offerToResume();
 }
 
 bool Form1::startLibraryTutorial(const QString& fileName)

@@ -34,10 +34,19 @@ public:
     // The position last reported, moved on by the wall time since then times the rate, so a
     // timer reading it between two reports sees it advance.
     virtual double currentPosition() const = 0;
+    // Exact: playback goes on from that very frame.
     virtual void setCurrentPosition(double seconds) = 0;
     // A position set has not landed yet: the frame there is not on the screen.
     virtual bool isSeeking() const = 0;
+    // Quick and rough, for showing frames while the learner drags along the timeline: the
+    // frame shown is the keyframe near `seconds`. An exact seek follows when the drag ends.
+    virtual void previewPosition(double seconds) = 0;
+    // One frame forward or back, left paused there; frameStepped() once the new position is
+    // known.
+    virtual void stepFrame(bool forward) = 0;
     virtual double duration() const = 0;
+    // How long one frame of the video shows; 0 while not known.
+    virtual double frameDuration() const = 0;
 
     // Plays start..end again `jumps` times: at end the player itself goes back to start, before
     // any frame at or after end is shown, and reports each jump with segmentLooped(). After the
@@ -79,6 +88,7 @@ signals:
     void doubleClicked();
     void fullScreenChanged(bool on);
     void segmentLooped();
+    void frameStepped();
     // The item could not be opened or decoded; it will not play and will not "end".
     void loadFailed(const QString& address);
 };

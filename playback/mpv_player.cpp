@@ -130,6 +130,7 @@ MpvPlayer::MpvPlayer(bool headless, QObject* parent) : MediaPlayer(parent), head
         {EofReached, "eof-reached", MPV_FORMAT_FLAG}, {TimePos, "time-pos", MPV_FORMAT_DOUBLE},
         {Duration, "duration", MPV_FORMAT_DOUBLE},    {Pause, "pause", MPV_FORMAT_FLAG},
         {Speed, "speed", MPV_FORMAT_DOUBLE},          {Volume, "volume", MPV_FORMAT_DOUBLE},
+        {Fps, "container-fps", MPV_FORMAT_DOUBLE},
     };
     for (const auto& [id, name, format] : observed)
         mpv_observe_property(mpv_, id, name, format);
@@ -249,6 +250,9 @@ void MpvPlayer::onPropertyChange(uint64_t observation, const mpv_event_property&
     case Volume:
         volume_ = doubleOf(property).value_or(volume_);
         break;
+    case Fps:
+        fps_ = doubleOf(property).value_or(0);
+        break;
     default:
         if (loop_ && observation == loop_->observation && property.format == MPV_FORMAT_INT64)
             onLoopCount(*static_cast<const int64_t*>(property.data));
@@ -263,6 +267,7 @@ void MpvPlayer::onTimePos(std::optional<double> seconds)
     if (jumpedFrom_ && *seconds >= *jumpedFrom_) return;
     jumpedFrom_.reset();
     position_ = {*seconds, wallSeconds()};
+    if (std::exchange(stepping_, false)) emit frameStepped();
 }
 
 void MpvPlayer::onCommandReply(uint64_t reply, int error, const mpv_node& result)
@@ -436,6 +441,35 @@ void MpvPlayer::setCurrentPosition(double seconds)
         seekTo(seconds);
 }
 
+void MpvPlayer::previewPosition(double seconds)
+{
+    if (!std::isfinite(seconds)) return;
+    seconds = std::max(seconds, 0.0);
+    if (load_ == Load::Loading) {
+        pendingSeek_ = seconds;
+        return;
+    }
+    if (load_ != Load::Loaded) return;
+    // Where a keyframe seek lands is known only from the position mpv reports next.
+    seekTarget_.reset();
+    jumpedFrom_.reset();
+    stepping_ = false;
+    command({QStringLiteral("seek"), QString::number(seconds, 'f', 6),
+             QStringLiteral("absolute+keyframes")});
+}
+
+void MpvPlayer::stepFrame(bool forward)
+{
+    if (load_ != Load::Loaded) return;
+    // The position is whatever frame mpv reaches; the step itself leaves the video paused.
+    position_ = {reportedPosition(), wallSeconds()};
+    seekTarget_.reset();
+    jumpedFrom_.reset();
+    const QString step = forward ? QStringLiteral("frame-step") : QStringLiteral("frame-back-step");
+    stepping_ = command({step}) != 0;
+    paused_ = true;
+}
+
 double MpvPlayer::duration() const
 {
     return load_ == Load::Loaded ? duration_ : 0;
@@ -445,6 +479,11 @@ double MpvPlayer::duration() const
 bool MpvPlayer::canPlayAtRate(double rate) const
 {
     return std::isfinite(rate) && rate >= 0.01 && rate <= 100.0;
+}
+
+double MpvPlayer::frameDuration() const
+{
+    return load_ == Load::Loaded && fps_ > 0 ? 1 / fps_ : 0;
 }
 
 void MpvPlayer::setRate(double rate)
@@ -557,6 +596,8 @@ void MpvPlayer::loadItem(int index, bool start)
     // Every frame of the item comes with the turn asked for before it was opened.
     turning_ = false;
     showTurn();
+    fps_ = 0;
+    stepping_ = false;
     setPaused(!start);
     load_ = Load::Loading;
     waitingForRenderer_ = rendererMissing();
@@ -596,6 +637,7 @@ void MpvPlayer::unload()
 
 void MpvPlayer::seekTo(double seconds)
 {
+    stepping_ = false;
     seekReply_ = command({QStringLiteral("seek"), QString::number(seconds, 'f', 6),
                           QStringLiteral("absolute+exact")});
     if (seekReply_ != 0) {

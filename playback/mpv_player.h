@@ -48,7 +48,12 @@ public:
     void setCurrentPosition(double seconds) override;
     // Until mpv restarts playback at the target; an item still opening seeks once it has opened.
     bool isSeeking() const override { return seekTarget_ || pendingSeek_; }
+    void previewPosition(double seconds) override;
+    // mpv's frame-step and frame-back-step; the first position reported after one is the
+    // frame it reached.
+    void stepFrame(bool forward) override;
     double duration() const override;
+    double frameDuration() const override;
 
     // On mpv's A-B loop, which ends each pass like an end time: frames at or after end are
     // never shown. Each jump is seen as mpv counting the loop down.
@@ -89,7 +94,7 @@ private:
     enum class Load { None, Loading, Loaded };
     // Ids of the properties observed for the whole life of the player; each loop's count gets
     // a fresh id above these.
-    enum Observed : uint64_t { EofReached = 1, TimePos, Duration, Pause, Speed, Volume,
+    enum Observed : uint64_t { EofReached = 1, TimePos, Duration, Pause, Speed, Volume, Fps,
                                kLoopObservations = 100 };
     struct Loop {
         double start;
@@ -144,6 +149,8 @@ private:
     // from here up are taken as stale until a lower one arrives.
     std::optional<double> jumpedFrom_;
     double duration_ = 0;
+    double fps_ = 0;
+    bool stepping_ = false;  // a frame step was asked for and its frame not yet reported
     bool paused_ = false;
     bool eofReached_ = false;
     double speed_ = 1;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "playback/timeline_geometry.h"
+
 namespace {
 
 QFont counterFont(int pixelHeight)
@@ -17,20 +19,20 @@ QFont counterFont(int pixelHeight)
     return font;
 }
 
-QFont echoFont(int pixelHeight)
-{
-    QFont font("Noto Sans CJK SC");
-    font.setFamilies({"Noto Sans CJK SC", "Noto Sans", "DejaVu Sans"});
-    font.setPixelSize(std::max(1, pixelHeight));
-    return font;
-}
-
 int margin(const QSize& area)
 {
     return std::max(4, area.height() / 40);
 }
 
 } // namespace
+
+QFont overlayTextFont(int pixelHeight)
+{
+    QFont font("Noto Sans CJK SC");
+    font.setFamilies({"Noto Sans CJK SC", "Noto Sans", "DejaVu Sans"});
+    font.setPixelSize(std::max(1, pixelHeight));
+    return font;
+}
 
 int overlayCounterPixelHeight(const QSize& area)
 {
@@ -89,9 +91,10 @@ void paintVideoOverlay(QPainter& painter, const QSize& area, const VideoOverlay&
         painter.drawText(disc, Qt::AlignCenter, overlay.countdown);
     }
     if (!overlay.echo.isEmpty()) {
-        const QRect band = overlayEchoRect(area);
+        QRect band = overlayEchoRect(area);
+        if (overlay.timeline.isShown()) band.moveBottom(timelineLayout(area).band.top() - 1);
         painter.fillRect(band, QColor(0, 0, 0, 160));
-        const QFont font = echoFont(overlayEchoPixelHeight(area));
+        const QFont font = overlayTextFont(overlayEchoPixelHeight(area));
         painter.setFont(font);
         painter.setPen(Qt::white);
         const QString text = QFontMetrics(font).elidedText(overlay.echo, Qt::ElideRight,
@@ -99,4 +102,5 @@ void paintVideoOverlay(QPainter& painter, const QSize& area, const VideoOverlay&
         painter.drawText(band, Qt::AlignCenter, text);
     }
     painter.restore();
+    paintTimeline(painter, area, overlay.timeline);
 }

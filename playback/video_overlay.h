@@ -4,6 +4,9 @@
 #include <QSize>
 #include <QString>
 
+#include "playback/timeline_overlay.h"
+
+class QFont;
 class QPainter;
 
 // What is drawn over the video after the player's frame. The main window derives it from its
@@ -12,9 +15,13 @@ struct VideoOverlay {
     QString counter;  // the repetition that has started, big in the top-left corner
     QString echo;     // the message panel's latest text, in a band across the bottom
     QString countdown;  // a count-in's digit, large in the middle, in a colour of its own
+    TimelineOverlay timeline;  // at the very bottom, the echo then just above it
 
     bool operator==(const VideoOverlay&) const = default;
-    bool isEmpty() const { return counter.isEmpty() && echo.isEmpty() && countdown.isEmpty(); }
+    bool isEmpty() const
+    {
+        return counter.isEmpty() && echo.isEmpty() && countdown.isEmpty() && !timeline.isShown();
+    }
 };
 
 // Where the parts go on a video area of the given size: the counter about a tenth of the
@@ -24,5 +31,7 @@ QRect overlayEchoRect(const QSize& area);
 int overlayCounterPixelHeight(const QSize& area);
 int overlayEchoPixelHeight(const QSize& area);
 QRect overlayCountdownRect(const QSize& area);
+// The face of text over the video, CJK first.
+QFont overlayTextFont(int pixelHeight);
 
 void paintVideoOverlay(QPainter& painter, const QSize& area, const VideoOverlay& overlay);

@@ -2,14 +2,11 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include <algorithm>
-
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "playback/media_player.h"
 #include "remote/remote_keys.h"
 #include "remote/remote_state.h"
-#include "segments/segment_holding.h"
 
 namespace {
 
@@ -108,28 +105,7 @@ void Form1::remoteStop()
 
 void Form1::remoteSeekTo(double seconds)
 {
-    if (!isplaying || remoteLength() <= 0) return;
-    endCountIn(true);
-    // The last segment ends at the length, which the tick may not have taken yet.
-    if (ismv && SongLen == 0) takeMediaLength();
-    followSeekInTutorial(seconds);
-    player.setCurrentPosition(seconds);
-    SongDo = seconds;
-}
-
-// The segment that holds the new position becomes current, as if the learner had stepped to
-// it; a seek within the current segment leaves its count of plays alone.
-void Form1::followSeekInTutorial(double seconds)
-{
-    if (!ismv || allcline < 0) return;
-    const int end = segmentEndHolding(nowRecords, allcline + 1, seconds);
-    if (end == allnowline) return;
-    makeSegmentCurrent(end, segmentStart(end), segmentEnd(end));
-    showFirstPlay();
-    nowPage1InAll = std::min(end, allcline) / 27 * 27;
-    PartPage = nowPage1InAll / 27 + 1;
-    NowLine = end - nowPage1InAll;
-    FlashRL();
+    if (remoteLength() > 0) seekTo(seconds);
 }
 
 // Normal speed keeps its own command, which also takes the position afresh; every other speed

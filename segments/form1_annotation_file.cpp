@@ -37,6 +37,7 @@ void Form1::loadAnnotation()
         return;
     case Outcome::Missing: ismv = false; break;
     case Outcome::Read:
+        history.opened(path, read.bytes);
         if (!replaymode && !userRM) {
             showMessage("系统提示：该教程有段落，可按下复读按钮进行学习!");
         } else if (!replaymode && userRM) {
@@ -59,6 +60,7 @@ void Form1::loadAnnotation()
     nowtxtWritable = ismv && isWritable(read.encoding);
     if (ismv && !nowtxtWritable)
         showMessage("系统提示：段落文件是 UTF-16 编码，可以照常复读，但本程序不会改写该文件。");
+    tutorialInPlay = ismv ? nowplayfile : QString();
 }
 
 void Form1::adoptAnnotationFile(const AnnotationRead& read)
@@ -105,6 +107,8 @@ std::optional<QString> Form1::rewriteAnnotation(const RecordsChange& change)
             return std::nullopt;
         }
         adoptAnnotationFile(onDisk);
+        // Undoing past another program's change would throw it away unseen.
+        history.opened(path, onDisk.bytes);
         FlashRL();
         noteAfterCommand("段落文件已被其他程序修改，已重新读取");
     }
@@ -135,13 +139,23 @@ std::optional<QString> Form1::rewriteAnnotation(const RecordsChange& change)
         }
         noteAfterCommand("已备份原文件：" + QFileInfo(*backup).fileName());
     }
-    if (!writeFileAtomically(path, *bytes, &error)) {
-        dialogs.inform(kTitle, "系统提示：段落文件保存失败，文件保持原样：" + path + "\n" + error);
-        return std::nullopt;
-    }
+    if (!replaceAnnotationFile(path, *bytes)) return std::nullopt;
     nowtxtStamp = stampOf(path, *bytes);
     nowtxtBackupDue = false;
+    // Each change that reached the file can be taken back.
+    if (history.path() == path)
+        history.changed(*bytes);
+    else
+        history.opened(path, *bytes);
     return records;
+}
+
+bool Form1::replaceAnnotationFile(const QString& path, const QByteArray& bytes)
+{
+    QString error;
+    if (writeFileAtomically(path, bytes, &error)) return true;
+    dialogs.inform(kTitle, "系统提示：段落文件保存失败，文件保持原样：" + path + "\n" + error);
+    return false;
 }
 
 bool Form1::Savenowtxt()

@@ -19,15 +19,6 @@ bool sameToHundredths(double a, double b)
     return std::nearbyint(a * 100) == std::nearbyint(b * 100);
 }
 
-// A row is selected exactly when its background is not black.
-QList<int> selectedRows(const std::array<ClickLabel*, kListRows>& rows)
-{
-    QList<int> selected;
-    for (int row = 0; row < int(rows.size()); ++row)
-        if (rows[row]->backColor() != QColor(Qt::black)) selected << row;
-    return selected;
-}
-
 } // namespace
 
 void Form1::addpart_Click()
@@ -66,7 +57,7 @@ void Form1::addpart_Click()
 
 void Form1::editpart_Click()
 {
-    const QList<int> selected = selectedRows(leftlist);
+    const QList<int> selected = selectedRows();
     if (selected.size() != 1) return;
     if (P2->isHidden()) pausenum_Click();
 
@@ -93,7 +84,7 @@ void Form1::delpart_Click()
         return;
     }
     QStringList captions;
-    for (int row : selectedRows(leftlist)) captions << leftlist[row]->text();
+    for (int row : selectedRows()) captions << leftlist[row]->text();
 
     if (!ismv) {
         if (captions.isEmpty()) return;

@@ -1,8 +1,9 @@
 // Form1 bodies: the segment list and its pages.
 #include "app/click_label.h"
 #include "app/main_window.h"
-#include "app/window_layout.h"
 #include "app/palette.h"
+#include "app/window_layout.h"
+#include "segments/record_edits.h"
 
 namespace {
 
@@ -12,13 +13,6 @@ QString secondsField(const QString& record)
     const qsizetype slash = record.indexOf('/');
     if (slash < 0) return {};
     return record.mid(slash + 1).section('/', 0, 0);
-}
-
-QString runningNumber(int number)
-{
-    if (number < 10) return "00" + QString::number(number);
-    if (number < 100) return "0" + QString::number(number);
-    return QString::number(number);
 }
 
 void offerPage(ClickLabel* arrow, int page)
@@ -58,13 +52,10 @@ void Form1::FlashRL()
             const QString& record = nowRecords.line(index);
             if (!record.contains(':')) continue;
             ClickLabel* label = leftlist[++row];
-            QString caption = record;
             if (secondsField(record).contains(current, Qt::CaseInsensitive) || inJoinedStretch(index))
                 label->setForeColor(kBrightGreen);
             label->setToolTip(record.mid(record.indexOf('/') + 1));
-            if (record.contains("Part:", Qt::CaseInsensitive))
-                caption.replace("Part:", "Part:" + runningNumber(index + 1));
-            label->setText(caption);
+            label->setText(rowCaption(record, index));
         }
         if (PartPage > 1) offerPage(Label3, PartPage - 1);
         if ((allcline + 1) / double(kListRows) > PartPage) offerPage(Label2, PartPage + 1);

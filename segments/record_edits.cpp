@@ -18,6 +18,16 @@ QString joinRecords(const QStringList& records)
     return text;
 }
 
+// The record at time v: the field between its first "┇" and a second one (or the end)
+// becomes the value editor's label, "/" and the number text of v.
+QString movedRecord(const QString& record, double v)
+{
+    const QString field = timeLabel(v, v, LabelStyle::Editor) + u'/' + numberText(v);
+    const qsizetype first = record.indexOf(kRecordSeparator);
+    const qsizetype second = record.indexOf(kRecordSeparator, first + 1);
+    return record.left(first + 1) + field + (second < 0 ? QString() : record.mid(second));
+}
+
 } // namespace
 
 QString recordOfRow(const QString& caption)
@@ -53,15 +63,29 @@ std::optional<double> editorValue(const QString& text)
 
 QString withRecordValue(const QString& nowtxt, const QString& record, double v)
 {
-    const QString field = timeLabel(v, v, LabelStyle::Editor) + u'/' + numberText(v);
     QStringList lines = nowtxt.split(kCrLf, Qt::SkipEmptyParts);
-    for (QString& line : lines) {
-        if (line != record) continue;
-        const qsizetype first = line.indexOf(kRecordSeparator);
-        const qsizetype second = line.indexOf(kRecordSeparator, first + 1);
-        line = line.left(first + 1) + field + (second < 0 ? QString() : line.mid(second));
-    }
+    for (QString& line : lines)
+        if (line == record) line = movedRecord(line, v);
     return joinRecords(lines);
+}
+
+std::optional<QString> withRecordValueAt(const QString& nowtxt, int index, const QString& record,
+                                         double v)
+{
+    // Every record is followed by CR LF, so the last piece is the empty one after it.
+    QStringList pieces = nowtxt.split(kCrLf);
+    if (index < 0 || index >= pieces.size() - 1 || pieces[index] != record) return std::nullopt;
+    pieces[index] = movedRecord(pieces[index], v);
+    return pieces.join(kCrLf);
+}
+
+QString rowCaption(const QString& record, int index)
+{
+    if (!record.contains(QStringLiteral("Part:"), Qt::CaseInsensitive)) return record;
+    const int number = index + 1;
+    const QString padded = QString::number(number).rightJustified(3, u'0');
+    QString caption = record;
+    return caption.replace(QStringLiteral("Part:"), QStringLiteral("Part:") + padded);
 }
 
 QString withoutEntries(const QString& allfilelist, const QStringList& names)

@@ -27,6 +27,14 @@ std::optional<double> editorValue(const QString& text);
 // "┇" and a second one (or the end) becomes the value editor's label, "/" and the number text
 // of v. The record keeps its place, even when that breaks the time order.
 QString withRecordValue(const QString& nowtxt, const QString& record, double v);
+// The same for the record at `index` alone, so that of equal records only one moves; nullopt
+// when the record there is not `record` (the file has changed since), or there is none.
+std::optional<QString> withRecordValueAt(const QString& nowtxt, int index, const QString& record,
+                                         double v);
+
+// The caption of the segment-list row of record `index`: a "Part:" record numbered by its
+// index + 1 ("Part:007┇…"; 1000 and up as they are), any other record as it is.
+QString rowCaption(const QString& record, int index);
 
 // The folder play list ("|a.mp3|b.wmv") without the entries equal to one of names; "" when
 // no entry is left.

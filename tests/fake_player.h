@@ -49,6 +49,8 @@ public:
 
     QStringList playlist;
     QStringList commands;
+    QList<double> seeks;     // exact seeks, in turn
+    QList<double> previews;  // keyframe seeks while dragging
     bool playing = false;
     double position = 0;
     double length = 0;
@@ -58,6 +60,7 @@ public:
     double clock = 0;     // wall seconds, moved on only by advance()
     QList<double> seeks;  // every position set from outside, in order
     bool seeking = false;  // what isSeeking() says
+    double frame = 0.04;  // 25 frames a second
     int volumeLevel = 100;
     bool fullScreen = false;
     QString version = "mpv 0.35.1";
@@ -113,7 +116,20 @@ public:
         position = seconds;
     }
     bool isSeeking() const override { return seeking; }
+    void previewPosition(double seconds) override
+    {
+        previews << seconds;
+        position = seconds;
+    }
+    void stepFrame(bool forward) override
+    {
+        commands << (forward ? "frame-step" : "frame-back-step");
+        playing = false;
+        position = std::max(0.0, position + (forward ? frame : -frame));
+        emit frameStepped();
+    }
     double duration() const override { return length; }
+    double frameDuration() const override { return frame; }
     void setLoopSegment(double start, double end, int jumps) override
     {
         loop = Loop{start, end, jumps};

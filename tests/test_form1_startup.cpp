@@ -1,6 +1,9 @@
 #include "form1_fixture.h"
 
+#include <QMenu>
 #include <QMenuBar>
+
+#include <algorithm>
 
 #include "app/click_label.h"
 #include "web_tools/site_address.h"
@@ -175,12 +178,15 @@ TEST_F(Form1Test, MenuBarHasTheDesignedMenusAndStates)
     } shortcuts[] = {{"addspeednum", "F1"},    {"lownum", "F2"},        {"lowspeed40", "F3"},
                      {"partreplay", "F4"},     {"fullscr", "F11"},      {"sdfasdffs", "F12"},
                      {"dghdffsadsf", "Ctrl+M"}, {"fgsdfaf", "Ctrl+J"},  {"fhfdhghjhfds", "Ctrl+D"},
-                     {"addpart", "Shift+Ins"}, {"delpart", "Shift+Del"},
-                     {"mirrorview", "F6"},      {"countin", "F7"},      {"speedladder", "F8"},
-                     {"buildup", "F9"}};
+                     {"addpart", "Shift+Ins"}, {"delpart", "Shift+Del"}};
+    // The window's own keys beyond the design lie in no menu.
     int withShortcut = 0;
-    for (QAction* a : w.findChildren<QAction*>())
-        if (!a->shortcut().isEmpty()) ++withShortcut;
+    for (QAction* a : w.findChildren<QAction*>()) {
+        const QList<QObject*> holders = a->associatedObjects();
+        const bool inMenu = std::any_of(holders.begin(), holders.end(),
+                                        [](QObject* o) { return qobject_cast<QMenu*>(o); });
+        if (inMenu && !a->shortcut().isEmpty()) ++withShortcut;
+    }
     EXPECT_EQ(withShortcut, 15);
     for (const Shortcut& s : shortcuts)
         EXPECT_EQ(item(w, s.name)->shortcut(), QKeySequence(s.keys)) << s.name;

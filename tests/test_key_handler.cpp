@@ -230,6 +230,40 @@ TEST_F(KeyHandlerTest, CtrlLeftAndRightInKeyboardModeAddAnArrowAndStepFiles)
     EXPECT_TRUE(w.nowplayfile.endsWith("/a.mp3"));
 }
 
+// Outside keyboard-control mode the arrows seek as in every player, and the repeat engine takes
+// the segment they land in; in the mode they stay the remote's arrows.
+TEST_F(KeyHandlerTest, LeftAndRightSeekFiveSecondsOutsideKeyboardControl)
+{
+    Form1& w = startTutorial(recordsAt({"10", "20", "30"}), true, 3, 40);
+    ASSERT_TRUE(real_input::showActive(w));
+    const struct {
+        double from;
+        Qt::Key key;
+        double to;
+        int segment;
+        const char* message;
+    } cases[] = {
+        {12, Qt::Key_Right, 17, 1, "已跳后5秒"}, {17, Qt::Key_Right, 22, 2, "已跳后5秒"},
+        {22, Qt::Key_Left, 17, 1, "已跳前5秒"},  {3, Qt::Key_Left, 0, 0, "已跳前5秒"},
+        {36, Qt::Key_Right, 36, 3, "before"},    // the media would end: nothing moves
+    };
+    for (const auto& c : cases) {
+        w.seekTo(c.from);
+        w.showMessage("before");
+        real_input::key(&w, c.key);
+        EXPECT_EQ(player.position, c.to) << c.from;
+        EXPECT_EQ(w.allnowline, c.segment) << c.from;
+        EXPECT_EQ(w.panelText("sbr1Msg2"), c.message) << c.from;
+    }
+    EXPECT_EQ(player.loop, (FakePlayer::Loop{30, 40, 2}));
+
+    w.keyboardused->setChecked(true);
+    w.seekTo(12);
+    real_input::key(&w, Qt::Key_Right);
+    EXPECT_EQ(player.position, 12);
+    EXPECT_EQ(w.keyorder, "→");
+}
+
 TEST_F(KeyHandlerTest, SpaceIsPlayPauseDecidedByThePlayPicture)
 {
     Form1& w = start(writeFile("a.wmv", "x"));

@@ -163,6 +163,38 @@ TEST_F(MpvPlayerTest, PlaysPausesAndSeeks)
     EXPECT_EQ(ended, 0);
 }
 
+// The clip runs at 25 frames a second.
+TEST_F(MpvPlayerTest, FrameStepsMoveOneFrameEachWayAndSayWhenTheyAreThere)
+{
+    int stepped = 0;
+    QObject::connect(&player, &MediaPlayer::frameStepped, [&] { ++stepped; });
+    EXPECT_EQ(player.frameDuration(), 0) << "nothing open";
+    player.setUrl(clip("video.wmv"));
+    ASSERT_TRUE(playing());
+    EXPECT_NEAR(player.frameDuration(), 0.04, 1e-9);
+    player.pause();
+    player.setCurrentPosition(1.0);
+    settle();
+    // The container's times may sit a few milliseconds off the frame grid.
+    const double shown = player.currentPosition();
+    ASSERT_NEAR(shown, 1.0, 0.02);
+    for (const auto& [forward, frames] : {std::pair{true, 1}, {true, 2}, {false, 1}}) {
+        const int before = stepped;
+        player.stepFrame(forward);
+        ASSERT_TRUE(waitUntil([&] { return stepped == before + 1; })) << frames;
+        EXPECT_NEAR(player.currentPosition(), shown + frames * 0.04, 0.002);
+    }
+    settle();
+    EXPECT_NEAR(player.currentPosition(), shown + 0.04, 0.002) << "left paused";
+    EXPECT_EQ(stepped, 3);
+
+    // A preview lands on a keyframe at or before the time, and says nothing of a step.
+    player.previewPosition(2.3);
+    EXPECT_TRUE(waitUntil([&] { return player.currentPosition() > 1.5; }));
+    EXPECT_LE(player.currentPosition(), 2.3);
+    EXPECT_EQ(stepped, 3);
+}
+
 TEST_F(MpvPlayerTest, EndIsReportedOnceAndPlayStartsAgainFromZero)
 {
     player.setUrl(clip("video.wmv"));
@@ -483,7 +515,8 @@ TEST_F(MpvPlayerTest, NothingWaitsOnMpvWhilePlaying)
     watchingWaitingCalls = true;
     double lastRead = 0;
     const auto readAll = [&] {
-        lastRead = player.currentPosition() + player.duration() + player.volume() + player.rate();
+        lastRead = player.currentPosition() + player.duration() + player.volume() + player.rate()
+                   + player.frameDuration();
         return player.versionInfo().isEmpty();
     };
     player.setLoopSegment(0.3, 0.9, 1);
@@ -494,6 +527,9 @@ TEST_F(MpvPlayerTest, NothingWaitsOnMpvWhilePlaying)
     player.setVolume(40);
     player.pause();
     readAll();
+    player.stepFrame(true);
+    player.stepFrame(false);
+    player.previewPosition(0.5);
     player.play();
     EXPECT_TRUE(waitUntil([&] { return readAll() || ended == 1; }));
     player.stop();

@@ -218,6 +218,27 @@ TEST_F(SegmentHolding, APositionBelongsToTheSegmentEndingAtTheNextLaterRecord)
     for (const auto& [seconds, end] : cases) EXPECT_EQ(segmentEndHolding(records, 3, seconds), end) << seconds;
 }
 
+// Equal points make an empty segment between them, and points out of time order keep their
+// place: the first record later than the position ends its segment.
+TEST(SegmentHoldingOrder, EqualAndUnorderedPointsKeepTheirPlace)
+{
+    const struct {
+        const char16_t* records;
+        double seconds;
+        int end;
+    } cases[] = {
+        {u"Part:┇0:10/10\r\nPart:┇0:10/10\r\nPart:┇0:20/20\r\n", 10, 2},
+        {u"Part:┇0:20/20\r\nPart:┇0:10/10\r\nPart:┇0:30/30\r\n", 15, 0},
+        {u"Part:┇0:20/20\r\nPart:┇0:10/10\r\nPart:┇0:30/30\r\n", 25, 2},
+        {u"", 5, 0},
+    };
+    for (const auto& c : cases) {
+        TutorialRecords records;
+        records.setText(QString::fromUtf16(c.records));
+        EXPECT_EQ(segmentEndHolding(records, records.count(), c.seconds), c.end) << c.seconds;
+    }
+}
+
 TEST_F(SegmentHolding, OnlyTheRecordsCountedAreLookedAt)
 {
     EXPECT_EQ(segmentEndHolding(records, 2, 25), 2);

@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "app/click_label.h"
+#include "playback/media_player.h"
 #include "playback/tutorial_library.h"
 #include "web_tools/site_address.h"
 
@@ -202,6 +203,78 @@ TEST_F(TutorialLibraryTest, PlayWithNothingToPlayOpensTheLibrary)
     EXPECT_EQ(dialogs.modalRuns, 1);
     EXPECT_TRUE(w.isplaying);
     EXPECT_EQ(player.url(), home.path() + "/MV/lesson.wmv");
+}
+
+// Left in its seventh segment, a tutorial reopened from the library offers to go on there;
+// Enter goes on, Esc starts from the beginning.
+TEST_F(TutorialLibraryTest, ReopeningATutorialLeftInTheMiddleOffersItsSegment)
+{
+    QByteArray records;
+    for (int s = 5; s <= 40; s += 5) records += gbkRecord("Part:", QByteArray("0:" + QByteArray::number(s) + "/" + QByteArray::number(s)).constData());
+    makeTutorial("lesson", records + "\r\n");
+    player.length = 60;
+    const QString question = "系统提示 ...|从上次的段落继续？(第7段)";
+    for (bool goOn : {true, false}) {
+        SCOPED_TRACE(goOn ? "Enter" : "Esc");
+        form.reset();
+        if (!player.video) player.video = player.newVideo();
+        QFile::remove(home.path() + "/resume.ini");
+        Form1& w = start(home.path() + "/MV/lesson.wmv");
+        w.Timer3_Timer();
+        w.seekTo(32);  // in the segment from 30 to 35, record index 6
+        ASSERT_EQ(w.allnowline, 6);
+        inLibrary([&](TutorialLibrary& library) { doubleClick(library, "lesson.wmv"); });
+        dialogs.shown.clear();
+        dialogs.enterMeant.clear();
+        dialogs.answers = {goOn};
+        w.alllist_Click();
+        ASSERT_EQ(dialogs.shown, QStringList{question});
+        EXPECT_EQ(dialogs.enterMeant, QList{UserDialogs::EnterMeans::Ok});
+        EXPECT_EQ(w.allnowline, goOn ? 6 : 0);
+        EXPECT_EQ(w.NowLine1, goOn ? 30 : 0);
+        EXPECT_EQ(player.position, goOn ? 30 : 0);
+        EXPECT_TRUE(player.playing);
+
+        // Kept across a restart of the program.
+        form.reset();
+        if (!player.video) player.video = player.newVideo();
+        Form1& again = start(writeFile("song.mp3", "x"));
+        dialogs.shown.clear();
+        inLibrary([&](TutorialLibrary& library) { doubleClick(library, "lesson.wmv"); });
+        again.alllist_Click();
+        EXPECT_EQ(dialogs.shown, QStringList{question});
+    }
+}
+
+// Nothing to go on from: the first segment, a tutorial played to its end, a place the points
+// no longer reach, or a file of places that cannot be read.
+TEST_F(TutorialLibraryTest, NoOfferWhereThereIsNothingToGoOnFrom)
+{
+    makeTutorial("lesson", twoRecords());
+    player.length = 20;
+    const auto leaveAndReopen = [&](const std::function<void(Form1&)>& leave) {
+        form.reset();
+        if (!player.video) player.video = player.newVideo();
+        Form1& w = start(home.path() + "/MV/lesson.wmv");
+        w.Timer3_Timer();
+        leave(w);
+        dialogs.shown.clear();
+        inLibrary([&](TutorialLibrary& library) { doubleClick(library, "lesson.wmv"); });
+        w.alllist_Click();
+        return dialogs.shown;
+    };
+    EXPECT_EQ(leaveAndReopen([](Form1&) {}), QStringList());
+    EXPECT_EQ(leaveAndReopen([](Form1& w) {
+                  w.seekTo(7);
+                  w.PlayStateChange(MediaPlayer::MediaEnded);
+              }),
+              QStringList());
+    EXPECT_EQ(leaveAndReopen([](Form1& w) { w.seekTo(7); }).size(), 1);
+
+    writeFile("resume.ini", "[last-segment]\nlesson.wmv=9\n");
+    EXPECT_EQ(leaveAndReopen([](Form1&) {}), QStringList()) << "two points hold no 10th segment";
+    writeFile("resume.ini", QByteArray("\0\xff[[[\n=\x01", 8));
+    EXPECT_EQ(leaveAndReopen([](Form1&) {}), QStringList());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QDirIterator>
 
+#include <cerrno>
 #include <cstdio>
 #include <dlfcn.h>
 #include <memory>
@@ -17,18 +18,25 @@
 #include <unistd.h>
 
 #include "app/click_label.h"
+#include "real_input.h"
 
 namespace {
 
 // Armed, the process dies at the rename that would put a written file in place: a crash after
 // the new text is on disk and before it replaces the old file.
 bool crashAtRename = false;
+// Armed, that rename fails as on a failing disk, and the old file stays.
+bool failAtRename = false;
 
 } // namespace
 
 extern "C" int rename(const char* from, const char* to)
 {
     if (crashAtRename) raise(SIGKILL);
+    if (failAtRename) {
+        errno = EIO;
+        return -1;
+    }
     using Rename = int (*)(const char*, const char*);
     static const auto next = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
     return next(from, to);
@@ -225,5 +233,40 @@ TEST_P(CrashBeforeRename, LeavesTheOldFileAndTheNextStartShowsIt)
 
 INSTANTIATE_TEST_SUITE_P(Matrix, CrashBeforeRename,
                          ::testing::Values(Command::Insert, Command::DeleteSelected, Command::DeleteAll));
+
+// Undo and redo write like every command: a change that could not be written is none to take
+// back, and an undo that could not be written leaves the file, and what can be undone, as they
+// were.
+TEST_F(WriteFaultTest, AFailedWriteIsNeverUndoneAndAFailedUndoKeepsItsPlace)
+{
+    Form1& w = startTutorial(kRecords, false, 3, 40);
+    ASSERT_TRUE(real_input::showActive(w));
+    const auto undo = [&] { real_input::key(&w, Qt::Key_Z, Qt::ControlModifier); };
+    w.moveRecord(1, 22);
+    const QByteArray moved = readFile("MV/lesson.txt");
+    ASSERT_NE(moved, kRecords);
+
+    failAtRename = true;
+    dialogs.answers = {true};
+    w.alldelpart_Click();
+    failAtRename = false;
+    ASSERT_EQ(readFile("MV/lesson.txt"), moved);
+    undo();
+    EXPECT_EQ(readFile("MV/lesson.txt"), kRecords) << "the move is undone, not the failed delete";
+
+    real_input::key(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(readFile("MV/lesson.txt"), moved);
+    dialogs.shown.clear();
+    failAtRename = true;
+    undo();
+    failAtRename = false;
+    EXPECT_EQ(readFile("MV/lesson.txt"), moved);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].startsWith("系统提示 ...|系统提示：段落文件保存失败，文件保持原样：" + annotation()))
+        << dialogs.shown[0].toStdString();
+    EXPECT_EQ(rows(w), rowsOnDisk());
+    undo();
+    EXPECT_EQ(readFile("MV/lesson.txt"), kRecords);
+}
 
 } // namespace

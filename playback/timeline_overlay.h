@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+#include "segments/tutorial_records.h"
+
+class QPainter;
+class QSize;
+
+struct TimeSpan {
+    double start = 0;
+    double end = 0;
+    bool operator==(const TimeSpan&) const = default;
+};
+
+// What the timeline over the video shows now. The main window derives it from its own state;
+// the video surface only paints it, after the frame.
+struct TimelineOverlay {
+    double opacity = 0;  // 0: not shown
+    double length = 0;   // of the media; the timeline shows only while it is known
+    double position = 0;
+    std::shared_ptr<const RecordMarks> marks;  // a tutorial's records, drawn as ticks
+    std::optional<TimeSpan> current;           // the current segment
+    std::optional<TimeSpan> stretch;           // what the repeat plays
+    std::optional<double> pointer;             // the time under the mouse
+    QString pointerText;                       // said beside it
+    std::optional<double> draggedTo;           // a point being dragged, where it is now
+
+    bool operator==(const TimelineOverlay&) const = default;
+    bool isShown() const { return opacity > 0 && length > 0; }
+};
+
+void paintTimeline(QPainter& painter, const QSize& area, const TimelineOverlay& timeline);

@@ -1,0 +1,33 @@
+// Form1 bodies: where the learner left a tutorial, and going on from there.
+#include "app/main_window.h"
+#include "app/user_dialogs.h"
+#include "playback/media_player.h"
+#include "segments/resume_points.h"
+
+// Leaving a tutorial keeps the segment the learner was at; playing it to its end, or leaving it
+// in its first segment, leaves nothing to go on from.
+void Form1::keepWhereLearnerIs(bool finished)
+{
+    if (tutorialInPlay.isEmpty()) return;
+    keepLastSegment(programDir, tutorialInPlay,
+                    !finished && allnowline > 0 ? std::optional(allnowline) : std::nullopt);
+    tutorialInPlay.clear();
+}
+
+void Form1::offerToResume()
+{
+    if (!ismv || !isplaying) return;
+    const std::optional<int> left = lastSegmentOf(programDir, nowplayfile);
+    if (!left || *left < 1 || *left > allcline + 1) return;
+    if (!dialogs.confirm("系统提示 ...", QString("从上次的段落继续？(第%1段)").arg(*left + 1),
+                         UserDialogs::EnterMeans::Ok))
+        return;
+    if (SongLen == 0 && player.duration() > 0) takeMediaLength();
+    // The segment after the last point ends at the media's end, which must be known by now.
+    if (*left > allcline && SongLen <= 0) return;
+    makeSegmentCurrent(*left, segmentStart(*left), segmentEnd(*left));
+    showFirstPlay();
+    showSegmentRow(*left);
+    player.setCurrentPosition(NowLine1);
+    showPositionNow(NowLine1);
+}

@@ -1,0 +1,202 @@
+// The timeline as a learner's mouse and keys use it: real X input from xdotool on the real
+// window over the real player, with a window manager. Each step waits for what the learner
+// would see and fails if it never comes. It leaves pictures of the timeline in the window and
+// in full screen.
+//
+//   timeline_probe <demo tutorial video> <window picture.png> <full-screen picture.png>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+
+#include "app/click_label.h"
+#include "app/main_window.h"
+#include "app/message_box_dialogs.h"
+#include "playback/mpv_player.h"
+#include "playback/timeline_geometry.h"
+#include "scripted_dialogs.h"
+#include "wait_until.h"
+
+namespace {
+
+constexpr int kPatience = 15000;
+int failures = 0;
+
+void check(bool ok, const char* what)
+{
+    std::printf("%s: %s\n", ok ? "ok" : "FAIL", what);
+    if (!ok) ++failures;
+}
+
+void xdotool(const QString& script)
+{
+    QProcess::startDetached("sh", {"-c", script});
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Where `seconds` lies on the timeline of the window's video, on the screen.
+QPoint onBar(const Form1& w, const MpvPlayer& player, double seconds)
+{
+    const TimelineLayout layout = timelineLayout(w.WindowsMediaPlayer1->size());
+    const TimelineScale scale(player.duration(), layout.bar);
+    return w.WindowsMediaPlayer1->mapToGlobal(
+        QPoint(qRound(scale.pixelOf(seconds)), layout.bar.center().y()));
+}
+
+QString to(QPoint p)
+{
+    return QString("mousemove %1 %2").arg(p.x()).arg(p.y());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: timeline_probe <demo video> <window.png> <full-screen.png>\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    const QFileInfo demo(QString::fromLocal8Bit(argv[1]));
+
+    QTemporaryDir programDir;
+    QDir(programDir.path()).mkpath("MV");
+    const QString video = programDir.path() + "/MV/" + demo.fileName();
+    const QString notes = programDir.path() + "/MV/" + demo.completeBaseName() + ".txt";
+    QFile::copy(demo.absoluteFilePath(), video);
+    QFile::copy(demo.absolutePath() + "/" + demo.completeBaseName() + ".txt", notes);
+    QFile settings(programDir.path() + "/system.txt");
+    settings.open(QIODevice::WriteOnly);
+    settings.write("vol:0\r\nplayspeed:1\r\nreplaymode:True\r\nrepnumber:5\r\n");
+    settings.close();
+    const QByteArray original = bytesOf(notes);
+
+    MpvPlayer player(false);
+    if (!player.isValid()) return std::printf("FAIL: no player\n"), 1;
+    MessageBoxDialogs dialogs;
+    RecordingShell shell;
+    Form1 w(player, dialogs, shell, programDir.path());
+    dialogs.setOwner(&w);
+    w.startUp(video, 1920 * 15);
+    w.show();
+    if (!waitUntil(
+            [&] {
+                return w.windowHandle()->isExposed() && player.currentPosition() > 1
+                    && w.SongLen > 0;
+            },
+            kPatience))
+        return std::printf("FAIL: the demo never played\n"), 1;
+    waitUntil([&] { return w.isActiveWindow(); }, 5000);
+
+    // The pointer comes over the video: the timeline shows, and a hover names the point.
+    xdotool("xdotool " + to(w.WindowsMediaPlayer1->mapToGlobal(QPoint(200, 150))) + " sleep 0.2 "
+            + to(onBar(w, player, 16.5)));
+    check(waitUntil(
+              [&] {
+                  return w.videoOverlay().timeline.isShown() && w.videoOverlay().timeline.pointer;
+              },
+              kPatience),
+          "a mouse move over the video shows the timeline");
+    check(waitUntil([&] { return w.videoOverlay().timeline.pointerText.contains("Part:003"); },
+                    kPatience),
+          "hovering names the nearest point");
+    settle(300);
+    w.screen()->grabWindow(0).save(QString::fromLocal8Bit(argv[2]));
+
+    // A click on the fourth segment makes it current and plays it, repeated from its start.
+    xdotool("xdotool " + to(onBar(w, player, 20)) + " click 1");
+    check(waitUntil([&] { return w.allnowline == 3 && w.NowLine1 == 17.5 && w.NowLine2 == 23.75; },
+                    kPatience),
+          "a click on the timeline makes the clicked segment current");
+    check(waitUntil(
+              [&] { return player.currentPosition() > 19.5 && player.currentPosition() < 23.75; },
+              kPatience),
+          "and the player plays there");
+    check(w.P2->isHidden(), "the click on the timeline did not pause");
+
+    // In full screen the timeline lies over the bottom of the screen and takes clicks.
+    xdotool("xdotool key F11");
+    check(waitUntil(
+              [&] {
+                  return player.isFullScreen() && w.isFullScreen()
+                      && w.WindowsMediaPlayer1->size() == w.screen()->geometry().size();
+              },
+              kPatience),
+          "F11 fills the screen");
+    settle(500);
+    xdotool("xdotool " + to(onBar(w, player, 25)) + " sleep 0.2 " + to(onBar(w, player, 31)));
+    check(waitUntil([&] { return w.videoOverlay().timeline.isShown(); }, kPatience),
+          "the timeline in full screen");
+    settle(300);
+    w.screen()->grabWindow(0).save(QString::fromLocal8Bit(argv[3]));
+    xdotool("xdotool " + to(onBar(w, player, 31)) + " click 1");
+    check(waitUntil([&] { return w.allnowline == 5; }, kPatience),
+          "a click in full screen makes that segment current");
+    check(player.isFullScreen(), "and leaves full screen as it was");
+    xdotool("xdotool key Escape");
+    check(waitUntil([&] { return !player.isFullScreen() && !w.isFullScreen(); }, kPatience),
+          "Esc leaves full screen");
+    settle(500);
+
+
+    // A drag of the tick at 11.25 s to 13 s rewrites that record. The window is kept on top
+    // first: the pause a drag makes puts it back to normal stacking in the middle of the drag.
+    w.win111_Click();
+    settle(800);
+    const QPoint tick = onBar(w, player, 11.25);
+    xdotool("xdotool " + to(tick) + " sleep 0.2 mousedown 1 sleep 0.2 " + to(tick + QPoint(8, 0))
+            + " sleep 0.2 " + to(onBar(w, player, 13)) + " sleep 0.3 mouseup 1");
+    check(waitUntil([&] { return std::abs(w.recordValue(1) - 13) < 0.1; }, kPatience),
+          "a drag of a tick moves that point");
+    const QByteArray dragged = bytesOf(notes);
+    check(dragged != original && dragged.count("\r\n") == original.count("\r\n"),
+          "and rewrites that record on disk");
+    check(!w.P2->isHidden(), "a point is moved paused");
+
+    // With its row selected, ] and } nudge the point (Shift+] as the keyboard makes it).
+    const double moved = w.recordValue(1);
+    xdotool("xdotool " + to(w.leftlist[1]->mapToGlobal(QPoint(10, 5)))
+            + " click 1 sleep 0.3 key bracketright");
+    check(waitUntil([&] { return std::abs(w.recordValue(1) - (moved + 0.1)) < 1e-6; }, kPatience),
+          "] nudges the selected point by 0.1 s");
+    xdotool("xdotool key braceright");
+    check(waitUntil([&] { return std::abs(w.recordValue(1) - (moved + 0.14)) < 1e-6; }, kPatience),
+          "} nudges it by one frame");
+
+    // Ctrl+Z takes back all three, Ctrl+Shift+Z does one again.
+    xdotool("xdotool key ctrl+z sleep 0.3 key ctrl+z sleep 0.3 key ctrl+z");
+    check(waitUntil([&] { return bytesOf(notes) == original; }, kPatience),
+          "Ctrl+Z thrice gives back the file");
+    xdotool("xdotool key ctrl+shift+z");
+    check(waitUntil([&] { return bytesOf(notes) == dragged; }, kPatience),
+          "Ctrl+Shift+Z does the drag again");
+
+    // Paused, . and , step one frame.
+    const double still = player.currentPosition();
+    xdotool("xdotool key period");
+    check(waitUntil([&] { return std::abs(player.currentPosition() - still - 0.04) < 0.01; },
+                    kPatience),
+          ". steps a frame forward");
+    xdotool("xdotool key comma");
+    check(waitUntil([&] { return std::abs(player.currentPosition() - still) < 0.01; }, kPatience),
+          ", steps a frame back");
+
+    xdotool("xdotool key ctrl+q");
+    check(waitUntil([&] { return !w.isVisible(); }, kPatience), "Ctrl+Q closes");
+    std::printf("timeline: %d failed\n", failures);
+    return failures == 0 ? 0 : 1;
+}
