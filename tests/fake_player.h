@@ -58,7 +58,6 @@ public:
     QList<double> refusedRates;  // speeds canPlayAtRate() turns down
     bool mirrored = false;
     double clock = 0;     // wall seconds, moved on only by advance()
-    QList<double> seeks;  // every position set from outside, in order
     bool seeking = false;  // what isSeeking() says
     double frame = 0.04;  // 25 frames a second
     int volumeLevel = 100;
