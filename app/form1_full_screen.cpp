@@ -79,10 +79,12 @@ void Form1::WindowsMediaPlayer1_DoubleClick()
 }
 
 // Over a full-screen video the status bar cannot be seen: the counter and the latest message
-// are drawn over the video instead. The timeline lies over the video either way.
+// are drawn over the video instead. A count-in's countdown is drawn in the window too, and
+// the timeline lies over the video either way.
 VideoOverlay Form1::videoOverlay() const
 {
     VideoOverlay overlay;
+    overlay.countdown = countdown;
     if (videoOnly) {
         if (!Label5->isHidden()) overlay.counter = Label5->text();
         overlay.echo = echoText;

@@ -123,7 +123,7 @@ void Form1::buildControls()
     Label5->setText("1000");
     Label5->setBackColor(QColor(192, 0, 192));
     Label5->setForeColor(QColor(255, 192, 255));
-    QFont counterFont("Impact", 36, QFont::Bold);
+    QFont counterFont("Impact", kCounterPoints, QFont::Bold);
     // Where Impact is missing, a heavy condensed face keeps the digits readable; a bare
     // fontconfig match may pick a symbol font.
     counterFont.setFamilies({"Impact", "DejaVu Sans Condensed", "DejaVu Sans"});
@@ -186,6 +186,7 @@ void Form1::buildTimers()
     Timer5 = makeTimer(3000, true, &Form1::Timer5_Timer);
     Timer6 = makeTimer(1000, false, &Form1::Timer6_Timer);
     echoTimer = makeTimer(2000, true, &Form1::echoTimer_Timer);
+    countInTimer = makeTimer(1000, true, &Form1::countInTimer_Timer);
     timelineTimer = makeTimer(100, false, &Form1::timelineTimer_Timer);
     Timer2->start();
 }

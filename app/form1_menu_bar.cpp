@@ -5,6 +5,7 @@
 
 #include "app/main_window.h"
 #include "input/arrow_command_runs.h"
+#include "practice/practice_tools.h"
 #include "segments/repeat_count.h"
 
 namespace {
@@ -13,7 +14,7 @@ enum ItemKind { Command, Checkable, Separator, Submenu };
 
 struct MenuItem {
     const char* name;
-    const char* caption;
+    QString caption;
     ItemKind kind;
     QAction* Form1::*action;  // null for separators and submenus
     void (Form1::*command)(); // null until the item's command is part of the program
@@ -31,13 +32,13 @@ struct Menu {
     std::vector<MenuItem> items;
 };
 
-MenuItem command(const char* name, const char* caption, QAction* Form1::*action,
+MenuItem command(const char* name, const QString& caption, QAction* Form1::*action,
                  void (Form1::*run)() = nullptr, const char* shortcut = "")
 {
     return {name, caption, Command, action, run, shortcut};
 }
 
-MenuItem checkable(const char* name, const char* caption, QAction* Form1::*action,
+MenuItem checkable(const char* name, const QString& caption, QAction* Form1::*action,
                    void (Form1::*run)() = nullptr, const char* shortcut = "")
 {
     return {name, caption, Checkable, action, run, shortcut};
@@ -64,6 +65,18 @@ MenuItem separator(const char* name, const char* caption)
 MenuItem submenu(const char* name, const char* caption, QMenu* Form1::*menu)
 {
     return {name, caption, Submenu, nullptr, nullptr, "", menu};
+}
+
+// A practice tool's item: its name and accelerator come from the tool's row, and its caption
+// ends in the arrows of its arrow command. The window writes the tool's choice into it.
+MenuItem practiceTool(PracticeTool tool, const char* name, QAction* Form1::*action,
+                      void (Form1::*run)())
+{
+    const PracticeToolRow& row = practiceToolRow(tool);
+    const QString caption = QStringView(row.label).toString() + "　　";
+    return withArrowsOf(run, tool == PracticeTool::Mirror
+                                 ? checkable(name, caption, action, run, row.shortcut)
+                                 : command(name, caption, action, run, row.shortcut));
 }
 
 std::vector<Menu> menuTable()
@@ -166,6 +179,11 @@ std::vector<Menu> menuTable()
           withArrowsOf(&F::sdfsdfsf_Click, command("sdfsdfsf", "极速关闭您的电脑　　　　　",
                                                     &F::sdfsdfsf, &F::sdfsdfsf_Click)),
           separator("hsdsdfs", "----------------")}},
+        {"practicem", "练习", &F::practicem,
+         {practiceTool(PracticeTool::Mirror, "mirrorview", &F::mirrorview, &F::mirrorview_Click),
+          practiceTool(PracticeTool::CountIn, "countin", &F::countin, &F::countin_Click),
+          practiceTool(PracticeTool::Ladder, "speedladder", &F::speedladder, &F::speedladder_Click),
+          practiceTool(PracticeTool::BuildUp, "buildup", &F::buildup, &F::buildup_Click)}},
         {"helpm", "帮助", &F::helpm,
          {withArrowsOf(&F::qreadme_Click,
                        command("qreadme", "快捷键说明   　", &F::qreadme, &F::qreadme_Click)),
@@ -199,7 +217,8 @@ void Form1::buildMenus()
         made->setObjectName(menu.name);
         this->*(menu.menu) = made;
     }
-    const QStringList topMenus{"filem", "controln", "asgdfgsd", "fhsdfsd", "addtools", "helpm"};
+    const QStringList topMenus{"filem",    "controln",  "asgdfgsd", "fhsdfsd",
+                               "addtools", "practicem", "helpm"};
     for (const Menu& menu : table) {
         QMenu* owner = this->*(menu.menu);
         if (topMenus.contains(menu.name)) menuBar()->addMenu(owner);
@@ -208,7 +227,7 @@ void Form1::buildMenus()
                 owner->addMenu(this->*(item.submenu));
                 continue;
             }
-            QString caption = QString::fromUtf8(item.caption);
+            QString caption = item.caption;
             if (item.arrowCommand) caption += arrowsRunning(item.arrowCommand);
             QAction* action = owner->addAction(caption);
             action->setObjectName(item.name);

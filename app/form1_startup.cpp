@@ -73,6 +73,7 @@ void Form1::startUp(const QString& commandLineText, int screenTwips)
     // A file without a single setting (none yet, or emptied) counts as the default settings.
     const QString settings = readSettingsText(settingsPath(), &settingsEncoding);
     applySettings(settings.contains(':') ? settings : defaultSettingsText());
+    readPracticeIni();
     restoreFolderList();
     checkRepeatCountItem();
 
@@ -169,6 +170,7 @@ void Form1::closeEvent(QCloseEvent* event)
     keepWhereLearnerIs(false);
     shell.keepScreenOn(false);
     writeSettings();
+    writePracticeIni();
     event->accept();
 }
 

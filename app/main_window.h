@@ -13,9 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/practice_ini.h"
 #include "app/window_layout.h"
 #include "playback/timeline_geometry.h"
 #include "playback/video_overlay.h"
+#include "practice/build_up.h"
+#include "practice/practice_tools.h"
 #include "segments/annotation_codec.h"
 #include "segments/annotation_history.h"
 #include "segments/annotation_reading.h"
@@ -142,6 +145,7 @@ public:
     QTimer* Timer5 = nullptr;     // hides the repetition counter
     QTimer* Timer6 = nullptr;     // the position display of other media
     QTimer* echoTimer = nullptr;  // ends the message echo over a full-screen video
+    QTimer* countInTimer = nullptr;  // moves the count-in's countdown on
 
     // Menus and their items, built from the table in app/form1_menu_bar.cpp.
     QMenu* filem = nullptr;          // 文件: file
@@ -149,6 +153,7 @@ public:
     QMenu* asgdfgsd = nullptr;       // 列表: the segment list
     QMenu* fhsdfsd = nullptr;        // 窗口状态: the window
     QMenu* addtools = nullptr;       // 附加功能: system tools
+    QMenu* practicem = nullptr;      // 练习: the practice tools
     QMenu* helpm = nullptr;          // 帮助: help
     QMenu* setval100 = nullptr;      // 音量设置: volume
     QMenu* speednum = nullptr;       // 播放速度: speed
@@ -204,6 +209,10 @@ public:
     QAction* sxsdfsd = nullptr;       // junk cleaning
     QAction* efgdssd = nullptr;       // restart the computer
     QAction* sdfsdfsf = nullptr;      // shut the computer down
+    QAction* mirrorview = nullptr;    // the mirror view
+    QAction* countin = nullptr;       // the count-in before each repeat
+    QAction* speedladder = nullptr;   // the speed ladder
+    QAction* buildup = nullptr;       // build-up practice
     QAction* qreadme = nullptr;       // arrow-command help
     QAction* readmetxt = nullptr;     // the user guide on the web site
     QAction* forsoftn = nullptr;      // about the program
@@ -214,6 +223,11 @@ public:
 
     // The clock the tip rotation reads; tests set their own.
     std::function<QTime()> currentTime = [] { return QTime::currentTime(); };
+    // Seconds on a clock that never jumps, for the count-in; tests set their own.
+    std::function<double()> monotonicSeconds = [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
 
     // Play, pause and stop: playback/form1_play_control.cpp.
     void playnum_Click();
@@ -341,6 +355,26 @@ public:
     // no annotation file or is gone.
     bool startLibraryTutorial(const QString& fileName);
 
+    // Practice tools: practice/form1_practice.cpp. The mirror view, a count-in before each
+    // repeat, a speed ladder across the plays and build-up practice, set in the 练习 menu.
+    PracticeChoices practice;
+    // What practice.ini holds; the practice tools keep their choices and the mirrored videos
+    // in it, other parts may keep their own groups there.
+    PracticeIni practiceIni;
+    // 0 while the current segment plays on its own; from 1, the play of the joined stretch
+    // ending with it (build-up practice).
+    int joinedPlay = 0;
+    void mirrorview_Click();
+    void countin_Click();
+    void speedladder_Click();
+    void buildup_Click();
+    void countInTimer_Timer();
+    bool countInRunning() const { return countInLength > 0; }
+    // Ends a running count-in; with `resume`, playback goes on from the pass's first frame.
+    void endCountIn(bool resume);
+    // A speed the learner sets wins over the ladder, which goes off; the message says so.
+    void learnerTakesSpeed();
+
     // Making a tutorial: playback/form1_tutorial_making.cpp. The ordinary video that plays
     // outside the tutorial folder goes into it as a link, or as a copy where links cannot be
     // made, with an empty annotation file, and plays on as a tutorial where it was.
@@ -362,6 +396,8 @@ public:
     // The speed and volume messages of the commands above.
     void showSpeed();
     void showVolume();
+    // The speed commands' messages; after the ladder gave way to one, they say so too.
+    void showSpeedMessage(const QString& text);
 
     // Layout, the banner and the window's size: app/form1_layout_pass.cpp.
     void jjmode_Click();
@@ -411,8 +447,11 @@ public:
     void Form1_KeyDown(int KeyCode);
     void Form1_KeyUp(int KeyCode);
     void keyboardused_Click();
-    // Space, and Enter with no arrows typed: play while the play picture P2 shows, else pause.
+    // Play while the play picture P2 shows, else pause.
     void playOrPause();
+    // Space, and Enter with no arrows typed: a running count-in ends at once, otherwise play
+    // or pause.
+    void playPauseKey();
 
     // Remotes: remote/form1_remotes.cpp. What the media-player bus, a gamepad and a clicker ask
     // of the window. Each does nothing where the bus says it cannot be done.
@@ -517,13 +556,18 @@ private:
     void makeSegmentCurrent(int index, double start, double end);
     double segmentStart(int index) const;
     double segmentEnd(int index) const;
-    int playsLeft() const;
+    std::optional<RepeatJumps> jumpsLeft() const;
+    double jumpTarget(const RepeatJumps& jumps) const;
     bool segmentLoops() const;
     void armSegmentLoop();
     void WindowsMediaPlayer1_SegmentLooped();
-    void countReplay();
+    void countPass();
     void showFirstPlay();
-    void showRepeatCounter(const QString& count);
+    void showRepeatCounter();
+    QString repeatCounterCaption() const;
+    void setCounterCaption(const QString& caption);
+    // The counter's face size; a caption too wide for the counter gets a smaller one.
+    static constexpr int kCounterPoints = 36;
     void endRepeatMode();
 
     // Layout: app/form1_layout_pass.cpp.
@@ -624,4 +668,26 @@ private:
     // Stopped screen: web_tools/form1_web_pages.cpp. The page the logo stands in for; "" once
     // anything else is loaded.
     QString standInPage;
+
+    // Practice tools: practice/form1_practice.cpp.
+    void setPracticeChoice(PracticeTool tool, int choice);
+    QAction* practiceItem(PracticeTool tool) const;
+    void showPracticeChoices();
+    void readPracticeIni();
+    void writePracticeIni();
+    void mirrorFor(const QString& media);
+    bool joinsStretch() const;
+    double stretchStart() const;
+    bool inJoinedStretch(int recordIndex) const;
+    std::optional<int> ladderStep() const;
+    void applyPlayRate();
+    bool beginCountIn(double start);
+    // The ladder's speed the player runs at now, in percent; none while the learner's own
+    // speed plays.
+    std::optional<int> ladderPercent;
+    QString countdown;       // the count-in's digit on the screen, empty when none runs
+    int countInLength = 0;   // seconds of the count-in running, 0 when none runs
+    double countInStartedAt = 0;
+    // A manual speed command ended the ladder: its message says so.
+    bool ladderEndedBySpeed = false;
 };

@@ -4,9 +4,10 @@
 // followed by a dark one cannot pass for the mark. It finds the band once on the whole screen, then reads
 // only that strip through XShm every 2 ms and prints each change with CLOCK_MONOTONIC:
 //   <seconds> <frame number, or -1 when no band shows>
-// until it is killed or `seconds` have passed.
+// until it is killed or `seconds` have passed. With "mirrored" it reads a band shown left and
+// right swapped, as the mirror view shows it.
 //
-//   screen_watch <seconds>
+//   screen_watch <seconds> [mirrored]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -29,9 +31,12 @@ double monotonicSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
+bool mirrored = false;
+
+// The brightness at x as the band reads it: counted from the right when the picture is mirrored.
 int luma(XImage* image, int x, int y)
 {
-    const unsigned long pixel = XGetPixel(image, x, y);
+    const unsigned long pixel = XGetPixel(image, mirrored ? image->width - 1 - x : x, y);
     return static_cast<int>(((pixel >> 16) & 0xff) + ((pixel >> 8) & 0xff) + (pixel & 0xff)) / 3;
 }
 
@@ -92,10 +97,11 @@ int decode(XImage* strip, const Band& band)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: screen_watch <seconds>\n");
+    if (argc < 2 || argc > 3 || (argc == 3 && std::string_view(argv[2]) != "mirrored")) {
+        std::fprintf(stderr, "usage: screen_watch <seconds> [mirrored]\n");
         return 2;
     }
+    mirrored = argc == 3;
     const double until = monotonicSeconds() + std::atof(argv[1]);
     Display* display = XOpenDisplay(nullptr);
     if (!display || !XShmQueryExtension(display)) {
@@ -132,7 +138,8 @@ int main(int argc, char* argv[])
 
     int shown = -2;
     for (double now = monotonicSeconds(); now < until; now = monotonicSeconds()) {
-        XShmGetImage(display, root, strip, band->left, band->row, AllPlanes);
+        const int left = mirrored ? attributes.width - band->left - kCells * band->cell : band->left;
+        XShmGetImage(display, root, strip, left, band->row, AllPlanes);
         const int frame = decode(strip, *band);
         if (frame != shown) {
             std::printf("%.6f %d\n", now, frame);

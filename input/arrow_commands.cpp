@@ -36,6 +36,13 @@ QString buildKeyOrderList()
     return entries.join('|');
 }
 
+QString arrowsOf(PracticeTool tool)
+{
+    for (const ArrowCommandRow& row : kArrowCommands)
+        if (row.tool && row.tool->tool == tool) return QStringView(row.arrows).toString();
+    return {};
+}
+
 std::optional<ArrowCommand> findArrowCommand(const QString& keyorderlist, const QString& sequence)
 {
     const QString table = keyorderlist + "|";

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "practice/practice_tools.h"
+
 // Arrow commands: a short sequence of arrow keys confirmed with Enter runs one of the
 // program's commands, so a remote with only arrows, Enter and Esc can drive it. The commands
 // themselves are the rows of arrow_command_table.h.
@@ -20,6 +22,9 @@ struct ArrowCommand {
     int index;    // row of kArrowCommands
     QString name; // the eight characters before the sequence, dots included
 };
+
+// The arrows of the row that sets a practice tool.
+QString arrowsOf(PracticeTool tool);
 
 // The entry whose sequence is exactly the given one.
 std::optional<ArrowCommand> findArrowCommand(const QString& keyorderlist, const QString& sequence);

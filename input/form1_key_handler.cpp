@@ -61,6 +61,10 @@ constexpr std::array<ArrowRun, kArrowCommands.size()> kArrowRuns{{
     {u"↓→→→→", &F::openfold_Click},
     {u"↓↓→→→", &F::openfile1_Click},
     {u"↓↓↓↓↓", &F::exitm_Click},
+    {u"→←", &F::mirrorview_Click},
+    {u"→↑", &F::countin_Click},
+    {u"→↓", &F::speedladder_Click},
+    {u"→→→", &F::buildup_Click},
 }};
 
 constexpr bool runsFollowTheRows()
@@ -149,7 +153,7 @@ void Form1::Form1_KeyDown(int KeyCode)
     if (KeyCode == Vk::Ctrl) pressctrl = true;
     for (const auto& [code, command] : kCtrlCommands)
         if (pressctrl && KeyCode == code) (this->*command)();
-    if (KeyCode == Vk::Space) playOrPause();
+    if (KeyCode == Vk::Space) playPauseKey();
     if (const auto command = remoteKeyCommand(KeyCode)) runRemoteCommand(*command);
     // Outside keyboard-control mode the arrows seek, as in every player.
     if (!keyboardused->isChecked() && !pressctrl && (KeyCode == Vk::Left || KeyCode == Vk::Right))
@@ -166,7 +170,7 @@ void Form1::arrowCommandKey(int KeyCode)
     const ArrowStep step = arrowCommandStep(keyorder, keyorderlist, KeyCode);
     if (step.holdIdleTimer) Timer4->stop();
     if (step.panel) setMessageText(*step.panel);
-    if (step.playPause) playOrPause();
+    if (step.playPause) playPauseKey();
     if (step.command && (ismv || !kArrowCommands[*step.command].needsTutorial))
         (this->*kArrowRuns[*step.command].command)();
     if (step.enableIdleTimer && !Timer4->isActive()) Timer4->start();
@@ -185,6 +189,14 @@ void Form1::playOrPause()
         playnum_Click();
     else
         pausenum_Click();
+}
+
+void Form1::playPauseKey()
+{
+    if (countInRunning())
+        endCountIn(true);
+    else
+        playOrPause();
 }
 
 void Form1::keyboardused_Click()

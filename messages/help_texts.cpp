@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "input/arrow_command_table.h"
 #include "playback/media_formats.h"
 #include "remote/remotes_help.h"
 
@@ -31,9 +32,19 @@ QString arrowCommandHelpText(const QString& keyorderlist)
         u"输入箭头命令后状态栏有提示，回车确认执行，"
         u"执行有效/无效的命令后回车键可 暂停/继续 播放。ESC键、退格键、"
         u"DEL键可关闭本说明窗口。BR");
-    // Ideographic spaces instead of the dots line the names up in the viewer.
-    for (const QString& entry : keyorderlist.split('|'))
-        text += "BRBR" + QString(entry).replace('.', QChar(0x3000));
+    // Ideographic spaces instead of the dots line the names up in the viewer. The practice
+    // tools' rows come in a paragraph of their own, after the shortcuts.
+    const QStringList entries = keyorderlist.split('|');
+    QString practiceTools = QString::fromUtf16(u"练习工具（菜单“练习”）：");
+    for (qsizetype row = 0; row < entries.size(); ++row) {
+        const QString entry = "BRBR" + QString(entries[row]).replace('.', QChar(0x3000));
+        const PracticeToolRow* tool =
+            row < qsizetype(kArrowCommands.size()) ? kArrowCommands[size_t(row)].tool : nullptr;
+        if (tool)
+            practiceTools += entry + QString::fromUtf16(u"　　") + tool->shortcut;
+        else
+            text += entry;
+    }
     return text + QString::fromUtf16(
         u"BRBRBR"
         u"常规快捷键位功能表：BRBR"
@@ -53,7 +64,7 @@ QString arrowCommandHelpText(const QString& keyorderlist)
         u"删除段落 ……………… SHIFT+DELBRBR"
         u"取消选中 ……………… CTRL+DBRBR"
         u"整理内存 ……………… F12BRBR"
-        u"下载教程 ……………… CTRL+MBRBRBRBR");
+        u"下载教程 ……………… CTRL+MBRBRBRBR") + practiceTools + "BRBR";
 }
 
 QString aboutText(const QString& SoftVer1)

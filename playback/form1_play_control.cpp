@@ -19,6 +19,7 @@ QString fileNameOf(const QString& path)
 
 void Form1::playnum_Click()
 {
+    endCountIn(false);
     P2->hide();
 
     if (!nowplayfile.isEmpty() && !nowplayfile.contains(".asp") && isplaying) {
@@ -44,6 +45,7 @@ void Form1::playnum_Click()
     }
 
     allnowline = 0;
+    joinedPlay = 0;
     if (isplaying) {
         player.stop();
         player.clearPlaylist();
@@ -54,6 +56,7 @@ void Form1::playnum_Click()
         nowplayfile = QFileInfo(nowPlayfile2).isFile() ? nowPlayfile2 : QString();
         if (nowplayfile.isEmpty()) nowPlayfile2.clear();
     }
+    mirrorFor(nowplayfile);
     setPlayerUrl(nowplayfile);
 
     if (nowplayfile.isEmpty() && nowPlayfile2.isEmpty()) {
@@ -117,7 +120,7 @@ void Form1::playnum_Click()
         if (allfilelist.isEmpty() && openfoldpath.isEmpty() && !ismv) clearRL();
     } else {
         if (replaymode && allcline > 0) {
-            Label5->setText(QString::number(replayok));
+            setCounterCaption(QString::number(replayok));
             Label5->show();
             Timer5->start();
             updateVideoOverlay();
@@ -130,6 +133,7 @@ void Form1::playnum_Click()
     player.setPlayCount(1);
     player.setAutoStart(true);
     player.setRate(playspeed);
+    applyPlayRate();
     player.play();
 
     if (ismv) {
@@ -151,6 +155,7 @@ void Form1::playnum_Click()
 
 void Form1::pausenum_Click()
 {
+    endCountIn(false);
     player.pause();
     P2->show();
     P2->setEnabled(true);
@@ -163,6 +168,7 @@ void Form1::pausenum_Click()
 
 void Form1::P3_2()
 {
+    endCountIn(false);
     keepWhereLearnerIs(false);
     Pic1->show();
     for (QAction* item : {editpart, delpart, addpart, alldelpart, fjdfsaf, fhfdhghjhfds, fullscr})

@@ -12,6 +12,7 @@
 void Form1::seekTo(double seconds)
 {
     if (!isplaying) return;
+    endCountIn(true);
     // The last segment ends at the length, which the tick may not have taken yet.
     if (ismv && SongLen == 0 && player.duration() > 0) takeMediaLength();
     // The new loop goes first: the old one ends where this seek may land.

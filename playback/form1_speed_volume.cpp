@@ -17,7 +17,7 @@ void untickFixedSpeeds(Form1& w)
 
 void Form1::showSpeed()
 {
-    showMessage("播放速度:" + QString::number(speedPercent(playspeed)) + "%");
+    showSpeedMessage("播放速度:" + QString::number(speedPercent(playspeed)) + "%");
 }
 
 void Form1::showVolume()
@@ -28,7 +28,11 @@ void Form1::showVolume()
 // The guards look at the speed before the step, so it may end just past 2.0 or 0.2.
 void Form1::addspeednum_Click()
 {
-    if (playspeed > kFasterStopsAbove) return;
+    learnerTakesSpeed();
+    if (playspeed > kFasterStopsAbove) {
+        showSpeedMessage({});
+        return;
+    }
     playspeed = steppedSpeed(playspeed, kSpeedStep);
     player.setRate(playspeed);
     showSpeed();
@@ -40,7 +44,11 @@ void Form1::addspeednum_Click()
 
 void Form1::lownum_Click()
 {
-    if (playspeed < kSlowerStopsBelow) return;
+    learnerTakesSpeed();
+    if (playspeed < kSlowerStopsBelow) {
+        showSpeedMessage({});
+        return;
+    }
     playspeed = steppedSpeed(playspeed, -kSpeedStep);
     player.setRate(playspeed);
     showSpeed();
@@ -52,6 +60,7 @@ void Form1::lownum_Click()
 
 void Form1::lowspeed40_Click()
 {
+    learnerTakesSpeed();
     if (playspeed < 1.0) {
         goodspeed_Click();
         return;
@@ -61,11 +70,12 @@ void Form1::lowspeed40_Click()
     goodspeed->setChecked(false);
     P5->hide();
     player.setRate(playspeed);
-    showMessage("播放速度降为50%");
+    showSpeedMessage("播放速度降为50%");
 }
 
 void Form1::goodspeed_Click()
 {
+    learnerTakesSpeed();
     // The counted position starts again from the player's real one.
     if (isplaying) SongDo = player.currentPosition();
     playspeed = 1.0;
@@ -73,7 +83,7 @@ void Form1::goodspeed_Click()
     goodspeed->setChecked(true);
     P5->show();
     player.setRate(playspeed);
-    showMessage("播放速度已设为正常速度");
+    showSpeedMessage("播放速度已设为正常速度");
 }
 
 void Form1::valadd_Click()

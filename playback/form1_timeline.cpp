@@ -194,5 +194,7 @@ QString Form1::pointerText(double seconds) const
 std::optional<TimeSpan> Form1::repeatStretch() const
 {
     if (!replaymode || !ismv || allcline <= 0) return std::nullopt;
+    // A joined build-up play runs from the stretch's first segment.
+    if (joinedPlay > 0 && joinsStretch()) return TimeSpan{stretchStart(), NowLine2};
     return TimeSpan{NowLine1, NowLine2};
 }

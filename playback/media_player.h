@@ -36,6 +36,8 @@ public:
     virtual double currentPosition() const = 0;
     // Exact: playback goes on from that very frame.
     virtual void setCurrentPosition(double seconds) = 0;
+    // A position set has not landed yet: the frame there is not on the screen.
+    virtual bool isSeeking() const = 0;
     // Quick and rough, for showing frames while the learner drags along the timeline: the
     // frame shown is the keyframe near `seconds`. An exact seek follows when the drag ends.
     virtual void previewPosition(double seconds) = 0;
@@ -53,6 +55,8 @@ public:
     virtual void setLoopSegment(double start, double end, int jumps) = 0;
     virtual void clearLoopSegment() = 0;
 
+    // Whether the player can play at this speed factor at all.
+    virtual bool canPlayAtRate(double rate) const = 0;
     virtual void setRate(double rate) = 0;
     virtual int volume() const = 0;
     // Clamped to 0..100; read volume() back for the effective value.
@@ -66,6 +70,10 @@ public:
 
     virtual bool isFullScreen() const = 0;
     virtual void setFullScreen(bool on) = 0;
+
+    // Left and right swapped, as in a mirror, from the next frame shown on; it holds for the
+    // items that follow until it is changed. The picture is turned on the GPU as it is drawn.
+    virtual void setMirrored(bool on) = 0;
 
     virtual QString versionInfo() const = 0;
 

@@ -55,6 +55,8 @@ mpv_handle* createMpv(bool headless, QString* refused)
         {"keep-open-pause", "no"},
         {"idle", "yes"},
         {"hr-seek", "yes"},
+        // Every speed, the learner's and the ladder's, keeps the music's pitch.
+        {"audio-pitch-correction", "yes"},
         {"network-timeout", "5"},
         {"terminal", "no"},
     };
@@ -201,6 +203,7 @@ void MpvPlayer::handleEvent(const mpv_event& event)
             if (widget_) widget_->setShowingVideo(false);
             pendingSeek_.reset();
             seekTarget_.reset();
+            endTurn();
             if (failed) emit loadFailed(url());
         }
         break;
@@ -208,6 +211,8 @@ void MpvPlayer::handleEvent(const mpv_event& event)
     case MPV_EVENT_PLAYBACK_RESTART:
         // Playback starts again exactly where the seek went.
         if (seekTarget_) position_ = {*std::exchange(seekTarget_, std::nullopt), wallSeconds()};
+        // Every frame from here on comes turned as asked.
+        endTurn();
         break;
     case MPV_EVENT_PROPERTY_CHANGE:
         onPropertyChange(event.reply_userdata,
@@ -276,7 +281,10 @@ void MpvPlayer::onCommandReply(uint64_t reply, int error, const mpv_node& result
             entryId_ = entryIdOf(result);
     } else if (reply == seekReply_) {
         seekReply_ = 0;
-        if (error < 0) seekTarget_.reset();
+        if (error < 0) {
+            seekTarget_.reset();
+            endTurn();  // no frame comes again: the picture goes on as it is
+        }
     }
 }
 
@@ -467,6 +475,12 @@ double MpvPlayer::duration() const
     return load_ == Load::Loaded ? duration_ : 0;
 }
 
+// mpv's own limits for its speed factor.
+bool MpvPlayer::canPlayAtRate(double rate) const
+{
+    return std::isfinite(rate) && rate >= 0.01 && rate <= 100.0;
+}
+
 double MpvPlayer::frameDuration() const
 {
     return load_ == Load::Loaded && fps_ > 0 ? 1 / fps_ : 0;
@@ -511,6 +525,38 @@ void MpvPlayer::setFullScreen(bool on)
     emit fullScreenChanged(on);
 }
 
+void MpvPlayer::setMirrored(bool on)
+{
+    if (on == mirrored_)
+        return;
+    mirrored_ = on;
+    setString("video-rotate", on ? "180" : "0");
+    if (load_ != Load::Loaded) {
+        showTurn();  // the item's first frame comes turned
+        return;
+    }
+    // The frames on their way to the renderer still come as they were: the picture on the screen
+    // holds while mpv decodes this one again, turned, and goes on with it.
+    seekTo(reportedPosition());
+    turning_ = seekReply_ != 0;
+    if (turning_ && widget_)
+        widget_->holdPicture(true);
+    else
+        showTurn();
+}
+
+void MpvPlayer::endTurn()
+{
+    if (std::exchange(turning_, false)) showTurn();
+}
+
+void MpvPlayer::showTurn()
+{
+    if (!widget_) return;
+    widget_->setUpsideDown(mirrored_);
+    widget_->holdPicture(false);
+}
+
 QString MpvPlayer::versionInfo() const
 {
     return version_;
@@ -547,6 +593,9 @@ void MpvPlayer::loadItem(int index, bool start)
     positionKnown_ = false;
     eofReached_ = false;
     duration_ = 0;
+    // Every frame of the item comes with the turn asked for before it was opened.
+    turning_ = false;
+    showTurn();
     fps_ = 0;
     stepping_ = false;
     setPaused(!start);
@@ -583,6 +632,7 @@ void MpvPlayer::unload()
     waitingForRenderer_ = false;
     pendingSeek_.reset();
     seekTarget_.reset();
+    endTurn();
 }
 
 void MpvPlayer::seekTo(double seconds)

@@ -46,6 +46,8 @@ public:
     // The last reported position moved on by the wall time since, times the speed.
     double currentPosition() const override;
     void setCurrentPosition(double seconds) override;
+    // Until mpv restarts playback at the target; an item still opening seeks once it has opened.
+    bool isSeeking() const override { return seekTarget_ || pendingSeek_; }
     void previewPosition(double seconds) override;
     // mpv's frame-step and frame-back-step; the first position reported after one is the
     // frame it reached.
@@ -58,6 +60,7 @@ public:
     void setLoopSegment(double start, double end, int jumps) override;
     void clearLoopSegment() override;
 
+    bool canPlayAtRate(double rate) const override;
     void setRate(double rate) override;
     // mpv's speed factor now in effect.
     double rate() const;
@@ -69,6 +72,12 @@ public:
 
     bool isFullScreen() const override { return fullScreen_; }
     void setFullScreen(bool on) override;
+
+    // mpv turns the picture half a turn in its renderer (video-rotate, no filter), and the video
+    // surface draws it upside down: together, left and right swap. Changed while an item plays,
+    // the picture holds until mpv shows the same frame again turned, so no frame shows upside
+    // down.
+    void setMirrored(bool on) override;
 
     QString versionInfo() const override;
 
@@ -102,6 +111,8 @@ private:
     void onPropertyChange(uint64_t observation, const struct mpv_event_property& property);
     void onTimePos(std::optional<double> seconds);
     void onCommandReply(uint64_t reply, int error, const struct mpv_node& result);
+    void showTurn();
+    void endTurn();
     double reportedPosition() const;
     double positionLimit() const;
     void loadItem(int index, bool start);
@@ -152,4 +163,6 @@ private:
 
     bool autoStart_ = true;
     bool fullScreen_ = false;
+    bool mirrored_ = false;
+    bool turning_ = false;  // the picture holds until the seek that turns it has landed
 };

@@ -48,6 +48,16 @@ void MpvVideoWidget::setShowingVideo(bool showing)
     if (surface_) surface_->setShowingVideo(showing);
 }
 
+void MpvVideoWidget::setUpsideDown(bool upsideDown)
+{
+    if (surface_) surface_->setUpsideDown(upsideDown);
+}
+
+void MpvVideoWidget::holdPicture(bool hold)
+{
+    if (surface_) surface_->holdPicture(hold);
+}
+
 void MpvVideoWidget::setOverlay(const VideoOverlay& overlay)
 {
     if (overlay == overlay_) return;

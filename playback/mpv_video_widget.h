@@ -35,6 +35,8 @@ public:
     // Whether an item is open: with none, the area is plain black rather than the last frame
     // of what played before.
     void setShowingVideo(bool showing);
+    void setUpsideDown(bool upsideDown);
+    void holdPicture(bool hold);
     void setOverlay(const VideoOverlay& overlay);
 
 signals:

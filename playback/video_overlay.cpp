@@ -51,6 +51,13 @@ QRect overlayCounterRect(const QSize& area, int textWidth)
     return QRect(margin(area), margin(area), textWidth + 2 * pad, height);
 }
 
+// A square in the middle, two fifths of the height.
+QRect overlayCountdownRect(const QSize& area)
+{
+    const int side = std::max(16, area.height() * 2 / 5);
+    return QRect((area.width() - side) / 2, (area.height() - side) / 2, side, side);
+}
+
 QRect overlayEchoRect(const QSize& area)
 {
     const int height = overlayEchoPixelHeight(area) * 8 / 5;
@@ -72,6 +79,16 @@ void paintVideoOverlay(QPainter& painter, const QSize& area, const VideoOverlay&
         painter.setFont(font);
         painter.setPen(QColor(255, 192, 255));
         painter.drawText(box, Qt::AlignCenter, overlay.counter);
+    }
+    if (!overlay.countdown.isEmpty()) {
+        // Amber on a dark disc, apart from the counter's pink and magenta.
+        const QRect disc = overlayCountdownRect(area);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 150));
+        painter.drawEllipse(disc);
+        painter.setFont(counterFont(disc.height() * 3 / 4));
+        painter.setPen(QColor(255, 196, 0));
+        painter.drawText(disc, Qt::AlignCenter, overlay.countdown);
     }
     if (!overlay.echo.isEmpty()) {
         QRect band = overlayEchoRect(area);

@@ -14,10 +14,14 @@ class QPainter;
 struct VideoOverlay {
     QString counter;  // the repetition that has started, big in the top-left corner
     QString echo;     // the message panel's latest text, in a band across the bottom
+    QString countdown;  // a count-in's digit, large in the middle, in a colour of its own
     TimelineOverlay timeline;  // at the very bottom, the echo then just above it
 
     bool operator==(const VideoOverlay&) const = default;
-    bool isEmpty() const { return counter.isEmpty() && echo.isEmpty() && !timeline.isShown(); }
+    bool isEmpty() const
+    {
+        return counter.isEmpty() && echo.isEmpty() && countdown.isEmpty() && !timeline.isShown();
+    }
 };
 
 // Where the parts go on a video area of the given size: the counter about a tenth of the
@@ -26,6 +30,7 @@ QRect overlayCounterRect(const QSize& area, int textWidth);
 QRect overlayEchoRect(const QSize& area);
 int overlayCounterPixelHeight(const QSize& area);
 int overlayEchoPixelHeight(const QSize& area);
+QRect overlayCountdownRect(const QSize& area);
 // The face of text over the video, CJK first.
 QFont overlayTextFont(int pixelHeight);
 

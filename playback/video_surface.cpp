@@ -60,6 +60,20 @@ void VideoSurface::setShowingVideo(bool showing)
     redraw();
 }
 
+void VideoSurface::setUpsideDown(bool upsideDown)
+{
+    if (upsideDown == upsideDown_) return;
+    upsideDown_ = upsideDown;
+    redraw();
+}
+
+void VideoSurface::holdPicture(bool hold)
+{
+    if (hold == held_) return;
+    held_ = hold;
+    if (!hold) redraw();
+}
+
 // However many ask before it runs, one draw shows the latest frame. It runs from a timer of the
 // event loop, as the toolkit's own update requests do: drawn straight from a queued call, frames
 // now and then crashed the GL driver while the main window's native window was made anew.
@@ -123,7 +137,7 @@ void VideoSurface::drawFrame()
         drawAgain_ = true;
         return;
     }
-    if (!isExposed() || !makeCurrent()) return;
+    if (held_ || !isExposed() || !makeCurrent()) return;
     createRenderContext();
     const qreal ratio = devicePixelRatio();
     const QSize pixels = size() * ratio;
@@ -134,7 +148,8 @@ void VideoSurface::drawFrame()
         wait = untilDue();
         mpv_opengl_fbo fbo{static_cast<int>(gl_->defaultFramebufferObject()), pixels.width(),
                            pixels.height(), 0};
-        int flipY = 1;
+        // GL counts rows from the bottom, so the upright picture is the flipped one.
+        int flipY = upsideDown_ ? 0 : 1;
         int holdUntilDue = 0;
         mpv_render_param params[] = {
             {MPV_RENDER_PARAM_OPENGL_FBO, &fbo},

@@ -39,6 +39,11 @@ public:
     void setShowingVideo(bool showing);
     // Draws the frame again soon, for what is painted over it; any thread may ask.
     void redraw();
+    // mpv's picture drawn upside down. The player turns the picture half a turn itself for a
+    // mirror, and upside down on top of that, left and right come out swapped.
+    void setUpsideDown(bool upsideDown);
+    // Nothing is drawn while held: the screen keeps the last picture.
+    void holdPicture(bool hold);
 
 signals:
     void renderContextReady();
@@ -64,4 +69,6 @@ private:
     // A frame drawn and waiting for its time; what asks to draw meanwhile is drawn after it.
     QTimer presentTimer_;
     bool drawAgain_ = false;
+    bool upsideDown_ = false;
+    bool held_ = false;
 };

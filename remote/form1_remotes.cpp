@@ -54,7 +54,7 @@ void Form1::runRemoteCommand(RemoteCommand command)
     switch (command) {
     case RemoteCommand::PreviousSegment: P1_Click(); break;
     case RemoteCommand::NextSegment: P4_Click(); break;
-    case RemoteCommand::PlayPause: playOrPause(); break;
+    case RemoteCommand::PlayPause: playPauseKey(); break;
     }
 }
 
@@ -112,6 +112,7 @@ void Form1::remoteSeekTo(double seconds)
 // ticks the menu items and shows the picture the way the steps do.
 void Form1::remoteSetSpeed(double speed)
 {
+    learnerTakesSpeed();
     if (speed == 1.0) {
         goodspeed_Click();
         return;

@@ -8,6 +8,7 @@
 
 void Form1::P1_Click()
 {
+    endCountIn(true);
     pressedLook(P1);
     showMessage("上一段落");
     if (NowLine1 > 0 && ismv && allcline > 1) {
@@ -34,6 +35,7 @@ void Form1::P1_Click()
 
 void Form1::P4_Click()
 {
+    endCountIn(true);
     pressedLook(P4);
     showMessage("下一段落");
     if (NowLine2 > 0 && ismv && allcline > 0 && NowLine2 < SongLen) {

@@ -1,4 +1,6 @@
 // Form1 bodies: the repeat engine: the tick, the player's loop and repeat mode.
+#include <QFontMetrics>
+
 #include <algorithm>
 
 #include "app/click_label.h"
@@ -40,22 +42,25 @@ void Form1::followPlayback()
 
     if (SongDo < NowLine2 || SongDo < NowLine1) return;
 
-    if (playsLeft() > 0) {
+    if (const auto jumps = jumpsLeft()) {
         // Without two records there is no segment to play again, and the point waits.
         if (allcline <= 0) return;
         // The player jumps back at the exact end by itself. The tick only sends back a position
         // it reads past the end, which the player's loop cannot catch; a counted one is a guess.
         if (SongLen == 0 && segmentLoops()) return;
-        countReplay();
-        player.setCurrentPosition(NowLine1);
+        const double start = jumpTarget(*jumps);
+        countPass();
+        if (!beginCountIn(start)) player.setCurrentPosition(start);
         return;
     }
 
-    // Playback runs on into the next segment; nothing seeks.
+    // Playback runs on into the next segment; nothing seeks, unless a count-in waits on its
+    // first frame.
     const int next = allnowline + 1;
     makeSegmentCurrent(next, NowLine2, NowLine >= allcline ? SongLen : segmentEnd(next));
     showFirstPlay();
     lightNextSegmentEnd();
+    if (replaymode && allcline > 0) beginCountIn(NowLine1);
 }
 
 // The length, as soon as the player knows it: until then the tick counts the position, and
@@ -85,11 +90,14 @@ void Form1::lightNextSegmentEnd()
 // current segment comes through here.
 void Form1::makeSegmentCurrent(int index, double start, double end)
 {
+    endCountIn(true);
     allnowline = index;
     NowLine1 = start;
     NowLine2 = end;
     nowPlayNow = "/" + numberText(end);
     replayok = 1;
+    joinedPlay = 0;
+    applyPlayRate();
     armSegmentLoop();
 }
 
@@ -106,55 +114,90 @@ double Form1::segmentEnd(int index) const
     return index > allcline ? SongLen : recordValue(index);
 }
 
-// Plays of the current segment still to come in repeat mode; none with repeat off. The endless
-// count needs no case of its own: its plays left grow again when it wraps.
-int Form1::playsLeft() const
+// The jumps back still to come in repeat mode, to the current segment's start or, with
+// build-up practice, to the joined stretch's; none with repeat off. The endless count needs no
+// case of its own: its plays left grow again when it wraps.
+std::optional<RepeatJumps> Form1::jumpsLeft() const
 {
-    return replaymode ? std::max(replaynumber - replayok, 0) : 0;
+    if (!replaymode) return std::nullopt;
+    return repeatJumps({replayok, joinedPlay}, replaynumber, joinsStretch());
 }
 
-// The current segment has plays left, and the player makes them without the tick.
+double Form1::jumpTarget(const RepeatJumps& jumps) const
+{
+    return jumps.target == RepeatTarget::Segment ? NowLine1 : stretchStart();
+}
+
+// The current segment has jumps left, and the player makes them without the tick.
 bool Form1::segmentLoops() const
 {
-    return ismv && allcline > 0 && NowLine1 < NowLine2 && playsLeft() > 0;
+    return ismv && allcline > 0 && NowLine1 < NowLine2 && jumpsLeft();
 }
 
-// Hands the player the current segment to repeat for its plays left, or takes the loop away.
+// Hands the player the stretch to repeat, up to the current segment's end, for its jumps left,
+// or takes the loop away.
 void Form1::armSegmentLoop()
 {
-    if (segmentLoops())
-        player.setLoopSegment(NowLine1, NowLine2, playsLeft());
+    const auto jumps = segmentLoops() ? jumpsLeft() : std::nullopt;
+    if (jumps)
+        player.setLoopSegment(jumpTarget(*jumps), NowLine2, jumps->jumps);
     else
         player.clearLoopSegment();
 }
 
-// The player went back to the segment's start by itself.
+// The player went back by itself.
 void Form1::WindowsMediaPlayer1_SegmentLooped()
 {
-    if (segmentLoops()) countReplay();
+    if (const auto jumps = segmentLoops() ? jumpsLeft() : std::nullopt) {
+        const double start = jumpTarget(*jumps);
+        countPass();
+        beginCountIn(start);
+    }
     armSegmentLoop();
 }
 
-// Another play of the current segment starts.
-void Form1::countReplay()
+// Another play starts: of the current segment, or of the joined stretch ending with it.
+void Form1::countPass()
 {
-    replayok = nextPlay(replayok, replaynumber);
-    showRepeatCounter(QString::number(replayok));
+    const RepeatPhase next = afterJump({replayok, joinedPlay}, replaynumber, joinsStretch());
+    const bool stretchBegins = joinedPlay == 0 && next.joinedPlay > 0;
+    replayok = next.play;
+    joinedPlay = next.joinedPlay;
+    applyPlayRate();
+    showRepeatCounter();
+    if (stretchBegins) FlashRL();
 }
 
 // A segment's first play shows its counter, in repeat mode over a tutorial with segments.
 void Form1::showFirstPlay()
 {
-    if (replaymode && allcline > 0) showRepeatCounter("1");
+    if (replaymode && allcline > 0) showRepeatCounter();
 }
 
-void Form1::showRepeatCounter(const QString& count)
+void Form1::showRepeatCounter()
 {
     P622->show();
-    Label5->setText(count);
+    setCounterCaption(repeatCounterCaption());
     Label5->show();
     Timer5->start();
     updateVideoOverlay();
+}
+
+QString Form1::repeatCounterCaption() const
+{
+    return counterCaption(replayok, joinedPlay, ladderPercent);
+}
+
+// The speed beside the play makes a caption such as "合2 · 100%" wider than the counter.
+void Form1::setCounterCaption(const QString& caption)
+{
+    QFont font = Label5->font();
+    font.setPointSize(kCounterPoints);
+    const int room = Label5->width() - Label5->width() / 10;
+    while (font.pointSize() > 12 && QFontMetrics(font).horizontalAdvance(caption) > room)
+        font.setPointSize(font.pointSize() - 2);
+    Label5->setFont(font);
+    Label5->setText(caption);
 }
 
 void Form1::P6_Click()
@@ -171,6 +214,7 @@ void Form1::P6_Click()
         return;
     }
     if (ismv) replayok = 1;
+    applyPlayRate();
     armSegmentLoop();
 }
 
@@ -178,6 +222,8 @@ void Form1::P62_Click()
 {
     partreplay->setChecked(false);
     endRepeatMode();
+    endCountIn(true);
+    applyPlayRate();
     armSegmentLoop();
 }
 

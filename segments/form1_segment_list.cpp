@@ -52,7 +52,7 @@ void Form1::FlashRL()
             const QString& record = nowRecords.line(index);
             if (!record.contains(':')) continue;
             ClickLabel* label = leftlist[++row];
-            if (secondsField(record).contains(current, Qt::CaseInsensitive))
+            if (secondsField(record).contains(current, Qt::CaseInsensitive) || inJoinedStretch(index))
                 label->setForeColor(kBrightGreen);
             label->setToolTip(record.mid(record.indexOf('/') + 1));
             label->setText(rowCaption(record, index));

@@ -11,3 +11,10 @@ int nextPlay(int played, int count)
     const int next = played + 1;
     return count == kEndlessRepeatCount && next > kEndlessCounterWrap ? 0 : next;
 }
+
+QString counterCaption(int play, int joinedPlay, std::optional<int> ladderPercent)
+{
+    QString caption = joinedPlay > 0 ? "合" + QString::number(joinedPlay) : QString::number(play);
+    if (ladderPercent) caption += " · " + QString::number(*ladderPercent) + "%";
+    return caption;
+}

@@ -55,6 +55,10 @@ public:
     double position = 0;
     double length = 0;
     double rate = 1.0;
+    QList<double> refusedRates;  // speeds canPlayAtRate() turns down
+    bool mirrored = false;
+    double clock = 0;     // wall seconds, moved on only by advance()
+    bool seeking = false;  // what isSeeking() says
     double frame = 0.04;  // 25 frames a second
     int volumeLevel = 100;
     bool fullScreen = false;
@@ -110,6 +114,7 @@ public:
         seeks << seconds;
         position = seconds;
     }
+    bool isSeeking() const override { return seeking; }
     void previewPosition(double seconds) override
     {
         previews << seconds;
@@ -139,6 +144,22 @@ public:
         emit segmentLooped();
         return true;
     }
+    bool canPlayAtRate(double r) const override { return !refusedRates.contains(r); }
+    // Lets `seconds` of wall time pass. A playing item moves on at its rate; at the end of an
+    // armed loop it goes back to the loop's start, as the real player does, and at the end of
+    // the media it has ended.
+    void advance(double seconds)
+    {
+        clock += seconds;
+        if (!playing) return;
+        const double next = position + seconds * rate;
+        if (loop && position < loop->end && next >= loop->end && finishLoopPass()) return;
+        position = length > 0 ? std::min(next, length) : next;
+        if (length > 0 && position >= length) {
+            playing = false;
+            emit playStateChange(MediaEnded);
+        }
+    }
     void setRate(double r) override { rate = r; }
     int volume() const override { return volumeLevel; }
     void setVolume(int v) override { volumeLevel = std::clamp(v, 0, 100); }
@@ -151,6 +172,7 @@ public:
         fullScreen = on;
         emit fullScreenChanged(on);
     }
+    void setMirrored(bool on) override { mirrored = on; }
     QString versionInfo() const override { return version; }
     QWidget* videoWidget() override { return video; }
     void setOverlay(const VideoOverlay& o) override { overlay = o; }

@@ -169,7 +169,8 @@ TEST_F(Form1Test, MenuBarHasTheDesignedMenusAndStates)
     Form1& w = start();
     QStringList titles;
     for (QAction* menu : w.menuBar()->actions()) titles << menu->text();
-    EXPECT_EQ(titles, QStringList({"文件", "播放控制", "列表", "窗口状态", "附加功能", "帮助"}));
+    EXPECT_EQ(titles,
+              QStringList({"文件", "播放控制", "列表", "窗口状态", "附加功能", "练习", "帮助"}));
 
     struct Shortcut {
         const char* name;
@@ -186,7 +187,7 @@ TEST_F(Form1Test, MenuBarHasTheDesignedMenusAndStates)
                                         [](QObject* o) { return qobject_cast<QMenu*>(o); });
         if (inMenu && !a->shortcut().isEmpty()) ++withShortcut;
     }
-    EXPECT_EQ(withShortcut, 11);
+    EXPECT_EQ(withShortcut, 15);
     for (const Shortcut& s : shortcuts)
         EXPECT_EQ(item(w, s.name)->shortcut(), QKeySequence(s.keys)) << s.name;
 

@@ -75,7 +75,13 @@ TEST(ArrowCommandHelpText, ListsTheTableWithIdeographicSpacesBetweenItsTwoFixedP
     EXPECT_TRUE(text.startsWith("箭头命令操作说明：BR   为方便使用无线蓝牙手柄"));
     EXPECT_TRUE(text.contains("DEL键可关闭本说明窗口。BRBRBR箭头命令说明　　:↑BRBR去掉顶图/恢复　:↓BRBR"));
     EXPECT_TRUE(text.contains("BRBR退出　　　　　　:↓↓↓↓↓BRBRBR常规快捷键位功能表：BRBR"));
-    EXPECT_TRUE(text.endsWith("下载教程 ……………… CTRL+MBRBRBRBR"));
+    // The practice tools' paragraph follows the shortcut list, which ends as before.
+    const QString shortcutsEnd = "下载教程 ……………… CTRL+MBRBRBRBR";
+    ASSERT_TRUE(text.contains(shortcutsEnd));
+    EXPECT_EQ(text.mid(text.indexOf(shortcutsEnd) + shortcutsEnd.size()),
+              "练习工具（菜单“练习”）："
+              "BRBR镜像画面　　　　:→←　　F6BRBR复读前倒数　　　:→↑　　F7"
+              "BRBR渐进速度　　　　:→↓　　F8BRBR累加练习　　　　:→→→　　F9BRBR");
     qsizetype at = 0;
     for (const QString& entry : buildKeyOrderList().split('|')) {
         at = text.indexOf("BRBR" + QString(entry).replace('.', "　"), at);

@@ -428,6 +428,8 @@ TEST_F(KeyHandlerTest, MenuArrowRemindersAreTheTableSequencesOfTheirCommands)
         "fdgdfsdasa:窗口恢复　　←",     "jjmode:去掉顶图　　↓",
         "sxsdfsd:清理电脑系统垃圾　　　　　↑↑↓↓", "efgdssd:极速重启您的电脑　　　　　↓↓↓↑",
         "sdfsdfsf:极速关闭您的电脑　　　　　↓↓↓↓", "qreadme:快捷键说明   　↑",
+        "mirrorview:镜像画面　　→←",    "countin:复读前倒数：关　　→↑",
+        "speedladder:渐进速度：关　　→↓", "buildup:累加练习：关　　→→→",
     };
     Form1& w = start();
     QStringList reminders;

@@ -155,7 +155,8 @@ TEST_F(MpvPlayerTest, PlaysPausesAndSeeks)
 
     player.setCurrentPosition(2.0);
     EXPECT_DOUBLE_EQ(player.currentPosition(), 2.0);
-    settle();
+    EXPECT_TRUE(player.isSeeking());
+    EXPECT_TRUE(waitUntil([&] { return !player.isSeeking(); })) << "the seek lands, paused too";
     EXPECT_NEAR(player.currentPosition(), 2.0, 0.05);
     player.play();
     EXPECT_TRUE(waitUntil([this] { return player.currentPosition() > 2.2; }));
@@ -440,6 +441,37 @@ TEST_F(MpvPlayerTest, RateAndVolumeAreClampedToWhatMpvAllows)
         player.setVolume(asked);
         EXPECT_EQ(player.volume(), effective) << asked;
     }
+}
+
+TEST_F(MpvPlayerTest, OnlyRatesMpvCanPlayAreAccepted)
+{
+    for (const double rate : {0.5, 0.75, 1.0, 0.01, 100.0}) EXPECT_TRUE(player.canPlayAtRate(rate)) << rate;
+    for (const double rate : {0.0, -1.0, 0.009, 101.0, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_FALSE(player.canPlayAtRate(rate)) << rate;
+}
+
+// The mirror asks mpv to turn the picture, before the item opens or while it plays; a paused
+// picture turns too, since mpv decodes the frame again. (Without video output mpv turns it with
+// a filter; its renderer turns it for the real video surface.)
+TEST_F(MpvPlayerTest, TheMirrorTurnsThePictureAtOpenWhilePlayingAndWhilePaused)
+{
+    const auto outRotation = [&] {
+        int64_t degrees = -1;
+        mpv_get_property(player.handle(), "video-params/rotate", MPV_FORMAT_INT64, &degrees);
+        return degrees;
+    };
+    player.setMirrored(true);
+    player.setUrl(clip("video.wmv"));
+    ASSERT_TRUE(playing());
+    EXPECT_TRUE(waitUntil([&] { return outRotation() == 180; }));
+    player.setMirrored(false);
+    EXPECT_TRUE(waitUntil([&] { return outRotation() == 0; }));
+    player.pause();
+    settle();
+    const double paused = player.currentPosition();
+    player.setMirrored(true);
+    EXPECT_TRUE(waitUntil([&] { return outRotation() == 180; }));
+    EXPECT_NEAR(player.currentPosition(), paused, 0.05) << "the paused picture stays where it was";
 }
 
 TEST_F(MpvPlayerTest, VideoWidgetReportsLeftClicksAndFullScreenChangesAreSignalled)

@@ -30,13 +30,14 @@ void Form1::confirmThenLeave(const QString& question, const QString& action, con
                              const QString& fileName)
 {
     if (!dialogs.confirm("系统提示 ...", question, UserDialogs::EnterMeans::Cancel)) return;
-    PowerCountdown countdown(action, countdownStep, this);
-    dialogs.runModal(countdown);
-    if (countdown.result() != QDialog::Accepted) {
+    PowerCountdown waiting(action, countdownStep, this);
+    dialogs.runModal(waiting);
+    if (waiting.result() != QDialog::Accepted) {
         showMessage("已取消" + action);
         return;
     }
     writeSettings();
+    writePracticeIni();
     showMessage(message);
     startTool(fileName, ToolWindow::Hidden);
 }

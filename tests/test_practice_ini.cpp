@@ -1,0 +1,158 @@
+#include "form1_fixture.h"
+
+#include <QSettings>
+
+#include "app/practice_ini.h"
+
+namespace {
+
+using PracticeIniTest = Form1Test;
+
+// Any text can be a key, a file name with spaces, CJK, "=", ";", "\" or "[" included.
+TEST_F(PracticeIniTest, ValuesComeBackUnderTheKeysTheyWereWrittenWith)
+{
+    const QStringList names{"热身舞示范.wmv", "a b=c;d.mp4", "back\\slash[1].mkv", "50%.webm"};
+    PracticeIni written;
+    written.read(programDir());
+    for (const QString& name : names) written.setValue("mirror", name, "on");
+    written.setValue("tools", "speedLadder", "50,75,100");
+    written.setValue("tools", "countIn", "3");
+    written.setValue("tools", "countIn", QString());  // removed again
+    ASSERT_TRUE(written.write());
+
+    PracticeIni read;
+    read.read(programDir());
+    EXPECT_FALSE(read.wasDamaged());
+    for (const QString& name : names) EXPECT_EQ(read.value("mirror", name), "on") << name.toStdString();
+    EXPECT_EQ(read.value("tools", "speedLadder"), "50,75,100");
+    EXPECT_EQ(read.value("tools", "countIn"), "");
+    EXPECT_EQ(read.value("mirror", "other.wmv"), "");
+}
+
+// A file that cannot be read or understood counts as empty, and the next write replaces it with
+// exactly what is held then.
+TEST_F(PracticeIniTest, ADamagedFileReadsAsEmptyAndIsWrittenAfresh)
+{
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"section never closed", "[tools\ncountIn=3\n"},
+        {"section never closed, later keys", "[tools]\ncountIn=3\n[mirror\na.wmv=on\n"},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        writeFile("practice.ini", bytes);
+        PracticeIni ini;
+        ini.read(programDir());
+        EXPECT_TRUE(ini.wasDamaged());
+        EXPECT_EQ(ini.value("tools", "countIn"), "");
+        ini.setValue("tools", "buildUp", "2");
+        ASSERT_TRUE(ini.write());
+        const QSettings rewritten(PracticeIni::pathIn(programDir()), QSettings::IniFormat);
+        EXPECT_EQ(rewritten.status(), QSettings::NoError);
+        EXPECT_EQ(rewritten.allKeys(), QStringList{"tools/buildUp"});
+    }
+}
+
+TEST_F(PracticeIniTest, AFileThatCannotBeReadOrWrittenIsDamagedAndTheWriteSaysSo)
+{
+    QDir(programDir()).mkdir("practice.ini");
+    PracticeIni ini;
+    ini.read(programDir());
+    EXPECT_TRUE(ini.wasDamaged());
+    ini.setValue("tools", "countIn", "3");
+    EXPECT_FALSE(ini.write());
+    EXPECT_TRUE(QFileInfo(PracticeIni::pathIn(programDir())).isDir());
+}
+
+// The window keeps the tools' choices from one run to the next, and the mirror per video.
+TEST_F(PracticeIniTest, TheToolsAndTheMirroredVideosSurviveARestart)
+{
+    const QString lesson = makeTutorial("lesson", "Part:\xA9\xAB" "0:5/5\r\nPart:\xA9\xAB" "0:9/9\r\n\r\n");
+    const QString other = writeFile("clips/other.wmv", "video");
+    const QString sameName = writeFile("clips/lesson.wmv", "video");
+    Form1& first = start(lesson);
+    for (int i = 0; i < 3; ++i) first.countin->trigger();
+    first.speedladder->trigger();
+    for (int i = 0; i < 4; ++i) first.buildup->trigger();
+    first.mirrorview->trigger();
+    EXPECT_TRUE(player.mirrored);
+    first.close();
+
+    const QSettings ini(PracticeIni::pathIn(programDir()), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("tools/countIn").toString(), "3");
+    EXPECT_EQ(ini.value("tools/speedLadder").toString(), "50,75,100");
+    EXPECT_EQ(ini.value("tools/buildUp").toString(), "all");
+    EXPECT_EQ(ini.value("mirror/lesson.wmv").toString(), "on");
+
+    struct Case {
+        QString media;
+        bool mirrored;
+    };
+    for (const Case& c : {Case{other, false}, Case{lesson, true}, Case{sameName, true}}) {
+        Form1& w = start(c.media);
+        EXPECT_EQ(player.mirrored, c.mirrored) << c.media.toStdString();
+        EXPECT_EQ(w.mirrorview->isChecked(), c.mirrored);
+        EXPECT_EQ(w.practice.countIn, 3);
+        EXPECT_TRUE(w.countin->text().startsWith("复读前倒数：3秒"));
+        EXPECT_TRUE(w.buildup->text().startsWith("累加练习：从第一段起"));
+        w.close();
+    }
+    // Mirror off forgets the video.
+    Form1& w = start(lesson);
+    w.mirrorview->trigger();
+    w.close();
+    EXPECT_EQ(QSettings(PracticeIni::pathIn(programDir()), QSettings::IniFormat).value("mirror/lesson.wmv"),
+              QVariant());
+}
+
+// system.txt keeps its eight lines, byte for byte, whatever the tools are set to.
+TEST_F(PracticeIniTest, SystemTxtIsTheSameWithTheToolsOnOrOff)
+{
+    const QString lesson = makeTutorial("lesson", "Part:\xA9\xAB" "0:5/5\r\nPart:\xA9\xAB" "0:9/9\r\n\r\n");
+    start(lesson).close();
+    const QByteArray toolsOff = readFile("system.txt");
+    Form1& w = start(lesson);
+    for (QAction* item : {w.mirrorview, w.countin, w.speedladder, w.buildup}) item->trigger();
+    w.close();
+    EXPECT_EQ(readFile("system.txt"), toolsOff);
+    EXPECT_EQ(toolsOff.count("\r\n"), 8);
+}
+
+// A damaged practice.ini starts every tool off and is written afresh at close; nothing else
+// is affected.
+TEST_F(PracticeIniTest, ADamagedPracticeIniStartsEveryToolOff)
+{
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"broken section", "[tools\ncountIn=3\nspeedLadder=50,75,100\nbuildUp=2\n"},
+        {"foreign values", "[tools]\ncountIn=banana\nspeedLadder=1,2,3\nbuildUp=-1\n"},
+        {"binary", QByteArray("\x00\xff\xfe[[=\x01\n\x7f", 10)},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        writeFile("practice.ini", bytes);
+        writeFile("system.txt", "vol:80\r\nrepnumber:3\r\n");
+        Form1& w = start();
+        EXPECT_EQ(w.practice.countIn, 0);
+        EXPECT_EQ(w.practice.ladder, 0);
+        EXPECT_EQ(w.practice.buildUp, 0);
+        EXPECT_EQ(w.volum, 80);
+        EXPECT_EQ(w.replaynumber, 3);
+        w.close();
+        const QSettings rewritten(PracticeIni::pathIn(programDir()), QSettings::IniFormat);
+        EXPECT_EQ(rewritten.status(), QSettings::NoError);
+        EXPECT_EQ(rewritten.value("tools/countIn").toString(), "off");
+        EXPECT_TRUE(dialogs.shown.isEmpty());
+    }
+}
+
+TEST_F(PracticeIniTest, APracticeIniThatCannotBeWrittenIsNamedAndSystemTxtStillWritten)
+{
+    QDir(programDir()).mkdir("practice.ini");
+    Form1& w = start();
+    EXPECT_EQ(w.practice.countIn, 0);
+    w.close();
+    EXPECT_EQ(dialogs.shown, QStringList{"系统提示 ...|系统提示：练习设置没有保存，无法写入 "
+                                         + PracticeIni::pathIn(programDir())});
+    EXPECT_TRUE(readFile("system.txt").startsWith("vol:"));
+}
+
+} // namespace
