@@ -7,6 +7,8 @@
 
 #include "playback/video_surface.h"
 
+#include <utility>
+
 MpvVideoWidget::MpvVideoWidget(mpv_handle* mpv, QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -114,6 +116,24 @@ bool MpvVideoWidget::event(QEvent* event)
     return QWidget::event(event);
 }
 
+// New window flags (kept on top, say) make the main window's native window anew, and the
+// video's native window went with the old one: without a new one of its own it stays black.
+// The new one is made once the container has taken the surface into the new window.
+void MpvVideoWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!surface_) return;
+    if (std::exchange(windowMadeAnew_, false)) {
+        QMetaObject::invokeMethod(this, [this] {
+            if (surface_) surface_->remakeNativeWindow();
+        }, Qt::QueuedConnection);
+    }
+    if (watchedWindow_ == window()) return;
+    if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = window();
+    watchedWindow_->installEventFilter(this);
+}
+
 void MpvVideoWidget::watchParent()
 {
     if (watchedParent_ == parentWidget()) return;
@@ -132,6 +152,9 @@ void MpvVideoWidget::watchParent()
 
 bool MpvVideoWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == watchedWindow_ && event->type() == QEvent::WinIdChange
+        && !watchedWindow_->internalWinId())
+        windowMadeAnew_ = true;
     if (watched == watchedParent_) {
         if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) {
             QObject* child = static_cast<QChildEvent*>(event)->child();

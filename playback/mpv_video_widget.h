@@ -46,6 +46,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -61,6 +62,8 @@ private:
     QPointer<QWidget> watchedParent_;
     QHash<const QWidget*, QPixmap> siblingPictures_;
     bool takingPicture_ = false;
+    QPointer<QWidget> watchedWindow_;
+    bool windowMadeAnew_ = false;  // the top-level's native window was destroyed since last shown
     VideoOverlay overlay_;
     ClickSequence clicks_;
 };

@@ -74,6 +74,15 @@ void VideoSurface::holdPicture(bool hold)
     if (!hold) redraw();
 }
 
+void VideoSurface::remakeNativeWindow()
+{
+    presentTimer_.stop();
+    drawAgain_ = false;
+    if (gl_ && QOpenGLContext::currentContext() == gl_) gl_->doneCurrent();
+    destroy();
+    show();
+}
+
 // However many ask before it runs, one draw shows the latest frame. It runs from a timer of the
 // event loop, as the toolkit's own update requests do: drawn straight from a queued call, frames
 // now and then crashed the GL driver while the main window's native window was made anew.

@@ -44,6 +44,9 @@ public:
     void setUpsideDown(bool upsideDown);
     // Nothing is drawn while held: the screen keeps the last picture.
     void holdPicture(bool hold);
+    // A new native window in place of one lost with its parent's; mpv's render context and the
+    // GL context live on.
+    void remakeNativeWindow();
 
 signals:
     void renderContextReady();

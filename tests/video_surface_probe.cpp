@@ -120,6 +120,29 @@ TEST_F(VideoSurfaceProbe, FramesReachTheScreenWithWhatLiesOverThem)
     })) << "an unloaded player still shows a picture";
 }
 
+// Keeping the window on top makes its native window anew; the video goes on in the new one.
+TEST_F(VideoSurfaceProbe, TheVideoGoesOnWhenTheWindowIsMadeAnew)
+{
+    player.setUrl(clip("video.wmv"));
+    const auto videoShows = [](const QImage& image) {
+        for (int x = 20; x < 280; x += 20)
+            if (!isBlack(image.pixel(x, 150))) return true;
+        return false;
+    };
+    ASSERT_TRUE(shows(videoShows)) << "no frame on the screen";
+    const QRect where = window.geometry();
+    window.setWindowFlags(window.windowFlags() | Qt::WindowStaysOnTopHint);
+    window.setGeometry(where);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return window.windowHandle()->isExposed(); }));
+    EXPECT_TRUE(shows(videoShows)) << "the video stays black in the window made anew";
+    const QImage before = screen();
+    EXPECT_TRUE(shows([&](const QImage& image) { return videoShows(image) && image != before; }))
+        << "the picture no longer moves";
+    EXPECT_TRUE(shows([](const QImage& image) { return near(image.pixel(340, 250), Qt::red); }))
+        << "the label over the video is hidden by it";
+}
+
 TEST_F(VideoSurfaceProbe, NoDrawWaitsForAFramesDisplayTime)
 {
     renderWaits.clear();
