@@ -674,6 +674,8 @@ private:
     QAction* practiceItem(PracticeTool tool) const;
     void showPracticeChoices();
     void readPracticeIni();
+    // practice.ini as the tools and the places stand now; false when it cannot be written.
+    bool savePracticeIni();
     void writePracticeIni();
     void mirrorFor(const QString& media);
     bool joinsStretch() const;

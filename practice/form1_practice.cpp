@@ -110,11 +110,16 @@ void Form1::readPracticeIni()
     showPracticeChoices();
 }
 
-void Form1::writePracticeIni()
+bool Form1::savePracticeIni()
 {
     for (const auto& [tool, key] : kStoredTools)
         practiceIni.setValue(kToolsGroup, key, storedChoice(tool, practice.of(tool)));
-    if (!practiceIni.write())
+    return practiceIni.write();
+}
+
+void Form1::writePracticeIni()
+{
+    if (!savePracticeIni())
         dialogs.inform("系统提示 ...", "系统提示：练习设置没有保存，无法写入 " + practiceIni.path());
 }
 

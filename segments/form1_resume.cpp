@@ -5,19 +5,21 @@
 #include "segments/resume_points.h"
 
 // Leaving a tutorial keeps the segment the learner was at; playing it to its end, or leaving it
-// in its first segment, leaves nothing to go on from.
+// in its first segment, leaves nothing to go on from. It is written at once, so that a
+// computer switched off meanwhile still knows; the close says if practice.ini cannot be written.
 void Form1::keepWhereLearnerIs(bool finished)
 {
     if (tutorialInPlay.isEmpty()) return;
-    keepLastSegment(programDir, tutorialInPlay,
-                    !finished && allnowline > 0 ? std::optional(allnowline) : std::nullopt);
+    if (keepLastSegment(practiceIni, tutorialInPlay,
+                        !finished && allnowline > 0 ? std::optional(allnowline) : std::nullopt))
+        savePracticeIni();
     tutorialInPlay.clear();
 }
 
 void Form1::offerToResume()
 {
     if (!ismv || !isplaying) return;
-    const std::optional<int> left = lastSegmentOf(programDir, nowplayfile);
+    const std::optional<int> left = lastSegmentOf(practiceIni, nowplayfile);
     if (!left || *left < 1 || *left > allcline + 1) return;
     if (!dialogs.confirm("系统提示 ...", QString("从上次的段落继续？(第%1段)").arg(*left + 1),
                          UserDialogs::EnterMeans::Ok))

@@ -1,41 +1,33 @@
 #include "segments/resume_points.h"
 
 #include <QFileInfo>
-#include <QSettings>
 #include <QUrl>
 
+#include "app/practice_ini.h"
+
 namespace {
+
+const QString kGroup = "last-segment";
 
 // QSettings takes "/" and "\" in a key for groups, and Linux names may hold both.
 QString keyOf(const QString& video)
 {
-    return "last-segment/"
-        + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(video).fileName()));
-}
-
-QString fileIn(const QString& programDir)
-{
-    return programDir + "/resume.ini";
+    return QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(video).fileName()));
 }
 
 }  // namespace
 
-std::optional<int> lastSegmentOf(const QString& programDir, const QString& video)
+std::optional<int> lastSegmentOf(const PracticeIni& ini, const QString& video)
 {
-    const QSettings settings(fileIn(programDir), QSettings::IniFormat);
     bool ok = false;
-    const int segment = settings.value(keyOf(video)).toInt(&ok);
+    const int segment = ini.value(kGroup, keyOf(video)).toInt(&ok);
     if (!ok || segment < 0) return std::nullopt;
     return segment;
 }
 
-void keepLastSegment(const QString& programDir, const QString& video, std::optional<int> segment)
+bool keepLastSegment(PracticeIni& ini, const QString& video, std::optional<int> segment)
 {
-    // The file is written only when what it says changes.
-    if (lastSegmentOf(programDir, video) == segment) return;
-    QSettings settings(fileIn(programDir), QSettings::IniFormat);
-    if (segment)
-        settings.setValue(keyOf(video), *segment);
-    else
-        settings.remove(keyOf(video));
+    if (lastSegmentOf(ini, video) == segment) return false;
+    ini.setValue(kGroup, keyOf(video), segment ? QString::number(*segment) : QString());
+    return true;
 }

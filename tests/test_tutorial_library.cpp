@@ -218,7 +218,7 @@ TEST_F(TutorialLibraryTest, ReopeningATutorialLeftInTheMiddleOffersItsSegment)
         SCOPED_TRACE(goOn ? "Enter" : "Esc");
         form.reset();
         if (!player.video) player.video = player.newVideo();
-        QFile::remove(home.path() + "/resume.ini");
+        QFile::remove(home.path() + "/practice.ini");
         Form1& w = start(home.path() + "/MV/lesson.wmv");
         w.Timer3_Timer();
         w.seekTo(32);  // in the segment from 30 to 35, record index 6
@@ -271,9 +271,9 @@ TEST_F(TutorialLibraryTest, NoOfferWhereThereIsNothingToGoOnFrom)
               QStringList());
     EXPECT_EQ(leaveAndReopen([](Form1& w) { w.seekTo(7); }).size(), 1);
 
-    writeFile("resume.ini", "[last-segment]\nlesson.wmv=9\n");
+    writeFile("practice.ini", "[last-segment]\nlesson.wmv=9\n");
     EXPECT_EQ(leaveAndReopen([](Form1&) {}), QStringList()) << "two points hold no 10th segment";
-    writeFile("resume.ini", QByteArray("\0\xff[[[\n=\x01", 8));
+    writeFile("practice.ini", QByteArray("\0\xff[[[\n=\x01", 8));
     EXPECT_EQ(leaveAndReopen([](Form1&) {}), QStringList());
 }
 

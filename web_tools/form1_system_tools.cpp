@@ -36,6 +36,7 @@ void Form1::confirmThenLeave(const QString& question, const QString& action, con
         showMessage("已取消" + action);
         return;
     }
+    keepWhereLearnerIs(false);
     writeSettings();
     writePracticeIni();
     showMessage(message);
