@@ -115,7 +115,7 @@ void Form1::writePracticeIni()
     for (const auto& [tool, key] : kStoredTools)
         practiceIni.setValue(kToolsGroup, key, storedChoice(tool, practice.of(tool)));
     if (!practiceIni.write())
-        dialogs.inform("系统提示 ...", "系统提示：练习设置没有保存，无法写入 " + practiceIni.path());
+        dialogs.inform(tr("系统提示 ..."), tr("系统提示：练习设置没有保存，无法写入 ") + practiceIni.path());
 }
 
 // A video opens mirrored when the learner last watched it mirrored.
@@ -190,7 +190,7 @@ void Form1::showSpeedMessage(const QString& text)
         return;
     }
     const QString ended = practiceEcho(PracticeTool::Ladder, 0);
-    showMessage(text.isEmpty() ? ended : text + "，" + ended);
+    showMessage(text.isEmpty() ? ended : text + tr("，") + ended);
 }
 
 // Playback waits on the first frame of the pass that starts at `start` while the countdown

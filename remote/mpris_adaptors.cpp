@@ -1,5 +1,6 @@
 #include "remote/mpris_adaptors.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusError>
@@ -18,7 +19,7 @@ bool windowFree(const QDBusContext& call)
 {
     if (!QApplication::activeModalWidget()) return true;
     call.sendErrorReply("org.mpris.MediaPlayer2.movrepet.Busy",
-                        QString::fromUtf16(u"程序的对话框正在等待回答"));
+                        QCoreApplication::translate("Mpris", "程序的对话框正在等待回答"));
     return false;
 }
 
@@ -172,7 +173,7 @@ void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& TrackId, qlonglong P
 
 void MprisPlayerAdaptor::OpenUri(const QString&)
 {
-    service.sendErrorReply(QDBusError::NotSupported, QString::fromUtf16(u"请在窗口中打开文件"));
+    service.sendErrorReply(QDBusError::NotSupported, QCoreApplication::translate("Mpris", "请在窗口中打开文件"));
 }
 
 void MprisPlayerAdaptor::seekTo(double seconds)
