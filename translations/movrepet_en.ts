@@ -1197,7 +1197,7 @@ Media keys, a phone (KDE Connect, GSConnect) and the desktop&apos;s player contr
     <name>RepeatCount</name>
     <message>
         <source>合%1</source>
-        <translation>J%1</translation>
+        <translation>Join %1</translation>
     </message>
 </context>
 <context>
