@@ -21,6 +21,7 @@
 #include "input/key_codes.h"
 #include "messages/help_viewer.h"
 #include "real_input.h"
+#include "wait_until.h"
 #include "segments/repeat_count.h"
 
 namespace {
@@ -166,4 +167,39 @@ TEST_F(EnglishTest, EnglishTextsFitTheirLabelsAtTheDesignedSize)
     QFont smallest = w.Label5->font();
     smallest.setPointSize(12);
     EXPECT_LE(QFontMetrics(smallest).horizontalAdvance(widest), w.Label5->width() * 9 / 10);
+}
+
+// The choice is made in the Help menu by keys, as a learner without a mouse makes it, and is
+// kept in practice.ini, never in system.txt, for the next start.
+TEST_F(Form1Test, TheLanguageChosenInTheHelpMenuIsKeptForTheNextStart)
+{
+    const auto choose = [&](Form1& w, int downs) {
+        w.helpm->popup(w.mapToGlobal(QPoint(0, 0)));
+        real_input::key(w.helpm, Qt::Key_Up);  // wraps round to the last item, Language
+        real_input::key(w.helpm, Qt::Key_Right);
+        EXPECT_TRUE(waitUntil([&] { return w.languagem->isVisible(); }));
+        for (int i = 0; i < downs; ++i) real_input::key(w.languagem, Qt::Key_Down);
+        real_input::key(w.languagem, Qt::Key_Return);
+    };
+    Form1& w = start();
+    choose(w, 2);
+    EXPECT_TRUE(w.langen->isChecked());
+    EXPECT_FALSE(w.langsystem->isChecked());
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown.front().contains("The chosen language applies at the next start."));
+    w.close();
+    EXPECT_TRUE(readFile("practice.ini").contains("[language]\nui=en"))
+        << readFile("practice.ini").toStdString();
+    EXPECT_FALSE(readFile("system.txt").contains("language")) << readFile("system.txt").toStdString();
+    EXPECT_EQ(readFile("system.txt").count('\n'), 8);
+
+    // Read back at the next start; choosing what is already chosen says nothing.
+    Form1& again = start();
+    choose(again, 2);
+    EXPECT_TRUE(again.langen->isChecked());
+    EXPECT_EQ(dialogs.shown.size(), 1);
+    choose(again, 0);  // follow the system: the key goes again
+    again.close();
+    EXPECT_FALSE(readFile("practice.ini").contains("language"))
+        << readFile("practice.ini").toStdString();
 }
