@@ -756,11 +756,11 @@ mpv does not accept the option </translation>
     </message>
     <message>
         <source>打开文件夹&#x3000;&#x3000;</source>
-        <translation>Open folder　　</translation>
+        <translation>Open folder&#x3000;&#x3000;</translation>
     </message>
     <message>
         <source>播放媒体列表&#x3000;</source>
-        <translation>Play media list　</translation>
+        <translation>Play media list&#x3000;</translation>
     </message>
     <message>
         <source>退出程序                     Ctrl+Q</source>
@@ -772,11 +772,11 @@ mpv does not accept the option </translation>
     </message>
     <message>
         <source>播放&#x3000;&#x3000;(空格/回车)</source>
-        <translation>Play　　(Space/Enter)</translation>
+        <translation>Play&#x3000;&#x3000;(Space/Enter)</translation>
     </message>
     <message>
         <source>暂停&#x3000;&#x3000;(空格/回车)</source>
-        <translation>Pause　　(Space/Enter)</translation>
+        <translation>Pause&#x3000;&#x3000;(Space/Enter)</translation>
     </message>
     <message>
         <source>停止    </source>
@@ -828,11 +828,11 @@ mpv does not accept the option </translation>
     </message>
     <message>
         <source>最大音量&#x3000;&#x3000;</source>
-        <translation>Full volume　　</translation>
+        <translation>Full volume&#x3000;&#x3000;</translation>
     </message>
     <message>
         <source>最小音量&#x3000;&#x3000;</source>
-        <translation>Volume off　　</translation>
+        <translation>Volume off&#x3000;&#x3000;</translation>
     </message>
     <message>
         <source>播放速度</source>
@@ -976,15 +976,15 @@ mpv does not accept the option </translation>
     </message>
     <message>
         <source>窗口最大化&#x3000;&#x3000;</source>
-        <translation>Maximise　　</translation>
+        <translation>Maximise&#x3000;&#x3000;</translation>
     </message>
     <message>
         <source>窗口恢复&#x3000;&#x3000;</source>
-        <translation>Restore　　</translation>
+        <translation>Restore&#x3000;&#x3000;</translation>
     </message>
     <message>
         <source>去掉顶图&#x3000;&#x3000;</source>
-        <translation>Banner off　　</translation>
+        <translation>Banner off&#x3000;&#x3000;</translation>
     </message>
     <message>
         <source>附加功能</source>
@@ -996,15 +996,15 @@ mpv does not accept the option </translation>
     </message>
     <message>
         <source>清理电脑系统垃圾&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;</source>
-        <translation>Clean the system&apos;s junk files　　</translation>
+        <translation>Clean the system&apos;s junk files&#x3000;&#x3000;</translation>
     </message>
     <message>
         <source>极速重启您的电脑&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;</source>
-        <translation>Restart the computer　　</translation>
+        <translation>Restart the computer&#x3000;&#x3000;</translation>
     </message>
     <message>
         <source>极速关闭您的电脑&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;</source>
-        <translation>Shut the computer down　　</translation>
+        <translation>Shut the computer down&#x3000;&#x3000;</translation>
     </message>
     <message>
         <source>练习</source>
@@ -1016,7 +1016,7 @@ mpv does not accept the option </translation>
     </message>
     <message>
         <source>快捷键说明   &#x3000;</source>
-        <translation>Keys and arrow commands   　</translation>
+        <translation>Keys and arrow commands   &#x3000;</translation>
     </message>
     <message>
         <source>使用说明</source>
