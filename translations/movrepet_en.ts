@@ -445,7 +445,7 @@ This program needs mpv 0.35 or newer to work properly. After OK a web page opens
     </message>
     <message>
         <source>系统提示：段落文件的段落太多（超过 32768 个），本次只播放视频，不会改写该文件。</source>
-        <translation>The point file holds too many points (over 32768), so only the video plays; the file is not changed.</translation>
+        <translation>Too many points (over 32768): only the video plays; the file stays as it is.</translation>
     </message>
     <message>
         <source>系统提示：该教程有段落，可按下复读按钮进行学习!</source>
