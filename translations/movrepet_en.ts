@@ -425,7 +425,7 @@ This program needs mpv 0.35 or newer to work properly. After OK a web page opens
     </message>
     <message>
         <source>系统提示：段落文件无法写入，教程没有做成：</source>
-        <translation>Cannot write the point file, so no tutorial was made: </translation>
+        <translation>Cannot write the segment file, so no tutorial was made: </translation>
     </message>
     <message>
         <source>系统提示：练习设置没有保存，无法写入 </source>
@@ -437,11 +437,11 @@ This program needs mpv 0.35 or newer to work properly. After OK a web page opens
     </message>
     <message>
         <source>系统提示：段落文件无法读取，本次只播放视频：</source>
-        <translation>Cannot read the point file, so only the video plays: </translation>
+        <translation>Cannot read the segment file, so only the video plays: </translation>
     </message>
     <message>
         <source>系统提示：段落文件的编码无法识别，本次只播放视频，不会改写该文件。</source>
-        <translation>The point file&apos;s encoding is unknown, so only the video plays; the file is not changed.</translation>
+        <translation>The segment file&apos;s encoding is unknown, so only the video plays; the file is not changed.</translation>
     </message>
     <message>
         <source>系统提示：段落文件的段落太多（超过 32768 个），本次只播放视频，不会改写该文件。</source>
@@ -453,23 +453,23 @@ This program needs mpv 0.35 or newer to work properly. After OK a web page opens
     </message>
     <message>
         <source>系统提示：段落文件是 UTF-16 编码，可以照常复读，但本程序不会改写该文件。</source>
-        <translation>The point file is UTF-16: it repeats as usual, but this program never changes it.</translation>
+        <translation>The segment file is UTF-16: it repeats as usual, but this program never changes it.</translation>
     </message>
     <message>
         <source>系统提示：这个段落文件是 UTF-16 编码，本程序只读取不改写，本次不保存：</source>
-        <translation>This point file is UTF-16, which this program reads but never writes; not saved: </translation>
+        <translation>This segment file is UTF-16, which this program reads but never writes; not saved: </translation>
     </message>
     <message>
         <source>系统提示：这个段落文件没有被读入，为了不破坏它，本次不保存：</source>
-        <translation>This point file was not read, so to keep it whole it is not saved: </translation>
+        <translation>This segment file was not read, so to keep it whole it is not saved: </translation>
     </message>
     <message>
         <source>系统提示：段落文件保存失败：它已被其他程序改成本程序无法改写的样子，文件保持原样：</source>
-        <translation>Not saved: another program changed the point file into a form this program cannot write; the file is as it was: </translation>
+        <translation>Not saved: another program changed the segment file into a form this program cannot write; the file is as it was: </translation>
     </message>
     <message>
         <source>段落文件已被其他程序修改，已重新读取</source>
-        <translation>Another program changed the point file; read again</translation>
+        <translation>Another program changed the segment file; read again</translation>
     </message>
     <message>
         <source>系统提示：要修改的段落已不在段落文件里，本次没有保存。</source>
@@ -489,7 +489,7 @@ This program needs mpv 0.35 or newer to work properly. After OK a web page opens
     </message>
     <message>
         <source>系统提示：段落文件保存失败，文件保持原样：</source>
-        <translation>The point file could not be saved; it is as it was: </translation>
+        <translation>The segment file could not be saved; it is as it was: </translation>
     </message>
     <message>
         <source>系统提示：段落已达到 32768 个的上限，不能再插入。</source>
@@ -515,13 +515,13 @@ This program needs mpv 0.35 or newer to work properly. After OK a web page opens
         <source>
 段落文件里还没有段落，插入会改写整个文件，原文件先备份为 .bak 文件。</source>
         <translation>
-The point file holds no points yet; inserting rewrites the whole file, after a backup as a .bak file.</translation>
+The segment file holds no points yet; inserting rewrites the whole file, after a backup as a .bak file.</translation>
     </message>
     <message>
         <source>
 段落文件里还没有段落，插入会改写整个文件。</source>
         <translation>
-The point file holds no points yet; inserting rewrites the whole file.</translation>
+The segment file holds no points yet; inserting rewrites the whole file.</translation>
     </message>
     <message>
         <source>插入了段落时间点(已暂停):</source>
@@ -553,7 +553,7 @@ The point file holds no points yet; inserting rewrites the whole file.</translat
     </message>
     <message>
         <source>系统提示：段落文件已被其他程序修改，为了不覆盖它的修改，本次没有%1：</source>
-        <translation>Another program changed the point file; to keep its change, nothing was %1: </translation>
+        <translation>Another program changed the segment file; to keep its change, nothing was %1: </translation>
     </message>
     <message>
         <source>撤销</source>
