@@ -1,4 +1,3 @@
-#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QLocale>

@@ -1,6 +1,5 @@
 #include "remote/mpris_adaptors.h"
 
-#include <QCoreApplication>
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusError>

@@ -1,6 +1,7 @@
 #include "remote/remote_keys.h"
 
 #include <QCoreApplication>
+
 #include <algorithm>
 
 #include "input/key_codes.h"
