@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -57,6 +58,20 @@ std::multiset<QString> marks(const QString& text)
     static const QRegularExpression mark("%\\d|BR|\\n");
     for (const QRegularExpressionMatch& m : mark.globalMatch(text)) found.insert(m.captured());
     return found;
+}
+
+bool hasChinese(const QString& text)
+{
+    static const QRegularExpression ideograph("[\\x{4e00}-\\x{9fff}]");
+    return text.contains(ideograph);
+}
+
+void collectItems(const QMenu* menu, QStringList& texts)
+{
+    for (const QAction* action : menu->actions()) {
+        texts << action->text();
+        if (action->menu()) collectItems(action->menu(), texts);
+    }
 }
 
 class EnglishTest : public Form1Test {
@@ -126,6 +141,24 @@ TEST_F(EnglishTest, ArrowCommandsShowEnglishNamesWhileTheTableStaysAsWritten)
     EXPECT_TRUE(helpText.startsWith("Arrow commands:\n")) << helpText.toStdString();
     EXPECT_TRUE(helpText.contains("\n\nNext segment:↓↓\n")) << helpText.toStdString();
     EXPECT_TRUE(helpText.contains("\n\nMirror view:→←　　F6")) << helpText.toStdString();
+    EXPECT_FALSE(hasChinese(helpText)) << helpText.toStdString();
+}
+
+// A caption left out of the translation, or not marked for it, would show Chinese here. Only
+// the language items name the languages in both.
+TEST_F(EnglishTest, NoMenuItemShowsChineseButTheLanguageNames)
+{
+    Form1& w = start();
+    QStringList texts;
+    for (const QAction* top : w.menuBar()->actions()) {
+        texts << top->text();
+        collectItems(top->menu(), texts);
+    }
+    ASSERT_GT(texts.size(), 80);
+    for (const QString& text : texts) {
+        const bool bilingual = text.contains(QRegularExpression("[A-Za-z]")) && text.contains(" / ");
+        EXPECT_TRUE(!hasChinese(text) || bilingual || text == "中文") << text.toStdString();
+    }
 }
 
 TEST_F(EnglishTest, EnglishTextsFitTheirLabelsAtTheDesignedSize)
