@@ -49,8 +49,8 @@ void Form1::dragEnterEvent(QDragEnterEvent* event)
     if (!acceptAsCopy(event, item)) return;
     if (!dropTarget) dropTarget = makeDropTarget(client);
     dropTarget->setText(item.kind == DroppedItem::Kind::Folder
-                            ? "松开鼠标，播放这个文件夹里的媒体"
-                            : "松开鼠标，播放这个文件");
+                            ? tr("松开鼠标，播放这个文件夹里的媒体")
+                            : tr("松开鼠标，播放这个文件"));
     dropTarget->setGeometry(WindowsMediaPlayer1->geometry());
     dropTarget->raise();
     dropTarget->show();

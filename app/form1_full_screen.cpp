@@ -17,7 +17,7 @@ void Form1::fullscr_Click()
         player.setFullScreen(!player.isFullScreen());
         return;
     }
-    showMessage(" ■系统提示：全屏失败，请播放时再全屏！(快捷键F11，双击视频也可).....");
+    showMessage(tr(" ■系统提示：全屏失败，请播放时再全屏！(快捷键F11，双击视频也可)....."));
 }
 
 // Full screen is a view of its own: the video is raised over the controls and the window fills

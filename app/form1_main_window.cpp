@@ -52,7 +52,7 @@ Form1::Form1(MediaPlayer& mediaPlayer, UserDialogs& userDialogs, DesktopShell& d
 {
     siteStoppedScreen = siteIsReal();
     makeLink = [](const QString& video, const QString& link) { return QFile::link(video, link); };
-    setWindowTitle("值在FORMLOAD设置");
+    setWindowTitle(tr("值在FORMLOAD设置"));
     setWindowIcon(QIcon(":/resources/movrepet.png"));
     setAcceptDrops(true);
     buildControls();
@@ -137,7 +137,7 @@ void Form1::buildControls()
     Label1->setForeColor(Qt::white);
     Label1->setFont(songFont(10.5));
     placeTwips(Label1, 5130, 8640, 6495, 465);
-    tipText = "您好，运动前先热身防止受伤！";
+    tipText = tr("您好，运动前先热身防止受伤！");
     fitTip();
 
     // In each position the alternate is made first, so the primary lies above it.

@@ -90,9 +90,9 @@ void Form1::checkPlayerVersion()
 {
     const QString version = player.versionInfo();
     if (!playerVersionTooOld(version)) return;
-    dialogs.inform("系统提示 ...",
-                   "注意：当前 [ mpv 媒体播放器 ] 的版本号：" + version +
-                       "\n本程序需要 mpv 0.35 或更新的版本才能正常工作，确认后将打开网页。");
+    dialogs.inform(tr("系统提示 ..."),
+                   tr("注意：当前 [ mpv 媒体播放器 ] 的版本号：") + version +
+                       tr("\n本程序需要 mpv 0.35 或更新的版本才能正常工作，确认后将打开网页。"));
     shell.openWebPage(webPage(versionCheckAddress(SoftVer1)));
 }
 
@@ -153,7 +153,7 @@ void Form1::playCommandLine(const QString& commandLineText)
     if (file.isRelative() && file.exists()) nowplayfile = file.absoluteFilePath();
     ismv = nowplayfile.contains(programDir + "/MV/");
     if (!QFileInfo(nowplayfile).isFile())
-        dialogs.inform("系统提示 ...", unopenedFileMessage(commandLineText));
+        dialogs.inform(tr("系统提示 ..."), unopenedFileMessage(commandLineText));
     playnum_Click();
 }
 

@@ -70,18 +70,17 @@ void Form1::Timer1_Timer()
 // Each move over a picture puts its hint up again and restarts the ten idle seconds.
 void Form1::connectHoverHints()
 {
-    const std::pair<ClickLabel*, const char*> hints[] = {
-        {P1, "复读模式可跳到上一段落，否则可将视频向前跳5秒 ..."},
-        {P22, "播放中，点击暂停播放 ..."},
-        {P4, "复读模式下可跳到下一段落，否则可将视频向后跳5秒 ..."},
-        {P5, "慢放默认速度50%，可设百份比，各种格式的文件都能慢放。点击设为慢速播放 ..."},
-        {P52, "慢放默认速度50%。点击设为正常速度播放 ..."},
-        {P6, "复读就是可以重复播放每个段落之间的视频N次，这个次数可以设置。现在点击启动该模式 ..."},
-        {P62, "复读就是可以重复播放每个段落之间的视频N次，这个次数可以设置。现在点击关闭该模式 ..."},
-        {P7, "播放开始后才能全屏，按F11也可，按ESC键退出全屏模式 ..."},
+    const std::pair<ClickLabel*, QString> hints[] = {
+        {P1, tr("复读模式可跳到上一段落，否则可将视频向前跳5秒 ...")},
+        {P22, tr("播放中，点击暂停播放 ...")},
+        {P4, tr("复读模式下可跳到下一段落，否则可将视频向后跳5秒 ...")},
+        {P5, tr("慢放默认速度50%，可设百份比，各种格式的文件都能慢放。点击设为慢速播放 ...")},
+        {P52, tr("慢放默认速度50%。点击设为正常速度播放 ...")},
+        {P6, tr("复读就是可以重复播放每个段落之间的视频N次，这个次数可以设置。现在点击启动该模式 ...")},
+        {P62, tr("复读就是可以重复播放每个段落之间的视频N次，这个次数可以设置。现在点击关闭该模式 ...")},
+        {P7, tr("播放开始后才能全屏，按F11也可，按ESC键退出全屏模式 ...")},
     };
     for (const auto& [picture, hint] : hints) {
-        const QString text = QString::fromUtf8(hint);
-        connect(picture, &ClickLabel::mouseMoved, this, [this, text] { showMessage(text); });
+        connect(picture, &ClickLabel::mouseMoved, this, [this, text = hint] { showMessage(text); });
     }
 }

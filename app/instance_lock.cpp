@@ -1,5 +1,6 @@
 #include "app/instance_lock.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QThread>
 
@@ -46,5 +47,5 @@ InstanceLock::State InstanceLock::acquire()
 
 QString instanceLockUnavailableMessage(const QString& path)
 {
-    return "系统提示：无法创建单实例锁文件，本次不检查是否已经打开了另一个播放器：" + path;
+    return QCoreApplication::translate("InstanceLock", "系统提示：无法创建单实例锁文件，本次不检查是否已经打开了另一个播放器：") + path;
 }

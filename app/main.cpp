@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
@@ -14,9 +15,11 @@
 #include "app/instance_lock.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
+#include "app/practice_ini.h"
 #include "app/program_directory.h"
 #include "app/program_version.h"
 #include "app/twips.h"
+#include "app/ui_language.h"
 #include "playback/mpv_player.h"
 #include "remote/gamepads.h"
 #include "remote/mpris_service.h"
@@ -25,6 +28,20 @@
 
 namespace {
 
+// The toolkit's own texts follow the program's language.
+void installTexts(QCoreApplication& app, LanguageChoice choice)
+{
+    if (!speaksEnglish(choice, QLocale::system().name()) || !installEnglishTexts(app))
+        installChineseToolkitTexts(app);
+}
+
+LanguageChoice storedLanguage(const QString& programDir)
+{
+    PracticeIni ini;
+    ini.read(programDir);
+    return languageChoiceFromStored(ini.value(kLanguageGroup, kLanguageKey));
+}
+
 // --help and --version print without a window, so they work where there is no display.
 int printStartInfo(StartRequest request)
 {
@@ -32,7 +49,8 @@ int printStartInfo(StartRequest request)
     char name[] = "movrepet";
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
-    installChineseToolkitTexts(app);
+    // Resolving the program directory could make one, so this follows the system's language.
+    installTexts(app, LanguageChoice::System);
     const QString text = request == StartRequest::Help
                              ? helpText() + "\n" + remotesHelpText()
                              : versionText(programVersion(), MpvPlayer(true).versionInfo());
@@ -50,7 +68,6 @@ int main(int argc, char* argv[])
         return printStartInfo(request);
 
     QApplication app(argc, argv);
-    installChineseToolkitTexts(app);
     QApplication::setApplicationName("movrepet");
     // Lets the desktop match the window to the installed movrepet.desktop and its icon.
     QApplication::setDesktopFileName("movrepet");
@@ -61,6 +78,7 @@ int main(int argc, char* argv[])
         QApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
         QApplication::applicationDirPath() + "/" MOVREPET_INSTALLED_DATA);
+    installTexts(app, storedLanguage(programDir));
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
@@ -82,10 +100,10 @@ int main(int argc, char* argv[])
 
     MpvPlayer player(false);
     if (!player.isValid()) {
-        QString why = "系统提示：无法启动 mpv 媒体播放器组件，程序无法运行。";
+        QString why = QCoreApplication::translate("Main", "系统提示：无法启动 mpv 媒体播放器组件，程序无法运行。");
         if (!player.refusedOption().isEmpty())
-            why += "\nmpv 不接受选项 " + player.refusedOption() + "，没有它播放器不能安全运行。";
-        QMessageBox::critical(nullptr, "系统提示 ...", why);
+            why += QCoreApplication::translate("Main", "\nmpv 不接受选项 ") + player.refusedOption() + QCoreApplication::translate("Main", "，没有它播放器不能安全运行。");
+        QMessageBox::critical(nullptr, QCoreApplication::translate("Main", "系统提示 ..."), why);
         return 1;
     }
     MessageBoxDialogs dialogs;

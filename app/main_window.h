@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/practice_ini.h"
+#include "app/ui_language.h"
 #include "app/window_layout.h"
 #include "playback/timeline_geometry.h"
 #include "playback/video_overlay.h"
@@ -158,6 +159,7 @@ public:
     QMenu* setval100 = nullptr;      // 音量设置: volume
     QMenu* speednum = nullptr;       // 播放速度: speed
     QMenu* replaysetnum = nullptr;   // 复读次数: repeat count
+    QMenu* languagem = nullptr;      // 语言 / Language
     QAction* alllist = nullptr;      // the tutorial library
     QAction* maketutorial = nullptr;  // make the video that plays a tutorial
     QAction* dghdffsadsf = nullptr;  // new tutorials on the web site
@@ -220,6 +222,9 @@ public:
     QAction* checknew = nullptr;      // a newer version on the web site
     QAction* dghdffsadsf2 = nullptr;  // new tutorials on the web site
     QAction* hfdgasdf = nullptr;      // the feedback page
+    QAction* langsystem = nullptr;    // the language of the system
+    QAction* langzh = nullptr;        // Chinese
+    QAction* langen = nullptr;        // English
 
     // The clock the tip rotation reads; tests set their own.
     std::function<QTime()> currentTime = [] { return QTime::currentTime(); };
@@ -474,6 +479,14 @@ public:
     void forzorvat_Click();
     void whatispart_Click();
     void sgdgdfsasdf_Click();
+
+    // The language of the program's texts: app/form1_language.cpp. Kept in practice.ini and
+    // taken at the next start, since every text is set up once.
+    void langsystem_Click();
+    void langzh_Click();
+    void langen_Click();
+    void chooseLanguage(LanguageChoice choice);
+    void markLanguageChoice();
 
     // Status bar and tips: messages/form1_status_bar.cpp.
     void showMessage(const QString& text);

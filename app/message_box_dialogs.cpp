@@ -19,6 +19,21 @@ bool installChineseToolkitTexts(QCoreApplication& app)
     return false;
 }
 
+bool installEnglishTexts(QCoreApplication& app)
+{
+    auto* program = new QTranslator(&app);
+    if (!program->load(QStringLiteral(":/i18n/movrepet_en.qm")) || !app.installTranslator(program)) {
+        delete program;
+        return false;
+    }
+    // The toolkit's texts are English without it; it only settles plural forms and the like.
+    auto* toolkit = new QTranslator(&app);
+    if (!toolkit->load(QStringLiteral("qtbase_en"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || !app.installTranslator(toolkit))
+        delete toolkit;
+    return true;
+}
+
 void MessageBoxDialogs::inform(const QString& title, const QString& text)
 {
     QMessageBox::information(owner_, title, text, QMessageBox::Ok);

@@ -9,6 +9,9 @@ class QWidget;
 // like the rest of the program. False when the system's Qt translations are not installed;
 // those texts then stay English.
 bool installChineseToolkitTexts(QCoreApplication& app);
+// The program's English translation with the toolkit's own English texts; false when the
+// translation could not be loaded, and everything then stays Chinese.
+bool installEnglishTexts(QCoreApplication& app);
 
 class MessageBoxDialogs : public UserDialogs {
 public:

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -20,10 +21,10 @@ UserDialogs::NameAnswer MessageBoxDialogs::askOtherName(const QString& title, co
     auto* name = new QLineEdit(suggestion, &box);
     name->selectAll();
     auto* buttons = new QDialogButtonBox(&box);
-    QPushButton* rename = buttons->addButton("用这个名字", QDialogButtonBox::AcceptRole);
-    QPushButton* open = offerOpen ? buttons->addButton("打开已有的教程", QDialogButtonBox::ActionRole)
+    QPushButton* rename = buttons->addButton(QCoreApplication::translate("Dialogs", "用这个名字"), QDialogButtonBox::AcceptRole);
+    QPushButton* open = offerOpen ? buttons->addButton(QCoreApplication::translate("Dialogs", "打开已有的教程"), QDialogButtonBox::ActionRole)
                                   : nullptr;
-    buttons->addButton("取消", QDialogButtonBox::RejectRole);
+    buttons->addButton(QCoreApplication::translate("Dialogs", "取消"), QDialogButtonBox::RejectRole);
     rename->setDefault(true);
     auto* layout = new QVBoxLayout(&box);
     layout->addWidget(question);
@@ -44,8 +45,8 @@ UserDialogs::NameAnswer MessageBoxDialogs::askOtherName(const QString& title, co
 
 void MessageBoxDialogs::followCopy(FileCopy& copy, const QString& label)
 {
-    QProgressDialog progress(label, "取消", 0, 1000, owner_);
-    progress.setWindowTitle("系统提示 ...");
+    QProgressDialog progress(label, QCoreApplication::translate("Dialogs", "取消"), 0, 1000, owner_);
+    progress.setWindowTitle(QCoreApplication::translate("Dialogs", "系统提示 ..."));
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     progress.setMinimumDuration(0);

@@ -1,5 +1,6 @@
 #include "input/arrow_commands.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -20,9 +21,9 @@ static_assert(std::all_of(kArrowCommands.begin(), kArrowCommands.end(),
 QString echo(const QString& keyorder, const std::optional<ArrowCommand>& found,
              const QString& open, const QString& close)
 {
-    if (!found) return "箭头命令:" + keyorder + " (ESC键/退格键/DEL键 删除命令)";
-    return "箭头命令:" + keyorder + " " + open + found->name + close +
-           " (回车确认，ESC键/退格键/DEL键 删除命令)";
+    if (!found) return QCoreApplication::translate("ArrowCommands", "箭头命令:") + keyorder + QCoreApplication::translate("ArrowCommands", " (ESC键/退格键/DEL键 删除命令)");
+    return QCoreApplication::translate("ArrowCommands", "箭头命令:") + keyorder + " " + open + shownArrowCommandName(*found) + close +
+           QCoreApplication::translate("ArrowCommands", " (回车确认，ESC键/退格键/DEL键 删除命令)");
 }
 
 } // namespace
@@ -31,9 +32,17 @@ QString buildKeyOrderList()
 {
     QStringList entries;
     for (const ArrowCommandRow& row : kArrowCommands)
-        entries << QStringView(row.label).toString().leftJustified(kNameWidth, '.') + ':'
+        entries << QString::fromUtf8(row.label).leftJustified(kNameWidth, '.') + ':'
                        + QStringView(row.arrows).toString();
     return entries.join('|');
+}
+
+QString shownArrowCommandName(const ArrowCommand& found)
+{
+    if (found.index < 0 || found.index >= int(kArrowCommands.size())) return found.name;
+    const ArrowCommandRow& row = kArrowCommands[size_t(found.index)];
+    const QString shown = row.tool ? practiceToolName(row.tool->tool) : QCoreApplication::translate("ArrowCommands", row.label);
+    return shown == QString::fromUtf8(row.label) ? found.name : shown;
 }
 
 QString arrowsOf(PracticeTool tool)
@@ -78,8 +87,8 @@ ArrowStep arrowCommandStep(QString& keyorder, const QString& keyorderlist, int k
         }
         const auto found = findArrowCommand(keyorderlist, keyorder);
         keyorder.clear();
-        step.panel = found ? "已执行箭头命令:" + found->name
-                           : QString("未知的命令，已清除命令，回车是暂停/播放");
+        step.panel = found ? QCoreApplication::translate("ArrowCommands", "已执行箭头命令:") + shownArrowCommandName(*found)
+                           : QCoreApplication::translate("ArrowCommands", "未知的命令，已清除命令，回车是暂停/播放");
         if (found) step.command = found->index;
         step.enableIdleTimer = true;
         return step;
@@ -92,7 +101,7 @@ ArrowStep arrowCommandStep(QString& keyorder, const QString& keyorderlist, int k
         }
         keyorder.chop(1);
         if (keyorder.isEmpty()) {
-            step.panel = "已清除命令，回车是暂停/播放";
+            step.panel = QCoreApplication::translate("ArrowCommands", "已清除命令，回车是暂停/播放");
             step.enableIdleTimer = true;
         } else {
             step.panel = echo(keyorder, findArrowCommand(keyorderlist, keyorder), "[", "]");

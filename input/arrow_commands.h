@@ -23,6 +23,10 @@ struct ArrowCommand {
     QString name; // the eight characters before the sequence, dots included
 };
 
+// The name as the program shows it: the eight characters of the table as written, or their
+// translation without the dots.
+QString shownArrowCommandName(const ArrowCommand& command);
+
 // The arrows of the row that sets a practice tool.
 QString arrowsOf(PracticeTool tool);
 

@@ -202,14 +202,14 @@ void Form1::playPauseKey()
 void Form1::keyboardused_Click()
 {
     if (keyboardused->isChecked()) {
-        if (!dialogs.confirm("系统提示 ...", "系统提示：您确定关闭键盘控制模式？",
+        if (!dialogs.confirm(tr("系统提示 ..."), tr("系统提示：您确定关闭键盘控制模式？"),
                              UserDialogs::EnterMeans::Cancel))
             return;
         keyboardused->setChecked(false);
-        showMessage("键盘控制模式已关闭");
+        showMessage(tr("键盘控制模式已关闭"));
         return;
     }
-    showMessage("键盘控制模式启动，要保障窗口是激活的，否则就点一下窗口标题栏。");
+    showMessage(tr("键盘控制模式启动，要保障窗口是激活的，否则就点一下窗口标题栏。"));
     keyboardused->setChecked(true);
     showExplanation(keyboardHelpText());
 }

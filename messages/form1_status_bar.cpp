@@ -44,7 +44,7 @@ void Form1::noteAfterCommand(const QString& text)
     pendingNotes << text;
     if (pendingNotes.size() > 1) return;
     QTimer::singleShot(0, this,
-                       [this] { showMessage(std::exchange(pendingNotes, {}).join("；")); });
+                       [this] { showMessage(std::exchange(pendingNotes, {}).join(tr("；"))); });
 }
 
 void Form1::setMessageText(const QString& text)

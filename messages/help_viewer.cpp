@@ -1,5 +1,6 @@
 #include "messages/help_viewer.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -16,7 +17,7 @@ constexpr int kScrollLines = 14;
 
 ShowText1::ShowText1(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle("帮助文件");
+    setWindowTitle(QCoreApplication::translate("HelpViewer", "帮助文件"));
     resize(twipsToPixels(8700), twipsToPixels(4830));
     Text1 = new QPlainTextEdit(this);
     Text1->setGeometry(twipsToPixels(120), twipsToPixels(120), twipsToPixels(8415),

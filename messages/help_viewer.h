@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QPlainTextEdit;
@@ -13,7 +14,7 @@ public:
     explicit ShowText1(QWidget* parent = nullptr);
 
     QPlainTextEdit* Text1 = nullptr;
-    QString readme1 = "使用说明：... ...";
+    QString readme1 = QCoreApplication::translate("HelpViewer", "使用说明：... ...");
 
     // Shows the text, "BR" marking each line break, in a fresh viewer and returns once it has
     // closed. An empty text opens nothing.

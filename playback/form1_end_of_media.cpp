@@ -13,7 +13,7 @@ void Form1::PlayStateChange(int NewState)
         player.pause();
         return;
     }
-    showMessage("播放结束");
+    showMessage(tr("播放结束"));
     setPositionText("Kestrum SOFT");
 
     if (!folderListActive()) {
@@ -91,5 +91,5 @@ void Form1::WindowsMediaPlayer1_LoadFailed(const QString& address)
         P3_2();
         setPlayerUrl(QString());
     }
-    showMessage("系统提示：这个文件无法播放，可能已损坏或格式不支持：" + name);
+    showMessage(tr("系统提示：这个文件无法播放，可能已损坏或格式不支持：") + name);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* const kNoticeTitle = "系统提示 ...";
+const char* const kNoticeTitle = QT_TRANSLATE_NOOP("Form1", "系统提示 ...");
 
 // Each entry shows only the text before its last pattern group. The formats of today's clips
 // have an entry of their own after the first.
@@ -52,19 +52,19 @@ void moveInFolderList(Form1& w, int step)
 void Form1::openfile1_Click()
 {
     pausenum_Click();
-    dialogs.inform(kNoticeTitle,
-                   "系统提示：打开的媒体文件无论什么格式都能慢放。如果不在软件教程文件夹不能添加段落，"
+    dialogs.inform(tr(kNoticeTitle),
+                   tr("系统提示：打开的媒体文件无论什么格式都能慢放。如果不在软件教程文件夹不能添加段落，"
                    "可以从“文件”=》“把当前视频做成教程”把视频做成教程。您可以把主流媒体格式文件的"
-                   "打开方式指定为本复读机，双击文件即可用本复读机打开。");
+                   "打开方式指定为本复读机，双击文件即可用本复读机打开。"));
     if (const std::optional<QString> chosen = dialogs.chooseMediaFile(mediaFilter(CanOpenExt)))
         openMediaFile(*chosen);
     // Left for the idle timer to replace whenever it next runs.
-    setMessageText("系统提示：各种格式的媒体文件都能慢放 ...");
+    setMessageText(tr("系统提示：各种格式的媒体文件都能慢放 ..."));
 }
 
 void Form1::openfold_Click()
 {
-    const std::optional<QString> chosen = dialogs.chooseFolder("播放文件夹");
+    const std::optional<QString> chosen = dialogs.chooseFolder(tr("播放文件夹"));
     if (chosen && !chosen->isEmpty()) openFolder(*chosen);
 }
 
@@ -92,7 +92,7 @@ void Form1::openFolder(const QString& path)
 {
     // The folder is one line of the settings file.
     if (path.contains('\r') || path.contains('\n')) {
-        showMessage("系统提示：文件夹的名字含有换行符，无法存为列表：" + path);
+        showMessage(tr("系统提示：文件夹的名字含有换行符，无法存为列表：") + path);
         return;
     }
     openfoldpath = path.endsWith('/') ? path : path + '/';
@@ -106,11 +106,11 @@ void Form1::openFolder(const QString& path)
     }
     gsdgosdfadg->setEnabled(true);
     gsdgosdfadg_Click();
-    QString notice = "系统提示：已生成列表，您随时可以从“文件”=》“播放媒体列表”里直接播放，再双击右侧"
+    QString notice = tr("系统提示：已生成列表，您随时可以从“文件”=》“播放媒体列表”里直接播放，再双击右侧"
                      "列表的文件名可以播放指定的文件，单击选中(按Ctrl再单击可多选)，再从菜单“段落”=》"
-                     "“删除选中项目”里可以删除。列表自动保存，下次启动本复读机时可直接播放此列表。";
+                     "“删除选中项目”里可以删除。列表自动保存，下次启动本复读机时可直接播放此列表。");
     if (found.leftOut > 0) notice += "\n" + leftOutMessage(found.leftOut);
-    dialogs.inform(kNoticeTitle, notice);
+    dialogs.inform(tr(kNoticeTitle), notice);
 }
 
 void Form1::gsdgosdfadg_Click()
@@ -119,7 +119,7 @@ void Form1::gsdgosdfadg_Click()
     const QStringList entries = allfilelist.split('|');
     const ListStep first = neighbourEntry(entries, 0, 1, existingIn(openfoldpath));
     if (first.index < 0) {
-        showMessage("系统提示：列表里的文件都已不存在，请重新打开文件夹：" + openfoldpath);
+        showMessage(tr("系统提示：列表里的文件都已不存在，请重新打开文件夹：") + openfoldpath);
         return;
     }
     nowplayfile = openfoldpath + entries[first.index];

@@ -24,7 +24,7 @@ void Form1::playnum_Click()
 
     if (!nowplayfile.isEmpty() && !nowplayfile.contains(".asp") && isplaying) {
         player.play();
-        showMessage("播放继续");
+        showMessage(tr("播放继续"));
         if (!addpart->isEnabled()) addpart->setEnabled(true);
         if (playspeed == 1.0) SongDo = player.currentPosition();
         if (ismv) {
@@ -62,7 +62,7 @@ void Form1::playnum_Click()
     if (nowplayfile.isEmpty() && nowPlayfile2.isEmpty()) {
         P2->show();
         P2->setEnabled(true);
-        showMessage("播放失败，请先从“文件”=》“视频列表”里选择曲目！");
+        showMessage(tr("播放失败，请先从“文件”=》“视频列表”里选择曲目！"));
         alllist_Click();
         return;
     }
@@ -74,7 +74,7 @@ void Form1::playnum_Click()
 
     const QString name = fileNameOf(nowplayfile);
     setWindowTitle(name);
-    showMessage("开始播放:" + name);
+    showMessage(tr("开始播放:") + name);
     setNowtxt(QString());
     nowtxtWritable = false;
 
@@ -159,7 +159,7 @@ void Form1::pausenum_Click()
     player.pause();
     P2->show();
     P2->setEnabled(true);
-    showMessage("播放暂停");
+    showMessage(tr("播放暂停"));
     win222_Click();
     Timer3->stop();
     Timer6->stop();
@@ -197,7 +197,7 @@ void Form1::P3_2()
     }
 
     setWindowTitle("Movrepet v" + SoftVer1 + " - Power By Zorvat");
-    showMessage("播放已结束或者停止");
+    showMessage(tr("播放已结束或者停止"));
     setPositionText("Kestrum SOFT");
 
     P2->show();

@@ -29,7 +29,7 @@ void Form1::jumpFiveSeconds(bool forward)
     // Past the end there is nothing to show: the media would end.
     if (length > 0 && to >= length) return;
     seekTo(to);
-    showMessage(forward ? "已跳后5秒" : "已跳前5秒");
+    showMessage(forward ? tr("已跳后5秒") : tr("已跳前5秒"));
 }
 
 // Only while paused: a clicker's "." (its blank-screen key) leaves playback alone.

@@ -17,12 +17,12 @@ void untickFixedSpeeds(Form1& w)
 
 void Form1::showSpeed()
 {
-    showSpeedMessage("播放速度:" + QString::number(speedPercent(playspeed)) + "%");
+    showSpeedMessage(tr("播放速度:") + QString::number(speedPercent(playspeed)) + "%");
 }
 
 void Form1::showVolume()
 {
-    showMessage("音量：" + QString::number(volum) + "%");
+    showMessage(tr("音量：") + QString::number(volum) + "%");
 }
 
 // The guards look at the speed before the step, so it may end just past 2.0 or 0.2.
@@ -70,7 +70,7 @@ void Form1::lowspeed40_Click()
     goodspeed->setChecked(false);
     P5->hide();
     player.setRate(playspeed);
-    showSpeedMessage("播放速度降为50%");
+    showSpeedMessage(tr("播放速度降为50%"));
 }
 
 void Form1::goodspeed_Click()
@@ -83,7 +83,7 @@ void Form1::goodspeed_Click()
     goodspeed->setChecked(true);
     P5->show();
     player.setRate(playspeed);
-    showSpeedMessage("播放速度已设为正常速度");
+    showSpeedMessage(tr("播放速度已设为正常速度"));
 }
 
 void Form1::valadd_Click()

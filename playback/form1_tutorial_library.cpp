@@ -1,6 +1,7 @@
 // Form1 bodies: the tutorial library command and its window.
 #include "playback/tutorial_library.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -35,8 +36,8 @@ QStringList tutorialVideosIn(const QString& folder)
 TutorialLibrary::TutorialLibrary(const QString& tutorialFolder, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle("说明：双击打开...");
-    Frame1 = new QGroupBox(" 教程视频列表 ", this);
+    setWindowTitle(QCoreApplication::translate("TutorialLibrary", "说明：双击打开..."));
+    Frame1 = new QGroupBox(QCoreApplication::translate("TutorialLibrary", " 教程视频列表 "), this);
     File1 = new QListWidget(Frame1);
     File1->addItems(tutorialVideosIn(tutorialFolder));
     (new QVBoxLayout(Frame1))->addWidget(File1);
@@ -89,15 +90,15 @@ bool Form1::startLibraryTutorial(const QString& fileName)
     const QFileInfo info(video);
     // A video removed since the list was read, or the original a link pointed to, is named.
     if (!info.isFile()) {
-        dialogs.inform("系统提示 ...", "系统提示：视频文件已不存在："
+        dialogs.inform(QCoreApplication::translate("TutorialLibrary", "系统提示 ..."), QCoreApplication::translate("TutorialLibrary", "系统提示：视频文件已不存在：")
                                            + (info.isSymLink() ? info.symLinkTarget() : video));
         return false;
     }
     if (!QFileInfo(annotationPathFor(video)).isFile()) {
-        dialogs.inform("系统提示 ...",
-                       "系统提示：如果打开不支持段落慢放的媒体，请在“文件”菜单选择“打开媒体”，教程列表"
-                       "只支持" + tutorialFormatsText() + "格式的文件，必须存在同名的txt文本文件；"
-                       "检查一下文件夹：" + programDir + "/MV");
+        dialogs.inform(QCoreApplication::translate("TutorialLibrary", "系统提示 ..."),
+                       QCoreApplication::translate("TutorialLibrary", "系统提示：如果打开不支持段落慢放的媒体，请在“文件”菜单选择“打开媒体”，教程列表"
+                       "只支持") + tutorialFormatsText() + QCoreApplication::translate("TutorialLibrary", "格式的文件，必须存在同名的txt文本文件；"
+                       "检查一下文件夹：") + programDir + "/MV");
         return false;
     }
     P3_Click();

@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* const kTitle = "系统提示 ...";
+const char* const kTitle = QT_TRANSLATE_NOOP("Form1", "系统提示 ...");
 
 // Anything by that name, a link whose video has gone included.
 bool entryExists(const QString& path)
@@ -63,7 +63,7 @@ void Form1::maketutorial_Click()
     const double position = player.currentPosition();
     if (P2->isHidden()) pausenum_Click();
     if (!QFileInfo(video).isFile()) {
-        dialogs.inform(kTitle, "系统提示：视频文件已不存在：" + video);
+        dialogs.inform(tr(kTitle), tr("系统提示：视频文件已不存在：") + video);
         return;
     }
     const QString folder = programDir + "/MV/";
@@ -80,7 +80,7 @@ void Form1::maketutorial_Click()
     nowplayfile = tutorial;
     playnum_Click();
     player.setCurrentPosition(position);
-    showMessage("系统提示：已做成教程“" + *name + "”，现在就可以插入段落了。");
+    showMessage(tr("系统提示：已做成教程“%1”，现在就可以插入段落了。").arg(*name));
 }
 
 // Asks until the name is free; nullopt when the learner cancelled or opened the tutorial that
@@ -95,9 +95,9 @@ std::optional<QString> Form1::chooseTutorialName(const QString& folder, const QS
     while (taken(name)) {
         const QString existing = tutorialSharing(folder, name);
         const UserDialogs::NameAnswer answer = dialogs.askOtherName(
-            kTitle,
-            "系统提示：教程文件夹里已经有“" + name + "”了，不会覆盖它。"
-                + (existing.isEmpty() ? "请换一个名字。" : "请换一个名字，或者打开已有的教程“" + existing + "”。"),
+            tr(kTitle),
+            tr("系统提示：教程文件夹里已经有“%1”了，不会覆盖它。").arg(name)
+                + (existing.isEmpty() ? tr("请换一个名字。") : tr("请换一个名字，或者打开已有的教程“%1”。").arg(existing)),
             freeTutorialName(name, taken), !existing.isEmpty());
         switch (answer.choice) {
         case UserDialogs::NameAnswer::Choice::Cancel:
@@ -109,7 +109,7 @@ std::optional<QString> Form1::chooseTutorialName(const QString& folder, const QS
             if (const std::optional<QString> entered = tutorialFileName(answer.name, extension))
                 name = *entered;
             else
-                dialogs.inform(kTitle, "系统提示：“" + answer.name + "”不能做文件名，请换一个名字。");
+                dialogs.inform(tr(kTitle), tr("系统提示：“%1”不能做文件名，请换一个名字。").arg(answer.name));
             break;
         }
     }
@@ -121,21 +121,21 @@ bool Form1::placeInTutorialFolder(const QString& video, const QString& target)
 {
     if (makeLink(video, target)) return true;
     if (entryExists(target)) {
-        dialogs.inform(kTitle, "系统提示：教程文件夹里已经有“" + fileNameOf(target) + "”了，不会覆盖它。");
+        dialogs.inform(tr(kTitle), tr("系统提示：教程文件夹里已经有“%1”了，不会覆盖它。").arg(fileNameOf(target)));
         return false;
     }
     FileCopy copy(video, target);
     copy.start();
-    dialogs.followCopy(copy, "这里不能建立链接，正在把视频复制到教程文件夹：" + fileNameOf(target));
+    dialogs.followCopy(copy, tr("这里不能建立链接，正在把视频复制到教程文件夹：") + fileNameOf(target));
     copy.wait();
     switch (copy.outcome()) {
     case FileCopy::Outcome::Copied:
         return true;
     case FileCopy::Outcome::Cancelled:
-        showMessage("系统提示：已取消复制，教程文件夹里没有留下任何文件。");
+        showMessage(tr("系统提示：已取消复制，教程文件夹里没有留下任何文件。"));
         return false;
     case FileCopy::Outcome::Failed:
-        dialogs.inform(kTitle, "系统提示：视频复制失败，教程文件夹里没有留下任何文件：" + copy.error());
+        dialogs.inform(tr(kTitle), tr("系统提示：视频复制失败，教程文件夹里没有留下任何文件：") + copy.error());
         return false;
     }
     return false;
@@ -148,14 +148,14 @@ bool Form1::writeEmptyAnnotation(const QString& video)
     const QByteArray bytes = encodeAnnotation(nowtxtFileText(QString()), AnnotationEncoding::Gbk).value();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        dialogs.inform(kTitle, "系统提示：段落文件无法写入，教程没有做成：" + path + "\n" + file.errorString());
+        dialogs.inform(tr(kTitle), tr("系统提示：段落文件无法写入，教程没有做成：") + path + "\n" + file.errorString());
         return false;
     }
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString error = file.errorString();
         file.close();
         file.remove();
-        dialogs.inform(kTitle, "系统提示：段落文件无法写入，教程没有做成：" + path + "\n" + error);
+        dialogs.inform(tr(kTitle), tr("系统提示：段落文件无法写入，教程没有做成：") + path + "\n" + error);
         return false;
     }
     return true;

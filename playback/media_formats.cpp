@@ -1,5 +1,7 @@
 #include "playback/media_formats.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -71,5 +73,6 @@ QString tutorialFormatsText()
     for (const MediaFormat& format : kFormats)
         if (format.video) videos << format.extension;
     const QString last = videos.takeLast();
-    return videos.join(u'、') + u'及' + last;
+    return QCoreApplication::translate("MediaFormats", "%1及%2")
+        .arg(videos.join(QCoreApplication::translate("MediaFormats", "、")), last);
 }

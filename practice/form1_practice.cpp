@@ -120,7 +120,7 @@ bool Form1::savePracticeIni()
 void Form1::writePracticeIni()
 {
     if (!savePracticeIni())
-        dialogs.inform("系统提示 ...", "系统提示：练习设置没有保存，无法写入 " + practiceIni.path());
+        dialogs.inform(tr("系统提示 ..."), tr("系统提示：练习设置没有保存，无法写入 ") + practiceIni.path());
 }
 
 // A video opens mirrored when the learner last watched it mirrored.
@@ -195,7 +195,7 @@ void Form1::showSpeedMessage(const QString& text)
         return;
     }
     const QString ended = practiceEcho(PracticeTool::Ladder, 0);
-    showMessage(text.isEmpty() ? ended : text + "，" + ended);
+    showMessage(text.isEmpty() ? ended : text + tr("，") + ended);
 }
 
 // Playback waits on the first frame of the pass that starts at `start` while the countdown

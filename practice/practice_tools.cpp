@@ -14,10 +14,10 @@ QString ladderText(const SpeedLadder& ladder, const QString& between)
 QString buildUpLabel(int width)
 {
     switch (width) {
-    case 2: return "最后两段";
-    case 3: return "最后三段";
-    case 4: return "最后四段";
-    default: return "从第一段起";
+    case 2: return QCoreApplication::translate("PracticeTools", "最后两段");
+    case 3: return QCoreApplication::translate("PracticeTools", "最后三段");
+    case 4: return QCoreApplication::translate("PracticeTools", "最后四段");
+    default: return QCoreApplication::translate("PracticeTools", "从第一段起");
     }
 }
 
@@ -39,6 +39,11 @@ const PracticeToolRow& practiceToolRow(PracticeTool tool)
     for (const PracticeToolRow& row : kPracticeTools)
         if (row.tool == tool) return row;
     return kPracticeTools.front();
+}
+
+QString practiceToolName(PracticeTool tool)
+{
+    return QCoreApplication::translate("PracticeTools", practiceToolRow(tool).label);
 }
 
 int& PracticeChoices::of(PracticeTool tool)
@@ -69,19 +74,22 @@ int nextChoice(PracticeTool tool, int choice)
 
 QString choiceLabel(PracticeTool tool, int choice)
 {
-    if (choice <= 0 || choice >= choiceCount(tool)) return "关";
+    const QString off = QCoreApplication::translate("PracticeTools", "关");
+    if (choice <= 0 || choice >= choiceCount(tool)) return off;
     switch (tool) {
-    case PracticeTool::Mirror: return "开";
-    case PracticeTool::CountIn: return QString::number(kCountInSeconds[choice]) + "秒";
+    case PracticeTool::Mirror: return QCoreApplication::translate("PracticeTools", "开");
+    case PracticeTool::CountIn:
+        return QCoreApplication::translate("PracticeTools", "%1秒").arg(kCountInSeconds[choice]);
     case PracticeTool::Ladder: return ladderText(kSpeedLadders[choice], "→") + "%";
     case PracticeTool::BuildUp: return buildUpLabel(kBuildUpWidths[choice]);
     }
-    return "关";
+    return off;
 }
 
 QString practiceEcho(PracticeTool tool, int choice)
 {
-    return QStringView(practiceToolRow(tool).label).toString() + "：" + choiceLabel(tool, choice);
+    return QCoreApplication::translate("PracticeTools", "%1：%2")
+        .arg(practiceToolName(tool), choiceLabel(tool, choice));
 }
 
 QString storedChoice(PracticeTool tool, int choice)

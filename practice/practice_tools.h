@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -11,18 +12,20 @@ enum class PracticeTool { Mirror, CountIn, Ladder, BuildUp };
 
 struct PracticeToolRow {
     PracticeTool tool;
-    std::u16string_view label;
+    const char* label;  // as written, marked for translation; shown through practiceToolName
     const char* shortcut;
 };
 
 inline constexpr std::array<PracticeToolRow, 4> kPracticeTools{{
-    {PracticeTool::Mirror, u"镜像画面", "F6"},
-    {PracticeTool::CountIn, u"复读前倒数", "F7"},
-    {PracticeTool::Ladder, u"渐进速度", "F8"},
-    {PracticeTool::BuildUp, u"累加练习", "F9"},
+    {PracticeTool::Mirror, QT_TRANSLATE_NOOP("PracticeTools", "镜像画面"), "F6"},
+    {PracticeTool::CountIn, QT_TRANSLATE_NOOP("PracticeTools", "复读前倒数"), "F7"},
+    {PracticeTool::Ladder, QT_TRANSLATE_NOOP("PracticeTools", "渐进速度"), "F8"},
+    {PracticeTool::BuildUp, QT_TRANSLATE_NOOP("PracticeTools", "累加练习"), "F9"},
 }};
 
 const PracticeToolRow& practiceToolRow(PracticeTool tool);
+// The tool's name in the program's language.
+QString practiceToolName(PracticeTool tool);
 
 // Seconds of the count-in before each repeat; the first choice, 0, is off.
 inline constexpr std::array<int, 5> kCountInSeconds{0, 1, 2, 3, 5};

@@ -1,5 +1,6 @@
 #include "remote/gamepads.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <vector>
@@ -37,10 +38,10 @@ void Gamepads::connected(int, const QString& name)
     QFile file(iniPath);
     settings = file.open(QIODevice::ReadOnly) ? parseGamepadIni(QString::fromUtf8(file.readAll()))
                                               : GamepadSettings{defaultGamepadMapping(), {}};
-    QString message = QString::fromUtf16(u"手柄已连接：") + name;
+    QString message = QCoreApplication::translate("Gamepads", "手柄已连接：") + name;
     if (!settings.ignoredLines.isEmpty())
-        message += QString::fromUtf16(u"（gamepad.ini 中无法识别、已忽略：") +
-                   settings.ignoredLines.join(QString::fromUtf16(u"；")) + QString::fromUtf16(u"）");
+        message += QCoreApplication::translate("Gamepads", "（gamepad.ini 中无法识别、已忽略：") +
+                   settings.ignoredLines.join(QCoreApplication::translate("Gamepads", "；")) + QString::fromUtf16(u"）");
     window.showMessage(message);
 }
 

@@ -18,7 +18,7 @@ bool windowFree(const QDBusContext& call)
 {
     if (!QApplication::activeModalWidget()) return true;
     call.sendErrorReply("org.mpris.MediaPlayer2.movrepet.Busy",
-                        QString::fromUtf16(u"程序的对话框正在等待回答"));
+                        QCoreApplication::translate("Mpris", "程序的对话框正在等待回答"));
     return false;
 }
 
@@ -172,7 +172,7 @@ void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& TrackId, qlonglong P
 
 void MprisPlayerAdaptor::OpenUri(const QString&)
 {
-    service.sendErrorReply(QDBusError::NotSupported, QString::fromUtf16(u"请在窗口中打开文件"));
+    service.sendErrorReply(QDBusError::NotSupported, QCoreApplication::translate("Mpris", "请在窗口中打开文件"));
 }
 
 void MprisPlayerAdaptor::seekTo(double seconds)

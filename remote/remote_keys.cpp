@@ -1,5 +1,7 @@
 #include "remote/remote_keys.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "input/key_codes.h"
@@ -34,9 +36,9 @@ std::optional<RemoteCommand> remoteKeyCommand(int keyCode)
 QString remoteCommandName(RemoteCommand command)
 {
     switch (command) {
-    case RemoteCommand::PreviousSegment: return "上一段落";
-    case RemoteCommand::NextSegment: return "下一段落";
-    case RemoteCommand::PlayPause: return "暂停/播放";
+    case RemoteCommand::PreviousSegment: return QCoreApplication::translate("Remotes", "上一段落");
+    case RemoteCommand::NextSegment: return QCoreApplication::translate("Remotes", "下一段落");
+    case RemoteCommand::PlayPause: return QCoreApplication::translate("Remotes", "暂停/播放");
     }
     return {};
 }

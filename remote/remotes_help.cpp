@@ -1,5 +1,6 @@
 #include "remote/remotes_help.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <utility>
@@ -47,30 +48,30 @@ QString oneLine(const Rows& rows, const QString& between)
 {
     QStringList items;
     for (const auto& [left, right] : rows) items << left + between + right;
-    return items.join(QString::fromUtf16(u"，"));
+    return items.join(QCoreApplication::translate("Remotes", "，"));
 }
 
 } // namespace
 
 QString remotesHelpText()
 {
-    return QString::fromUtf16(u"遥控\n\n"
-                              u"翻页笔（演示遥控器），不必打开键盘控制模式：\n") +
+    return QCoreApplication::translate("Remotes", "遥控\n\n"
+                              "翻页笔（演示遥控器），不必打开键盘控制模式：\n") +
            lines(clickerRows(), 10, QString()) +
-           QString::fromUtf16(u"\n手柄：每个按键发出一个键盘按键；方向键、回车和 ESC 在键盘控制模式下"
-                              u"输入箭头命令。可在程序目录的 gamepad.ini 里修改，默认：\n") +
+           QCoreApplication::translate("Remotes", "\n手柄：每个按键发出一个键盘按键；方向键、回车和 ESC 在键盘控制模式下"
+                              "输入箭头命令。可在程序目录的 gamepad.ini 里修改，默认：\n") +
            lines(gamepadRows(), 14, "→ ") +
-           QString::fromUtf16(u"\n媒体键、手机（KDE Connect、GSConnect）和桌面的播放控制，经会话总线上的 ") +
+           QCoreApplication::translate("Remotes", "\n媒体键、手机（KDE Connect、GSConnect）和桌面的播放控制，经会话总线上的 ") +
            kMprisServiceName +
-           QString::fromUtf16(u"（MPRIS 2）：\n"
-                              u"  下一首/上一首：教程里是下一段落/上一段落，文件夹列表里是下一个/上一个文件，"
-                              u"其它时候跳后/跳前 5 秒\n"
-                              u"  播放、暂停、停止、跳转、速度、音量\n");
+           QCoreApplication::translate("Remotes", "（MPRIS 2）：\n"
+                              "  下一首/上一首：教程里是下一段落/上一段落，文件夹列表里是下一个/上一个文件，"
+                              "其它时候跳后/跳前 5 秒\n"
+                              "  播放、暂停、停止、跳转、速度、音量\n");
 }
 
 QString remotesHelpParagraph()
 {
-    return QString::fromUtf16(u"BRBR遥控：翻页笔 ") + oneLine(clickerRows(), " ") +
-           QString::fromUtf16(u"；手柄 ") + oneLine(gamepadRows(), "→") +
-           QString::fromUtf16(u"；媒体键和手机的下一首/上一首在教程里切换段落。");
+    return QCoreApplication::translate("Remotes", "BRBR遥控：翻页笔 ") + oneLine(clickerRows(), " ") +
+           QCoreApplication::translate("Remotes", "；手柄 ") + oneLine(gamepadRows(), "→") +
+           QCoreApplication::translate("Remotes", "；媒体键和手机的下一首/上一首在教程里切换段落。");
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("系统提示 ...");
+const char* const kTitle = QT_TRANSLATE_NOOP("Form1", "系统提示 ...");
 
 } // namespace
 
@@ -26,20 +26,20 @@ void Form1::loadAnnotation()
     const AnnotationRead read = readAnnotationFile(path);
     switch (read.outcome) {
     case Outcome::Unreadable:
-        refuseAnnotation("系统提示：段落文件无法读取，本次只播放视频：" + path);
+        refuseAnnotation(tr("系统提示：段落文件无法读取，本次只播放视频：") + path);
         return;
     case Outcome::Undecodable:
-        refuseAnnotation("系统提示：段落文件的编码无法识别，本次只播放视频，不会改写该文件。");
+        refuseAnnotation(tr("系统提示：段落文件的编码无法识别，本次只播放视频，不会改写该文件。"));
         return;
     case Outcome::TooManyRecords:
         refuseAnnotation(
-            "系统提示：段落文件的段落太多（超过 32768 个），本次只播放视频，不会改写该文件。");
+            tr("系统提示：段落文件的段落太多（超过 32768 个），本次只播放视频，不会改写该文件。"));
         return;
     case Outcome::Missing: ismv = false; break;
     case Outcome::Read:
         history.opened(path, read.bytes);
         if (!replaymode && !userRM) {
-            showMessage("系统提示：该教程有段落，可按下复读按钮进行学习!");
+            showMessage(tr("系统提示：该教程有段落，可按下复读按钮进行学习!"));
         } else if (!replaymode && userRM) {
             replaymode = true;
             P6->hide();
@@ -59,7 +59,7 @@ void Form1::loadAnnotation()
     NowLine1 = 0;
     nowtxtWritable = ismv && isWritable(read.encoding);
     if (ismv && !nowtxtWritable)
-        showMessage("系统提示：段落文件是 UTF-16 编码，可以照常复读，但本程序不会改写该文件。");
+        showMessage(tr("系统提示：段落文件是 UTF-16 编码，可以照常复读，但本程序不会改写该文件。"));
     tutorialInPlay = ismv ? nowplayfile : QString();
 }
 
@@ -88,10 +88,10 @@ std::optional<QString> Form1::rewriteAnnotation(const RecordsChange& change)
     const QString path = annotationPathFor(nowplayfile);
     if (!nowtxtWritable) {
         dialogs.inform(
-            kTitle,
+            tr(kTitle),
             nowtxtEncoding == AnnotationEncoding::Utf16
-                ? "系统提示：这个段落文件是 UTF-16 编码，本程序只读取不改写，本次不保存：" + path
-                : "系统提示：这个段落文件没有被读入，为了不破坏它，本次不保存：" + path);
+                ? tr("系统提示：这个段落文件是 UTF-16 编码，本程序只读取不改写，本次不保存：") + path
+                : tr("系统提示：这个段落文件没有被读入，为了不破坏它，本次不保存：") + path);
         return std::nullopt;
     }
 
@@ -100,9 +100,9 @@ std::optional<QString> Form1::rewriteAnnotation(const RecordsChange& change)
     const AnnotationRead onDisk = readAnnotationFile(path);
     if (onDisk.stamp != nowtxtStamp && onDisk.outcome != Outcome::Missing) {
         if (onDisk.outcome != Outcome::Read || !isWritable(onDisk.encoding)) {
-            dialogs.inform(kTitle,
-                           "系统提示：段落文件保存失败：它已被其他程序改成本程序无法改写的样子，"
-                           "文件保持原样："
+            dialogs.inform(tr(kTitle),
+                           tr("系统提示：段落文件保存失败：它已被其他程序改成本程序无法改写的样子，"
+                           "文件保持原样：")
                                + path);
             return std::nullopt;
         }
@@ -110,19 +110,19 @@ std::optional<QString> Form1::rewriteAnnotation(const RecordsChange& change)
         // Undoing past another program's change would throw it away unseen.
         history.opened(path, onDisk.bytes);
         FlashRL();
-        noteAfterCommand("段落文件已被其他程序修改，已重新读取");
+        noteAfterCommand(tr("段落文件已被其他程序修改，已重新读取"));
     }
 
     const std::optional<QString> records = change(nowtxt());
     if (!records) {
-        dialogs.inform(kTitle, "系统提示：要修改的段落已不在段落文件里，本次没有保存。");
+        dialogs.inform(tr(kTitle), tr("系统提示：要修改的段落已不在段落文件里，本次没有保存。"));
         return std::nullopt;
     }
     const std::optional<QByteArray> bytes =
         encodeAnnotation(nowtxtFileText(*records), nowtxtEncoding);
     if (!bytes) {
-        dialogs.inform(kTitle,
-                       "系统提示：段落里有 GBK 编码无法保存的字符，本次没有保存，文件保持原样："
+        dialogs.inform(tr(kTitle),
+                       tr("系统提示：段落里有 GBK 编码无法保存的字符，本次没有保存，文件保持原样：")
                            + path);
         return std::nullopt;
     }
@@ -132,12 +132,12 @@ std::optional<QString> Form1::rewriteAnnotation(const RecordsChange& change)
     if (nowtxtBackupDue && onDisk.outcome == Outcome::Read) {
         const std::optional<QString> backup = keepBackup(path, onDisk.bytes, &error);
         if (!backup) {
-            dialogs.inform(kTitle,
-                           "系统提示：原文件无法备份，本次没有保存，文件保持原样：" + path + "\n"
+            dialogs.inform(tr(kTitle),
+                           tr("系统提示：原文件无法备份，本次没有保存，文件保持原样：") + path + "\n"
                                + error);
             return std::nullopt;
         }
-        noteAfterCommand("已备份原文件：" + QFileInfo(*backup).fileName());
+        noteAfterCommand(tr("已备份原文件：") + QFileInfo(*backup).fileName());
     }
     if (!replaceAnnotationFile(path, *bytes)) return std::nullopt;
     nowtxtStamp = stampOf(path, *bytes);
@@ -154,7 +154,7 @@ bool Form1::replaceAnnotationFile(const QString& path, const QByteArray& bytes)
 {
     QString error;
     if (writeFileAtomically(path, bytes, &error)) return true;
-    dialogs.inform(kTitle, "系统提示：段落文件保存失败，文件保持原样：" + path + "\n" + error);
+    dialogs.inform(tr(kTitle), tr("系统提示：段落文件保存失败，文件保持原样：") + path + "\n" + error);
     return false;
 }
 
@@ -168,7 +168,7 @@ void Form1::AddPart2txt(double& Ptime)
 {
     if (Ptime <= 0) return;
     if (allcline + 1 >= kMaxRecords) {
-        dialogs.inform(kTitle, "系统提示：段落已达到 32768 个的上限，不能再插入。");
+        dialogs.inform(tr(kTitle), tr("系统提示：段落已达到 32768 个的上限，不能再插入。"));
         return;
     }
     InsertResult inserted;

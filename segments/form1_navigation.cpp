@@ -10,7 +10,7 @@ void Form1::P1_Click()
 {
     endCountIn(true);
     pressedLook(P1);
-    showMessage("上一段落");
+    showMessage(tr("上一段落"));
     if (NowLine1 > 0 && ismv && allcline > 1) {
         const int previous = allnowline - 1;
         // The new loop goes first: the old one ends exactly where this seek lands.
@@ -28,7 +28,7 @@ void Form1::P1_Click()
     if (SongLen > 0) SongDo = player.currentPosition();
     if (SongDo >= 5 && SongLen > 0) {
         SongDo -= 5;
-        setMessageText("已跳前5秒");
+        setMessageText(tr("已跳前5秒"));
         player.setCurrentPosition(SongDo);
     }
 }
@@ -37,7 +37,7 @@ void Form1::P4_Click()
 {
     endCountIn(true);
     pressedLook(P4);
-    showMessage("下一段落");
+    showMessage(tr("下一段落"));
     if (NowLine2 > 0 && ismv && allcline > 0 && NowLine2 < SongLen) {
         const int next = allnowline + 1;
         // The new loop goes first: the old one ends exactly where this seek lands.
@@ -50,7 +50,7 @@ void Form1::P4_Click()
     if (SongLen > 0) SongDo = player.currentPosition();
     if (SongDo > 0 && SongLen > 5 && SongDo + 5 < SongLen) {
         SongDo += 5;
-        setMessageText("已跳后5秒");
+        setMessageText(tr("已跳后5秒"));
         player.setCurrentPosition(SongDo);
     }
 }

@@ -21,7 +21,7 @@ void Form1::offerToResume()
     if (!ismv || !isplaying) return;
     const std::optional<int> left = lastSegmentOf(practiceIni, nowplayfile);
     if (!left || *left < 1 || *left > allcline + 1) return;
-    if (!dialogs.confirm("系统提示 ...", QString("从上次的段落继续？(第%1段)").arg(*left + 1),
+    if (!dialogs.confirm(tr("系统提示 ..."), tr("从上次的段落继续？(第%1段)").arg(*left + 1),
                          UserDialogs::EnterMeans::Ok))
         return;
     if (SongLen == 0 && player.duration() > 0) takeMediaLength();

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("系统提示 ...");
+const char* const kTitle = QT_TRANSLATE_NOOP("Form1", "系统提示 ...");
 
 bool sameToHundredths(double a, double b)
 {
@@ -37,12 +37,12 @@ void Form1::addpart_Click()
     }
 
     pausenum_Click();
-    QString question = "系统提示：您确定要添加段落点？(" + numberText(SongDo) + ")";
+    QString question = tr("系统提示：您确定要添加段落点？(") + numberText(SongDo) + ")";
     if (allcline < 0)
         question += nowtxtBackupDue
-            ? "\n段落文件里还没有段落，插入会改写整个文件，原文件先备份为 .bak 文件。"
-            : "\n段落文件里还没有段落，插入会改写整个文件。";
-    if (!dialogs.confirm(kTitle, question, UserDialogs::EnterMeans::Ok)) return;
+            ? tr("\n段落文件里还没有段落，插入会改写整个文件，原文件先备份为 .bak 文件。")
+            : tr("\n段落文件里还没有段落，插入会改写整个文件。");
+    if (!dialogs.confirm(tr(kTitle), question, UserDialogs::EnterMeans::Ok)) return;
     if (!isplaying) return;
     if (P6->isHidden()) P62_Click();
     addpart->setEnabled(false);
@@ -52,7 +52,7 @@ void Form1::addpart_Click()
     AddPart2txt(at);
     FlashRL();
     // A refused insert has already told the learner why.
-    if (allcline != recordsBefore) showMessage("插入了段落时间点(已暂停):" + numberText(SongDo));
+    if (allcline != recordsBefore) showMessage(tr("插入了段落时间点(已暂停):") + numberText(SongDo));
 }
 
 void Form1::editpart_Click()
@@ -78,7 +78,7 @@ void Form1::editpart_Click()
 void Form1::delpart_Click()
 {
     pausenum_Click();
-    if (!dialogs.confirm(kTitle, "系统提示：您确定要删除选中的项目？(如果是段落，删除成功后播放将停止)",
+    if (!dialogs.confirm(tr(kTitle), tr("系统提示：您确定要删除选中的项目？(如果是段落，删除成功后播放将停止)"),
                          UserDialogs::EnterMeans::Cancel)) {
         playnum_Click();
         return;
@@ -94,8 +94,8 @@ void Form1::delpart_Click()
     }
     if (!nowtxt().contains(':')) return;
     if (captions.isEmpty()) {
-        dialogs.inform(kTitle, "系统提示：未删除任何数据，要删除选定的段落请先在右边段落列表单击想删除的"
-                               "时间点，按住CTRL再点可多选。");
+        dialogs.inform(tr(kTitle), tr("系统提示：未删除任何数据，要删除选定的段落请先在右边段落列表单击想删除的"
+                               "时间点，按住CTRL再点可多选。"));
         return;
     }
     QStringList records;
@@ -114,9 +114,9 @@ void Form1::delpart_Click()
 void Form1::alldelpart_Click()
 {
     pausenum_Click();
-    if (!dialogs.confirm(kTitle,
-                         "系统提示：您确定要删除全部的项目？(若删除的是段落，删除成功后播放将停止，"
-                         "请按播放键重新播放)",
+    if (!dialogs.confirm(tr(kTitle),
+                         tr("系统提示：您确定要删除全部的项目？(若删除的是段落，删除成功后播放将停止，"
+                         "请按播放键重新播放)"),
                          UserDialogs::EnterMeans::Cancel)) {
         playnum_Click();
         return;

@@ -157,5 +157,5 @@ void Form1::fhfdhghjhfds_Click()
 void Form1::fjdfsaf_Click()
 {
     FlashRL();
-    showMessage("已刷新列表");
+    showMessage(tr("已刷新列表"));
 }

@@ -22,14 +22,14 @@ void Form1::restoreAnnotation(const std::optional<QByteArray>& bytes, bool undoi
 {
     const QString path = annotationPathFor(nowplayfile);
     if (!ismv || !nowtxtWritable || !bytes || history.path() != path) {
-        showMessage(undoing ? "没有可以撤销的段落修改" : "没有可以重做的段落修改");
+        showMessage(undoing ? tr("没有可以撤销的段落修改") : tr("没有可以重做的段落修改"));
         return;
     }
     if (readAnnotationFile(path).stamp.hash != nowtxtStamp.hash) {
         dialogs.inform(
-            "系统提示 ...",
-            QString("系统提示：段落文件已被其他程序修改，为了不覆盖它的修改，本次没有%1：")
-                    .arg(undoing ? "撤销" : "重做")
+            tr("系统提示 ..."),
+            tr("系统提示：段落文件已被其他程序修改，为了不覆盖它的修改，本次没有%1：")
+                    .arg(undoing ? tr("撤销") : tr("重做"))
                 + path);
         return;
     }
@@ -37,7 +37,7 @@ void Form1::restoreAnnotation(const std::optional<QByteArray>& bytes, bool undoi
     undoing ? history.undone() : history.redone();
     // Read back as Play reads it, so stamp, records and a due backup all follow the file.
     adoptAnnotationFile(readAnnotationFile(path));
-    showMessage(undoing ? "已撤销上一次段落修改" : "已重做段落修改");
+    showMessage(undoing ? tr("已撤销上一次段落修改") : tr("已重做段落修改"));
     // A stopped tutorial stays as Stop left it; its records show when it plays again.
     if (!isplaying) {
         allcline = -1;

@@ -1,5 +1,7 @@
 #include "segments/repeat_count.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kEndlessCounterWrap = 4800;
@@ -14,7 +16,7 @@ int nextPlay(int played, int count)
 
 QString counterCaption(int play, int joinedPlay, std::optional<int> ladderPercent)
 {
-    QString caption = joinedPlay > 0 ? "合" + QString::number(joinedPlay) : QString::number(play);
+    QString caption = joinedPlay > 0 ? QCoreApplication::translate("RepeatCount", "合%1").arg(joinedPlay) : QString::number(play);
     if (ladderPercent) caption += " · " + QString::number(*ladderPercent) + "%";
     return caption;
 }

@@ -1,5 +1,6 @@
 #include "segments/value_editor.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,14 +15,14 @@
 Form2::Form2(int row, const QString& caption, UserDialogs& userDialogs, QWidget* parent)
     : QDialog(parent), dialogs(userDialogs)
 {
-    setWindowTitle("编辑数据...");
+    setWindowTitle(QCoreApplication::translate("ValueEditor", "编辑数据..."));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    Label1 = new QLabel("时间点：", this);
+    Label1 = new QLabel(QCoreApplication::translate("ValueEditor", "时间点："), this);
     Text1 = new QLineEdit(caption.section('/', 1, 1), this);
     Text1->setToolTip(QString::number(row));
-    Label2 = new QLabel("(秒)", this);
-    Command2 = new QPushButton("提交", this);
-    Command1 = new QPushButton("取消", this);
+    Label2 = new QLabel(QCoreApplication::translate("ValueEditor", "(秒)"), this);
+    Command2 = new QPushButton(QCoreApplication::translate("ValueEditor", "提交"), this);
+    Command1 = new QPushButton(QCoreApplication::translate("ValueEditor", "取消"), this);
     // Enter in the text submits, as the learner expects of the first button.
     Command2->setDefault(true);
     Command1->setAutoDefault(false);
@@ -55,7 +56,7 @@ void Form2::Command2_Click()
 {
     const std::optional<double> value = editorValue(Text1->text());
     if (!value) {
-        dialogs.inform("出现错误 ...", "系统提示：只能输入数字和小数点！");
+        dialogs.inform(QCoreApplication::translate("ValueEditor", "出现错误 ..."), QCoreApplication::translate("ValueEditor", "系统提示：只能输入数字和小数点！"));
         return;
     }
     emit valueSubmitted(Text1->toolTip().toInt(), *value);

@@ -31,7 +31,7 @@ TEST(PracticeTools, EachChoiceHasItsLabelEchoAndStoredText)
          {"off", "2", "3", "4", "all"}},
     };
     for (const Case& c : cases) {
-        const QString name = QStringView(practiceToolRow(c.tool).label).toString();
+        const QString name = QString::fromUtf8(practiceToolRow(c.tool).label);
         ASSERT_EQ(choiceCount(c.tool), c.labels.size()) << name.toStdString();
         for (int choice = 0; choice < choiceCount(c.tool); ++choice) {
             EXPECT_EQ(choiceLabel(c.tool, choice), c.labels[choice]);

@@ -14,7 +14,7 @@ void Form1::startTool(const QString& fileName, ToolWindow window)
 
 void Form1::sdfasdffs_Click()
 {
-    showMessage("内存释放程序已在后台执行");
+    showMessage(tr("内存释放程序已在后台执行"));
     startTool("trimram.bat", ToolWindow::Hidden);
 }
 
@@ -29,11 +29,11 @@ void Form1::sxsdfsd_Click()
 void Form1::confirmThenLeave(const QString& question, const QString& action, const QString& message,
                              const QString& fileName)
 {
-    if (!dialogs.confirm("系统提示 ...", question, UserDialogs::EnterMeans::Cancel)) return;
+    if (!dialogs.confirm(tr("系统提示 ..."), question, UserDialogs::EnterMeans::Cancel)) return;
     PowerCountdown waiting(action, countdownStep, this);
     dialogs.runModal(waiting);
     if (waiting.result() != QDialog::Accepted) {
-        showMessage("已取消" + action);
+        showMessage(tr("已取消") + action);
         return;
     }
     keepWhereLearnerIs(false);
@@ -45,18 +45,18 @@ void Form1::confirmThenLeave(const QString& question, const QString& action, con
 
 void Form1::efgdssd_Click()
 {
-    confirmThenLeave("系统提示：您确定要重新启动电脑？", "重启电脑", "您的系统几秒后就要重启了",
+    confirmThenLeave(tr("系统提示：您确定要重新启动电脑？"), tr("重启电脑"), tr("您的系统几秒后就要重启了"),
                      "rebootnow.exe");
 }
 
 void Form1::sdfsdfsf_Click()
 {
-    confirmThenLeave("系统提示：您确定要关闭电脑？", "关闭电脑", "几秒后您的系统就要关闭了",
+    confirmThenLeave(tr("系统提示：您确定要关闭电脑？"), tr("关闭电脑"), tr("几秒后您的系统就要关闭了"),
                      "poweroffnow.exe");
 }
 
 void Form1::fgsdfaf_Click()
 {
     startTool("trayflip.exe", ToolWindow::Shown);
-    showMessage("光驱弹出/恢复");
+    showMessage(tr("光驱弹出/恢复"));
 }

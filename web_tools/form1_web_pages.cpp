@@ -8,13 +8,13 @@
 void Form1::checknew_Click()
 {
     shell.openWebPage(webPage(versionCheckAddress(SoftVer1)));
-    showMessage("如果网上有更新的版本，打开的网页会跳出升级提示，无提示不用升级。");
+    showMessage(tr("如果网上有更新的版本，打开的网页会跳出升级提示，无提示不用升级。"));
 }
 
 void Form1::dghdffsadsf_Click()
 {
     shell.openWebPage(webPage(newTutorialsAddress(SoftVer1)));
-    showMessage("提示：不定期会出新的视频教程，安装方法请参考说明。");
+    showMessage(tr("提示：不定期会出新的视频教程，安装方法请参考说明。"));
 }
 
 void Form1::hfdgasdf_Click()

@@ -1,19 +1,20 @@
 #include "web_tools/power_countdown.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
 QString countdownText(const QString& action, int seconds)
 {
-    return QString("将在 %1 秒后%2（按任意键取消）").arg(seconds).arg(action);
+    return QCoreApplication::translate("PowerCountdown", "将在 %1 秒后%2（按任意键取消）").arg(seconds).arg(action);
 }
 
 PowerCountdown::PowerCountdown(const QString& action, std::chrono::milliseconds step,
                                QWidget* parent)
     : QDialog(parent), action_(action)
 {
-    setWindowTitle("系统提示 ...");
+    setWindowTitle(QCoreApplication::translate("PowerCountdown", "系统提示 ..."));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     text_ = new QLabel(countdownText(action_, left_), this);
     QFont font = text_->font();

@@ -1,5 +1,6 @@
 #include "web_tools/screen_saver_inhibitor.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -49,7 +50,7 @@ void ScreenSaverInhibitor::next()
 {
     if (pending_ || !bus_.isConnected()) return;
     if (wanted_ && !cookie_ && !refused_) {
-        call("Inhibit", {QStringLiteral("KestrumMovrepet"), QStringLiteral("正在播放视频")});
+        call("Inhibit", {QStringLiteral("KestrumMovrepet"), QCoreApplication::translate("ScreenSaver", "正在播放视频")});
         pendingInhibit_ = true;
     } else if (!wanted_ && cookie_) {
         call("UnInhibit", {*std::exchange(cookie_, std::nullopt)});
