@@ -7,6 +7,7 @@
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "app/twips.h"
+#include "messages/steady_panel.h"
 #include "messages/tip_fitting.h"
 #include "messages/tips.h"
 #include "web_tools/site_address.h"
@@ -19,7 +20,7 @@ void Form1::buildStatusBar()
     sbr1Msg1 = new QLabel("Kestrum SOFT");
     sbr1Msg1->setMinimumWidth(twipsToPixels(2800));
     sbr1Msg2 = new QLabel(siteIdleText());
-    StatusBar1->addPermanentWidget(sbr1Msg1);
+    StatusBar1->addPermanentWidget(new SteadyPanel(sbr1Msg1));
     StatusBar1->addPermanentWidget(sbr1Msg2, 1);
     setStatusBar(StatusBar1);
 }

@@ -1,6 +1,8 @@
 #include "form1_fixture.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QStatusBar>
 
 #include "app/click_label.h"
 #include "app/twips.h"
@@ -91,6 +93,63 @@ TEST_F(LayoutTest, TogglingTheBannerTwiceReturnsEveryTop)
     for (ClickLabel* row : w.leftlist) after << row->y();
     EXPECT_EQ(after, before);
     EXPECT_EQ(w.WindowsMediaPlayer1->geometry(), twipsRect(40, 2060, 8715, 6525));
+}
+
+// Counts the layouts a widget is asked for.
+struct LayoutRequests : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest) ++count;
+        return false;
+    }
+};
+
+// The status-bar label showing `text`.
+QLabel* panelShowing(Form1& w, const QString& text)
+{
+    for (QLabel* label : w.StatusBar1->findChildren<QLabel*>())
+        if (label->text() == text) return label;
+    return nullptr;
+}
+
+// The position changes ten times a second: the status bar is laid out (and all of it repainted)
+// only when its text needs another width, and a text too long for the panel still shows whole.
+TEST_F(LayoutTest, ThePositionPanelWidensOnlyWhenItsTextNeedsIt)
+{
+    Form1& w = shown();
+    // The label's request reaches the panel, and the panel's the status bar, one turn later.
+    const auto settle = [] {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    w.setPositionText("0:12.345 / 0:40");
+    settle();
+    QLabel* position = panelShowing(w, "0:12.345 / 0:40");
+    QLabel* message = panelShowing(w, w.panelText("sbr1Msg2"));
+    ASSERT_TRUE(position && message);
+    EXPECT_EQ(position->width(), twipsToPixels(2800));
+    const int messageWidth = message->width();
+    LayoutRequests requests;
+    w.StatusBar1->installEventFilter(&requests);
+    for (const char* text : {"0:12.445 / 0:40", "0:12.545 / 0:40", "0:12.645 / 0:40"}) {
+        w.setPositionText(text);
+        settle();
+    }
+    EXPECT_EQ(requests.count, 0);
+
+    const QString wide = QString("0:12.745 / 0:40 ").repeated(4);
+    w.setPositionText(wide);
+    settle();
+    EXPECT_GT(requests.count, 0);
+    EXPECT_GE(position->width(), position->fontMetrics().horizontalAdvance(wide));
+    EXPECT_LT(message->width(), messageWidth);
+    EXPECT_EQ(position->height(), position->parentWidget()->height());
+
+    w.setPositionText("Kestrum SOFT");
+    settle();
+    EXPECT_EQ(position->width(), twipsToPixels(2800));
+    EXPECT_EQ(message->width(), messageWidth);
 }
 
 } // namespace
