@@ -330,6 +330,10 @@ void MpvPlayer::onEofReached(bool reached)
 // Every drop of the count is a jump back mpv has made.
 void MpvPlayer::onLoopCount(int64_t jumpsLeft)
 {
+    if (!loop_->countSeen) {
+        loop_->countSeen = jumpsLeft == loop_->jumpsLeft;
+        return;
+    }
     const int64_t jumps = loop_->jumpsLeft - jumpsLeft;
     loop_->jumpsLeft = jumpsLeft;
     if (jumps > 0 && !handOverToStandby()) {
@@ -366,9 +370,10 @@ void MpvPlayer::armLoop()
     mpv_set_property_async(mpv_, 0, "ab-loop-count", MPV_FORMAT_INT64, &count);
     setDouble("ab-loop-a", loop_->start);
     setDouble("ab-loop-b", loop_->end);
-    // A fresh observation starts from the count just written, so no value reported for an
+    // A fresh observation, counted from the count just written, so no value reported for an
     // earlier loop can pass for a jump of this one.
     loop_->observation = ++lastObservation_;
+    loop_->countSeen = false;
     mpv_observe_property(mpv_, loop_->observation, loopCounter_, MPV_FORMAT_INT64);
 }
 
@@ -434,11 +439,12 @@ bool MpvPlayer::handOverToStandby()
     mpv_unobserve_property(finished, loop_->observation);
     setStringOn(finished, "ab-loop-a", "no");
     setStringOn(finished, "ab-loop-b", "no");
+    // Its first frame is on the screen before it runs on from it.
+    if (widget_) widget_->swapStandby();
     const SeamlessStandby::Taken taken =
         standby_.takeOver(finished, entryId_, file, loop_->start, nextReply_);
     mpv_ = taken.mpv;
     entryId_ = startedId_ = taken.entryId;
-    if (widget_) widget_->swapStandby();
     position_ = {loop_->start, wallSeconds()};
     positionKnown_ = true;
     jumpedFrom_.reset();

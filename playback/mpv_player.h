@@ -108,6 +108,9 @@ private:
         double end;
         int64_t jumpsLeft;
         uint64_t observation;  // reply id of this loop's count; older ids are stale
+        // mpv has reported the count just written. Until then a report may be the handle's
+        // count from before (its earlier turn in a seamless repeat), which is no jump.
+        bool countSeen = false;
     };
 
     static void onWakeup(void* player);

@@ -67,12 +67,19 @@ void VideoSurface::setStandby(mpv_handle* standby)
     redraw();  // its render context is made with the next draw, where GL is at hand
 }
 
+// The standby's frame goes on the screen now, while its mpv is still paused on it: once it
+// runs, mpv takes that frame as shown and hands over the next one.
 void VideoSurface::swapStandby()
 {
     if (!standby_.render) return;
+    if (presentTimer_.isActive()) {
+        presentTimer_.stop();
+        drawAgain_ = false;
+        present();
+    }
     std::swap(main_, standby_);
     watchUpdates();
-    redraw();
+    drawFrame();
 }
 
 void VideoSurface::setShowingVideo(bool showing)

@@ -47,9 +47,9 @@ public:
     void holdPicture(bool hold);
 
     // A second mpv that waits to take over the picture (a seamless repeat). Its frames are
-    // drawn off the screen, so it never waits for them, until swapStandby() puts it on the
-    // screen from the next draw on and makes the other one the standby. Null drops it; the
-    // player does so before destroying it.
+    // drawn off the screen, so it never waits for them, until swapStandby() draws its frame on
+    // the screen at once and makes the other one the standby; the player lets it run only
+    // then. Null drops it; the player does so before destroying it.
     void setStandby(mpv_handle* standby);
     bool hasStandbyRenderContext() const { return standby_.render != nullptr; }
     void swapStandby();

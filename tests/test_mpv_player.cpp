@@ -306,8 +306,9 @@ double mpvTimePos(mpv_handle* mpv)
 
 // Seamless, the second mpv waits on the first frame and takes over at each end, on clips whose
 // keyframes are 0.4 s (WMV), 1 s and 10 s apart: the handle that plays changes at every jump,
-// the position read is the media's own time throughout, no jump is missed or doubled, and
-// after the last the video plays on past the end.
+// each jump comes at the end of a pass that played to its end, never at the start of one (a
+// handle's count from its earlier turn once passed for a jump), the position read is the
+// media's own time throughout, and after the last jump the video plays on past the end.
 TEST_F(MpvPlayerTest, SeamlessLoopHandsOverAtEachEndAndReadsTheMediasTime)
 {
     struct Case {
@@ -315,6 +316,7 @@ TEST_F(MpvPlayerTest, SeamlessLoopHandsOverAtEachEndAndReadsTheMediasTime)
         double start;
         double end;
     };
+    constexpr int kJumps = 5;
     for (const Case& c : {Case{"video.wmv", 1.0, 1.8}, Case{"clip.mp4", 3.2, 4.2},
                           Case{"keyframes10s.mp4", 8.2, 9.2}}) {
         SCOPED_TRACE(c.clip);
@@ -322,19 +324,22 @@ TEST_F(MpvPlayerTest, SeamlessLoopHandsOverAtEachEndAndReadsTheMediasTime)
         seamless.setSeamlessLoop(true);
         seamless.setUrl(clip(c.clip));
         seamless.setCurrentPosition(c.start - 0.8);
-        seamless.setLoopSegment(c.start, c.end, 3);
+        seamless.setLoopSegment(c.start, c.end, kJumps);
         LoopWatch watch(seamless);
-        for (int jump = 1; jump <= 3; ++jump) {
+        for (int jump = 1; jump <= kJumps; ++jump) {
             mpv_handle* played = seamless.handle();
-            ASSERT_TRUE(watch.until([&] { return watch.jumps == jump; }));
+            ASSERT_TRUE(watch.until([&] { return watch.jumps >= jump; }));
+            EXPECT_EQ(watch.jumps, jump);
             EXPECT_NE(seamless.handle(), played) << jump;
+            EXPECT_GT(watch.highest, c.end - 0.2) << jump;
             EXPECT_LT(watch.highest, c.end) << jump;
             EXPECT_NEAR(watch.atLastJump, c.start, 0.05) << jump;
+            watch.highest = 0;
             ASSERT_TRUE(waitUntil([&] { return seamless.currentPosition() > c.start + 0.3; }));
             EXPECT_NEAR(seamless.currentPosition(), mpvTimePos(seamless.handle()), 0.15) << jump;
         }
         EXPECT_TRUE(watch.until([&] { return seamless.currentPosition() > c.end + 0.3; }));
-        EXPECT_EQ(watch.jumps, 3);
+        EXPECT_EQ(watch.jumps, kJumps);
     }
 }
 
