@@ -215,6 +215,7 @@ public:
     QAction* countin = nullptr;       // the count-in before each repeat
     QAction* speedladder = nullptr;   // the speed ladder
     QAction* buildup = nullptr;       // build-up practice
+    QAction* seamlessrepeat = nullptr;  // the seamless jump back of a repeat
     QAction* qreadme = nullptr;       // arrow-command help
     QAction* readmetxt = nullptr;     // the user guide on the web site
     QAction* forsoftn = nullptr;      // about the program
@@ -369,10 +370,13 @@ public:
     // 0 while the current segment plays on its own; from 1, the play of the joined stretch
     // ending with it (build-up practice).
     int joinedPlay = 0;
+    // Each repeat's jump back is seamless (a second decoder); off for a weak machine.
+    bool seamlessRepeat = true;
     void mirrorview_Click();
     void countin_Click();
     void speedladder_Click();
     void buildup_Click();
+    void seamlessrepeat_Click();
     void countInTimer_Timer();
     bool countInRunning() const { return countInLength > 0; }
     // Ends a running count-in; with `resume`, playback goes on from the pass's first frame.

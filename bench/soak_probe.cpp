@@ -9,6 +9,8 @@
 // in the middle of every pass. Resident memory is read at the 100th and the last jump. A line
 // every 100 jumps, then the summary line:
 //   soak: loops=<n> missed=<n> doubled=<n> counter_drift=<largest> rss_growth_kib=<100th..last>
+//         handovers=<n>
+// where handovers counts the jumps the seamless repeat's second decoder took over (无缝复读).
 #include <QApplication>
 #include <QTimer>
 
@@ -101,7 +103,13 @@ int main(int argc, char* argv[])
     QTimer poll;
     poll.setTimerType(Qt::PreciseTimer);
     bool looping = false;
+    mpv_handle* playing = player.handle();
+    int handovers = 0;
     QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (player.handle() != playing) {
+            playing = player.handle();
+            ++handovers;
+        }
         if (!looping) {
             if (window.SongLen <= 0) return;
             looping = true;
@@ -111,8 +119,9 @@ int main(int argc, char* argv[])
         }
         if (!watch.read(player.currentPosition(), window.replayok, loops)) return;
         poll.stop();
-        std::printf("soak: loops=%d missed=%d doubled=%d counter_drift=%d rss_growth_kib=%ld\n", watch.jumps,
-                    watch.missed, watch.doubled, watch.counterDrift, residentKib() - watch.rssAt100);
+        std::printf("soak: loops=%d missed=%d doubled=%d counter_drift=%d rss_growth_kib=%ld handovers=%d\n",
+                    watch.jumps, watch.missed, watch.doubled, watch.counterDrift,
+                    residentKib() - watch.rssAt100, handovers);
         app.quit();
     });
     poll.start(1);

@@ -47,7 +47,19 @@ foreach(container mp4 ts)
     VERBATIM)
 endforeach()
 
+# H.264 with a keyframe only every 10 s, as downloaded tutorials often have: every exact seek
+# decodes seconds of video first.
+add_custom_command(
+  OUTPUT ${TEST_CLIP_DIR}/keyframes10s.mp4
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TEST_CLIP_DIR}
+  COMMAND ${ffmpeg}
+    -f lavfi -i testsrc=size=320x240:rate=30:duration=12
+    -f lavfi -i sine=frequency=440:duration=12
+    -c:v libx264 -preset veryfast -g 300 -keyint_min 300 -sc_threshold 0 -pix_fmt yuv420p
+    -c:a aac -shortest ${TEST_CLIP_DIR}/keyframes10s.mp4
+  VERBATIM)
+
 add_custom_target(test_clips DEPENDS
-  ${TEST_CLIP_DIR}/clip.mp4 ${TEST_CLIP_DIR}/clip.ts
+  ${TEST_CLIP_DIR}/clip.mp4 ${TEST_CLIP_DIR}/clip.ts ${TEST_CLIP_DIR}/keyframes10s.mp4
   ${TEST_CLIP_DIR}/video.wmv ${TEST_CLIP_DIR}/audio.wma ${TEST_CLIP_DIR}/truncated.wmv
   ${TEST_CLIP_DIR}/empty.wmv ${TEST_CLIP_DIR}/text.wmv)

@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -22,8 +21,6 @@ namespace {
 // program expects. *refused names the first that did not.
 mpv_handle* createMpv(bool headless, QString* refused)
 {
-    // libmpv refuses to start under a locale whose decimal point is not ".".
-    std::setlocale(LC_NUMERIC, "C");
     // The adapter speaks client API 2.0; an older library cannot serve it.
     if (clientApiTooOld(mpv_client_api_version()))
         return nullptr;
@@ -115,13 +112,21 @@ bool flagOf(const mpv_event_property& property)
     return property.format == MPV_FORMAT_FLAG && *static_cast<const int*>(property.data) != 0;
 }
 
+void setDoubleOn(mpv_handle* mpv, const char* name, double value)
+{
+    if (mpv) mpv_set_property_async(mpv, 0, name, MPV_FORMAT_DOUBLE, &value);
+}
+
+void setStringOn(mpv_handle* mpv, const char* name, const char* value)
+{
+    if (mpv) mpv_set_property_async(mpv, 0, name, MPV_FORMAT_STRING, &value);
+}
+
 } // namespace
 
-MpvPlayer::MpvPlayer(bool headless, QObject* parent) : MediaPlayer(parent), headless_(headless)
+// The same ids on both handles of a seamless repeat: whichever plays, its reports read alike.
+void MpvPlayer::observeProperties(mpv_handle* mpv)
 {
-    mpv_ = createMpv(headless, &refusedOption_);
-    if (!mpv_)
-        return;
     const struct {
         Observed id;
         const char* name;
@@ -133,7 +138,17 @@ MpvPlayer::MpvPlayer(bool headless, QObject* parent) : MediaPlayer(parent), head
         {Fps, "container-fps", MPV_FORMAT_DOUBLE},
     };
     for (const auto& [id, name, format] : observed)
-        mpv_observe_property(mpv_, id, name, format);
+        mpv_observe_property(mpv, id, name, format);
+}
+
+MpvPlayer::MpvPlayer(bool headless, QObject* parent) : MediaPlayer(parent), headless_(headless)
+{
+    // libmpv refuses to start under a locale whose decimal point is not ".".
+    std::setlocale(LC_NUMERIC, "C");
+    mpv_ = createMpv(headless, &refusedOption_);
+    if (!mpv_)
+        return;
+    observeProperties(mpv_);
     // Asked once here, before anything plays: the core is idle and answers at once.
     // mpv 0.35 counts the loops down in ab-loop-count itself; later versions leave that alone
     // and count in remaining-ab-loops.
@@ -149,15 +164,18 @@ MpvPlayer::MpvPlayer(bool headless, QObject* parent) : MediaPlayer(parent), head
 
 MpvPlayer::~MpvPlayer()
 {
-    if (mpv_)
-        mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
+    if (standbyMaker_.joinable()) standbyMaker_.join();
+    mpv_handle* standby = standby_.release();
+    if (!standby) standby = madeStandby_.exchange(nullptr);
+    for (mpv_handle* mpv : {mpv_, standby})
+        if (mpv) mpv_set_wakeup_callback(mpv, nullptr, nullptr);
     if (widget_) {
         widget_->detachPlayer();
         if (!widget_->parent())
             delete widget_.data();
     }
-    if (mpv_)
-        mpv_terminate_destroy(mpv_);
+    for (mpv_handle* mpv : {mpv_, standby})
+        if (mpv) mpv_terminate_destroy(mpv);
 }
 
 // Called on one of mpv's threads: only post one drain to the GUI thread.
@@ -168,14 +186,21 @@ void MpvPlayer::onWakeup(void* player)
         QMetaObject::invokeMethod(self, [self] { self->drainEvents(); }, Qt::QueuedConnection);
 }
 
+// Each event goes to the role its handle has when it is read: a hand-over in the middle of a
+// drain makes the rest of the finished handle's events the standby's.
 void MpvPlayer::drainEvents()
 {
     drainQueued_ = false;
-    while (mpv_) {
-        const mpv_event* event = mpv_wait_event(mpv_, 0);
-        if (event->event_id == MPV_EVENT_NONE)
-            break;
-        handleEvent(*event);
+    for (mpv_handle* mpv : {mpv_, standby_.handle()}) {
+        while (mpv) {
+            const mpv_event* event = mpv_wait_event(mpv, 0);
+            if (event->event_id == MPV_EVENT_NONE)
+                break;
+            if (mpv == mpv_)
+                handleEvent(*event);
+            else if (mpv == standby_.handle())
+                standby_.handleEvent(*event);
+        }
     }
 }
 
@@ -191,6 +216,7 @@ void MpvPlayer::handleEvent(const mpv_event& event)
             if (widget_) widget_->setShowingVideo(true);
             if (pendingSeek_)
                 seekTo(*std::exchange(pendingSeek_, std::nullopt));
+            prepareStandby();
         }
         break;
     case MPV_EVENT_END_FILE:
@@ -304,9 +330,13 @@ void MpvPlayer::onEofReached(bool reached)
 // Every drop of the count is a jump back mpv has made.
 void MpvPlayer::onLoopCount(int64_t jumpsLeft)
 {
+    if (!loop_->countSeen) {
+        loop_->countSeen = jumpsLeft == loop_->jumpsLeft;
+        return;
+    }
     const int64_t jumps = loop_->jumpsLeft - jumpsLeft;
     loop_->jumpsLeft = jumpsLeft;
-    if (jumps > 0) {
+    if (jumps > 0 && !handOverToStandby()) {
         // mpv has gone back to the start; its reports of the new pass may come a little later.
         if (position_.position > loop_->start) jumpedFrom_ = position_.position;
         position_ = {loop_->start, wallSeconds()};
@@ -325,17 +355,102 @@ void MpvPlayer::setLoopSegment(double start, double end, int jumps)
         return;
     if (loop_)
         mpv_unobserve_property(mpv_, loop_->observation);
+    loop_ = Loop{start, end, jumps, 0};
+    armLoop();
+    prepareStandby();
+}
+
+// Hands mpv the loop with its jumps left.
+void MpvPlayer::armLoop()
+{
     // The count goes first: mpv decides whether the position is inside the loop when a point
     // changes, and a count of 0 at that moment would leave the loop off until the next seek.
     // mpv carries out one client's requests in the order they were made.
-    int64_t count = jumps;
+    int64_t count = loop_->jumpsLeft;
     mpv_set_property_async(mpv_, 0, "ab-loop-count", MPV_FORMAT_INT64, &count);
-    setDouble("ab-loop-a", start);
-    setDouble("ab-loop-b", end);
-    // A fresh observation starts from the count just written, so no value reported for an
+    setDouble("ab-loop-a", loop_->start);
+    setDouble("ab-loop-b", loop_->end);
+    // A fresh observation, counted from the count just written, so no value reported for an
     // earlier loop can pass for a jump of this one.
-    loop_ = Loop{start, end, count, ++lastObservation_};
+    loop_->observation = ++lastObservation_;
+    loop_->countSeen = false;
     mpv_observe_property(mpv_, loop_->observation, loopCounter_, MPV_FORMAT_INT64);
+}
+
+void MpvPlayer::setSeamlessLoop(bool on)
+{
+    seamless_ = on;
+    if (on)
+        prepareStandby();
+    else
+        standby_.closeItem(nextReply_);
+}
+
+// The standby waits on the first frame of the loop while one plays.
+void MpvPlayer::prepareStandby()
+{
+    if (!seamless_ || !loop_ || loop_->jumpsLeft < 1 || load_ != Load::Loaded || paused_) return;
+    if (!standby_.handle()) {
+        makeStandby();
+        return;
+    }
+    if (!headless_ && !(widget_ && widget_->hasStandbyRenderContext())) return;
+    standby_.goTo(mpvTarget(url()), loop_->start, nextReply_);
+}
+
+// Made off the GUI thread: setting mpv's options up waits for its core.
+void MpvPlayer::makeStandby()
+{
+    if (makingStandby_) return;
+    makingStandby_ = true;
+    standbyMaker_ = std::thread([this] {
+        QString refused;
+        madeStandby_ = createMpv(headless_, &refused);
+        QMetaObject::invokeMethod(this, [this] { adoptStandby(); }, Qt::QueuedConnection);
+    });
+}
+
+void MpvPlayer::adoptStandby()
+{
+    makingStandby_ = false;
+    standbyMaker_.join();
+    mpv_handle* made = madeStandby_.exchange(nullptr);
+    if (!made) return;
+    observeProperties(made);
+    standby_.adopt(made);
+    // It plays as the other one does, whichever of them plays.
+    setDoubleOn(made, "speed", speed_);
+    setDoubleOn(made, "volume", volume_);
+    setStringOn(made, "video-rotate", mirrored_ ? "180" : "0");
+    mpv_set_wakeup_callback(made, &MpvPlayer::onWakeup, this);
+    if (widget_ && !headless_) widget_->setStandby(made);
+    prepareStandby();
+}
+
+// At the end of a pass, the standby runs on from the loop's first frame, which it holds
+// decoded, and its sound with it; the handle that played the pass becomes the standby.
+bool MpvPlayer::handOverToStandby()
+{
+    if (!seamless_ || paused_ || isSeeking() || stepping_ || turning_ || load_ != Load::Loaded)
+        return false;
+    const QString file = mpvTarget(url());
+    if (!standby_.readyAt(file, loop_->start)) return false;
+    mpv_handle* finished = mpv_;
+    mpv_unobserve_property(finished, loop_->observation);
+    setStringOn(finished, "ab-loop-a", "no");
+    setStringOn(finished, "ab-loop-b", "no");
+    // Its first frame is on the screen before it runs on from it.
+    if (widget_) widget_->swapStandby();
+    const SeamlessStandby::Taken taken =
+        standby_.takeOver(finished, entryId_, file, loop_->start, nextReply_);
+    mpv_ = taken.mpv;
+    entryId_ = startedId_ = taken.entryId;
+    position_ = {loop_->start, wallSeconds()};
+    positionKnown_ = true;
+    jumpedFrom_.reset();
+    eofReached_ = endReported_ = false;
+    if (loop_->jumpsLeft > 0) armLoop();
+    return true;
 }
 
 void MpvPlayer::clearLoopSegment()
@@ -387,16 +502,19 @@ void MpvPlayer::play()
     if (load_ == Load::Loaded && !seekTarget_ && eofReached_)
         seekTo(0);
     setPaused(false);
+    prepareStandby();
 }
 
 void MpvPlayer::pause()
 {
     setPaused(true);
+    standby_.closeItem(nextReply_);
 }
 
 void MpvPlayer::stop()
 {
     setPaused(true);
+    standby_.closeItem(nextReply_);
     if (load_ == Load::Loaded)
         seekTo(0);
     pendingSeek_.reset();
@@ -494,6 +612,7 @@ void MpvPlayer::setRate(double rate)
     position_ = {reportedPosition(), wallSeconds()};
     speed_ = std::clamp(rate, 0.01, 100.0);
     setDouble("speed", speed_);
+    setDoubleOn(standby_.handle(), "speed", speed_);
 }
 
 double MpvPlayer::rate() const
@@ -510,6 +629,7 @@ void MpvPlayer::setVolume(int volume)
 {
     volume_ = std::clamp(volume, 0, 100);
     setDouble("volume", volume_);
+    setDoubleOn(standby_.handle(), "volume", volume_);
 }
 
 void MpvPlayer::setAutoStart(bool on)
@@ -531,6 +651,9 @@ void MpvPlayer::setMirrored(bool on)
         return;
     mirrored_ = on;
     setString("video-rotate", on ? "180" : "0");
+    // The standby's frame is decoded again, turned, before it can take over.
+    setStringOn(standby_.handle(), "video-rotate", on ? "180" : "0");
+    standby_.refresh(nextReply_);
     if (load_ != Load::Loaded) {
         showTurn();  // the item's first frame comes turned
         return;
@@ -572,6 +695,9 @@ QWidget* MpvPlayer::videoWidget()
             if (std::exchange(waitingForRenderer_, false))
                 openCurrentItem();
         });
+        connect(widget_, &MpvVideoWidget::standbyRenderContextReady, this,
+                &MpvPlayer::prepareStandby);
+        if (!headless_) widget_->setStandby(standby_.handle());
     }
     return widget_;
 }
@@ -584,6 +710,7 @@ void MpvPlayer::setOverlay(const VideoOverlay& overlay)
 void MpvPlayer::loadItem(int index, bool start)
 {
     clearLoopSegment();
+    standby_.closeItem(nextReply_);
     current_ = index;
     pendingSeek_.reset();
     seekTarget_.reset();
@@ -626,6 +753,7 @@ bool MpvPlayer::rendererMissing() const
 void MpvPlayer::unload()
 {
     clearLoopSegment();
+    standby_.closeItem(nextReply_);
     command({QStringLiteral("stop")});
     load_ = Load::None;
     if (widget_) widget_->setShowingVideo(false);
@@ -649,17 +777,8 @@ void MpvPlayer::seekTo(double seconds)
 // Sent without waiting; the reply arrives as an event with the id returned here (0: not sent).
 uint64_t MpvPlayer::command(const QStringList& args)
 {
-    if (!mpv_)
-        return 0;
-    QByteArrayList utf8;
-    for (const QString& arg : args)
-        utf8.append(arg.toUtf8());
-    std::vector<const char*> argv;
-    for (const QByteArray& arg : utf8)
-        argv.push_back(arg.constData());
-    argv.push_back(nullptr);
     const uint64_t reply = ++nextReply_;
-    return mpv_command_async(mpv_, reply, argv.data()) < 0 ? 0 : reply;
+    return sendMpvCommand(mpv_, reply, args) ? reply : 0;
 }
 
 // Taken as done at once: the position stops (or runs on) from here, as mpv will.
@@ -674,12 +793,10 @@ void MpvPlayer::setPaused(bool paused)
 
 void MpvPlayer::setDouble(const char* name, double value)
 {
-    if (mpv_)
-        mpv_set_property_async(mpv_, 0, name, MPV_FORMAT_DOUBLE, &value);
+    setDoubleOn(mpv_, name, value);
 }
 
 void MpvPlayer::setString(const char* name, const char* value)
 {
-    if (mpv_)
-        mpv_set_property_async(mpv_, 0, name, MPV_FORMAT_STRING, &value);
+    setStringOn(mpv_, name, value);
 }

@@ -2,6 +2,7 @@
 
 #include "playback/media_player.h"
 #include "playback/mpv_position.h"
+#include "playback/seamless_standby.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <thread>
 
 struct mpv_event;
 struct mpv_handle;
@@ -59,6 +61,11 @@ public:
     // never shown. Each jump is seen as mpv counting the loop down.
     void setLoopSegment(double start, double end, int jumps) override;
     void clearLoopSegment() override;
+    // A second mpv, made on a thread of its own when first needed, waits paused on the loop's
+    // first frame and takes over at the end of the pass, while the one that played goes back
+    // to the start in the background and waits in turn. Where the standby is not ready in
+    // time, mpv's own loop jumps back. Paused, stopped or off, the standby closes its file.
+    void setSeamlessLoop(bool on) override;
 
     bool canPlayAtRate(double rate) const override;
     void setRate(double rate) override;
@@ -101,9 +108,13 @@ private:
         double end;
         int64_t jumpsLeft;
         uint64_t observation;  // reply id of this loop's count; older ids are stale
+        // mpv has reported the count just written. Until then a report may be the handle's
+        // count from before (its earlier turn in a seamless repeat), which is no jump.
+        bool countSeen = false;
     };
 
     static void onWakeup(void* player);
+    static void observeProperties(mpv_handle* mpv);
     void drainEvents();
     void handleEvent(const mpv_event& event);
     void onEofReached(bool reached);
@@ -113,6 +124,11 @@ private:
     void onCommandReply(uint64_t reply, int error, const struct mpv_node& result);
     void showTurn();
     void endTurn();
+    void armLoop();
+    void prepareStandby();
+    void makeStandby();
+    void adoptStandby();
+    bool handOverToStandby();
     double reportedPosition() const;
     double positionLimit() const;
     void loadItem(int index, bool start);
@@ -160,6 +176,11 @@ private:
     std::optional<Loop> loop_;
     uint64_t lastObservation_ = kLoopObservations;
     const char* loopCounter_ = "ab-loop-count";
+    bool seamless_ = false;
+    SeamlessStandby standby_;
+    std::thread standbyMaker_;
+    std::atomic<mpv_handle*> madeStandby_{nullptr};
+    bool makingStandby_ = false;
 
     bool autoStart_ = true;
     bool fullScreen_ = false;

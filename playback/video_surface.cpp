@@ -2,6 +2,7 @@
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QOpenGLPaintDevice>
 #include <mpv/render_gl.h>
@@ -25,9 +26,9 @@ void onRenderUpdate(void* surface)
 
 } // namespace
 
-VideoSurface::VideoSurface(mpv_handle* mpv, Painter paintOver)
-    : mpv_(mpv), paintOver_(std::move(paintOver))
+VideoSurface::VideoSurface(mpv_handle* mpv, Painter paintOver) : paintOver_(std::move(paintOver))
 {
+    main_.mpv = mpv;
     setSurfaceType(QSurface::OpenGLSurface);
     // Clicks, drags and the focus pass through to the widget underneath.
     setFlags(flags() | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
@@ -44,13 +45,41 @@ VideoSurface::VideoSurface(mpv_handle* mpv, Painter paintOver)
 
 VideoSurface::~VideoSurface()
 {
-    releaseRenderContext();
+    presentTimer_.stop();
+    releaseRenderContext(standby_);
+    releaseRenderContext(main_);
 }
 
 void VideoSurface::detachPlayer()
 {
-    releaseRenderContext();
-    mpv_ = nullptr;
+    presentTimer_.stop();
+    drawAgain_ = false;
+    releaseRenderContext(standby_);
+    releaseRenderContext(main_);
+    main_.mpv = standby_.mpv = nullptr;
+}
+
+void VideoSurface::setStandby(mpv_handle* standby)
+{
+    if (standby == standby_.mpv) return;
+    releaseRenderContext(standby_);
+    standby_.mpv = standby;
+    redraw();  // its render context is made with the next draw, where GL is at hand
+}
+
+// The standby's frame goes on the screen now, while its mpv is still paused on it: once it
+// runs, mpv takes that frame as shown and hands over the next one.
+void VideoSurface::swapStandby()
+{
+    if (!standby_.render) return;
+    if (presentTimer_.isActive()) {
+        presentTimer_.stop();
+        drawAgain_ = false;
+        present();
+    }
+    std::swap(main_, standby_);
+    watchUpdates();
+    drawFrame();
 }
 
 void VideoSurface::setShowingVideo(bool showing)
@@ -97,47 +126,78 @@ void VideoSurface::exposeEvent(QExposeEvent*)
     if (isExposed()) drawFrame();
 }
 
-bool VideoSurface::makeCurrent()
+bool VideoSurface::makeCurrent(Renderer& renderer)
 {
-    if (!gl_) {
-        gl_ = new QOpenGLContext(this);
-        gl_->setFormat(requestedFormat());
-        if (!gl_->create()) return false;
+    if (!renderer.gl) {
+        renderer.gl = new QOpenGLContext(this);
+        renderer.gl->setFormat(requestedFormat());
+        if (!renderer.gl->create()) return false;
     }
-    return gl_->makeCurrent(this);
+    return renderer.gl->makeCurrent(this);
 }
 
-void VideoSurface::createRenderContext()
+// Made with its GL context current.
+bool VideoSurface::createRenderContext(Renderer& renderer)
 {
-    if (!mpv_ || render_) return;
+    if (!renderer.mpv || renderer.render) return false;
     mpv_opengl_init_params glInit{procAddress, nullptr};
     mpv_render_param params[] = {
         {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_OPENGL)},
         {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &glInit},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    if (mpv_render_context_create(&render_, mpv_, params) < 0) {
-        render_ = nullptr;
-        return;
+    if (mpv_render_context_create(&renderer.render, renderer.mpv, params) < 0) {
+        renderer.render = nullptr;
+        return false;
     }
-    mpv_render_context_set_update_callback(render_, onRenderUpdate, this);
-    emit renderContextReady();
+    watchUpdates();
+    return true;
 }
 
-void VideoSurface::releaseRenderContext()
+void VideoSurface::watchUpdates()
 {
-    presentTimer_.stop();
-    drawAgain_ = false;
-    if (!render_) return;
+    if (main_.render) mpv_render_context_set_update_callback(main_.render, onRenderUpdate, this);
+    if (standby_.render)
+        mpv_render_context_set_update_callback(standby_.render, [](void* surface) {
+            auto* self = static_cast<VideoSurface*>(surface);
+            if (self->standbyDrawQueued_.exchange(true)) return;
+            QMetaObject::invokeMethod(self, [self] {
+                self->standbyDrawQueued_ = false;
+                self->drawStandbyFrame();
+            }, Qt::QueuedConnection);
+        }, this);
+}
+
+void VideoSurface::releaseRenderContext(Renderer& renderer)
+{
+    if (!renderer.render) return;
     // mpv frees its GL objects, so some surface of the context must be current.
     QOffscreenSurface spare;
-    if (!(isExposed() && gl_->makeCurrent(this))) {
+    if (!(isExposed() && renderer.gl->makeCurrent(this))) {
         spare.create();
-        gl_->makeCurrent(&spare);
+        renderer.gl->makeCurrent(&spare);
     }
-    mpv_render_context_free(render_);
-    render_ = nullptr;
-    gl_->doneCurrent();
+    delete std::exchange(renderer.offScreen, nullptr);
+    mpv_render_context_free(renderer.render);
+    renderer.render = nullptr;
+    renderer.gl->doneCurrent();
+}
+
+// The standby's frame is drawn where nobody sees it: mpv hands over a frame only once the one
+// before has been drawn, and the standby's must be there when it takes over.
+void VideoSurface::drawStandbyFrame()
+{
+    if (!standby_.render || !isExposed() || !makeCurrent(standby_)) return;
+    if (!standby_.offScreen) standby_.offScreen = new QOpenGLFramebufferObject(16, 16);
+    mpv_opengl_fbo fbo{static_cast<int>(standby_.offScreen->handle()), 16, 16, 0};
+    int holdUntilDue = 0;
+    mpv_render_param params[] = {
+        {MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
+        {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &holdUntilDue},
+        {MPV_RENDER_PARAM_INVALID, nullptr},
+    };
+    mpv_render_context_render(standby_.render, params);
+    QOpenGLFramebufferObject::bindDefault();
 }
 
 void VideoSurface::drawFrame()
@@ -146,16 +206,20 @@ void VideoSurface::drawFrame()
         drawAgain_ = true;
         return;
     }
-    if (held_ || !isExposed() || !makeCurrent()) return;
-    createRenderContext();
+    if (held_ || !isExposed()) return;
+    if (standby_.mpv && !standby_.render && makeCurrent(standby_)
+        && createRenderContext(standby_))
+        emit standbyRenderContextReady();
+    if (!makeCurrent(main_)) return;
+    if (createRenderContext(main_)) emit renderContextReady();
     const qreal ratio = devicePixelRatio();
     const QSize pixels = size() * ratio;
-    QOpenGLFunctions* functions = gl_->functions();
+    QOpenGLFunctions* functions = main_.gl->functions();
     functions->glViewport(0, 0, pixels.width(), pixels.height());
     std::chrono::microseconds wait{0};
-    if (render_ && showingVideo_) {
+    if (main_.render && showingVideo_) {
         wait = untilDue();
-        mpv_opengl_fbo fbo{static_cast<int>(gl_->defaultFramebufferObject()), pixels.width(),
+        mpv_opengl_fbo fbo{static_cast<int>(main_.gl->defaultFramebufferObject()), pixels.width(),
                            pixels.height(), 0};
         // GL counts rows from the bottom, so the upright picture is the flipped one.
         int flipY = upsideDown_ ? 0 : 1;
@@ -166,7 +230,7 @@ void VideoSurface::drawFrame()
             {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &holdUntilDue},
             {MPV_RENDER_PARAM_INVALID, nullptr},
         };
-        mpv_render_context_render(render_, params);
+        mpv_render_context_render(main_.render, params);
     } else {
         functions->glClearColor(0, 0, 0, 1);
         functions->glClear(GL_COLOR_BUFFER_BIT);
@@ -188,17 +252,18 @@ std::chrono::microseconds VideoSurface::untilDue() const
 {
     mpv_render_frame_info next{};
     const mpv_render_param query{MPV_RENDER_PARAM_NEXT_FRAME_INFO, &next};
-    if (mpv_render_context_get_info(render_, query) < 0
+    if (mpv_render_context_get_info(main_.render, query) < 0
         || !(next.flags & MPV_RENDER_FRAME_INFO_PRESENT) || next.target_time <= 0)
         return {};
-    return std::chrono::microseconds(std::max<int64_t>(0, next.target_time - mpv_get_time_us(mpv_)));
+    return std::chrono::microseconds(
+        std::max<int64_t>(0, next.target_time - mpv_get_time_us(main_.mpv)));
 }
 
 void VideoSurface::present()
 {
-    if (makeCurrent()) {
-        gl_->swapBuffers(this);
-        if (render_) mpv_render_context_report_swap(render_);
+    if (makeCurrent(main_)) {
+        main_.gl->swapBuffers(this);
+        if (main_.render) mpv_render_context_report_swap(main_.render);
     }
     if (std::exchange(drawAgain_, false)) drawFrame();
 }

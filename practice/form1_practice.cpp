@@ -24,6 +24,9 @@ const std::pair<PracticeTool, const char*> kStoredTools[] = {
     {PracticeTool::BuildUp, "buildUp"},
 };
 
+// Kept under "tools" beside them, "on" or "off"; anything else is the default, on.
+const QString kSeamlessKey = "seamless";
+
 // How often a count-in looks whether the seek to its first frame has landed.
 constexpr int kSeekPollMs = 5;
 
@@ -47,6 +50,16 @@ void Form1::speedladder_Click()
 void Form1::buildup_Click()
 {
     setPracticeChoice(PracticeTool::BuildUp, nextChoice(PracticeTool::BuildUp, practice.buildUp));
+}
+
+void Form1::seamlessrepeat_Click()
+{
+    seamlessRepeat = !seamlessRepeat;
+    seamlessrepeat->setChecked(seamlessRepeat);
+    player.setSeamlessLoop(seamlessRepeat);
+    showMessage(QCoreApplication::translate("PracticeTools", "%1：%2")
+                    .arg(tr("无缝复读"), QCoreApplication::translate("PracticeTools",
+                                                                    seamlessRepeat ? "开" : "关")));
 }
 
 // A tool changed in the middle of a play takes effect at once, and the engine's count of plays
@@ -108,12 +121,16 @@ void Form1::readPracticeIni()
     for (const auto& [tool, key] : kStoredTools)
         practice.of(tool) = choiceFromStored(tool, practiceIni.value(kToolsGroup, key));
     showPracticeChoices();
+    seamlessRepeat = practiceIni.value(kToolsGroup, kSeamlessKey) != "off";
+    seamlessrepeat->setChecked(seamlessRepeat);
+    player.setSeamlessLoop(seamlessRepeat);
 }
 
 bool Form1::savePracticeIni()
 {
     for (const auto& [tool, key] : kStoredTools)
         practiceIni.setValue(kToolsGroup, key, storedChoice(tool, practice.of(tool)));
+    practiceIni.setValue(kToolsGroup, kSeamlessKey, seamlessRepeat ? "on" : "off");
     return practiceIni.write();
 }
 

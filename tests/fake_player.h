@@ -57,6 +57,7 @@ public:
     double rate = 1.0;
     QList<double> refusedRates;  // speeds canPlayAtRate() turns down
     bool mirrored = false;
+    bool seamless = false;
     double clock = 0;     // wall seconds, moved on only by advance()
     bool seeking = false;  // what isSeeking() says
     double frame = 0.04;  // 25 frames a second
@@ -173,6 +174,7 @@ public:
         emit fullScreenChanged(on);
     }
     void setMirrored(bool on) override { mirrored = on; }
+    void setSeamlessLoop(bool on) override { seamless = on; }
     QString versionInfo() const override { return version; }
     QWidget* videoWidget() override { return video; }
     void setOverlay(const VideoOverlay& o) override { overlay = o; }

@@ -296,6 +296,90 @@ TEST_F(MpvPlayerTest, LoopIsGoneWhenClearedOrReplacedAndWaitsWhenOverrun)
     EXPECT_TRUE(watch.until([&] { return watch.jumps == 1; }));
 }
 
+// What the handle that plays says its position is, asked of mpv itself.
+double mpvTimePos(mpv_handle* mpv)
+{
+    double seconds = -1;
+    mpv_get_property(mpv, "time-pos", MPV_FORMAT_DOUBLE, &seconds);
+    return seconds;
+}
+
+// Seamless, the second mpv waits on the first frame and takes over at each end, on clips whose
+// keyframes are 0.4 s (WMV), 1 s and 10 s apart: the handle that plays changes at every jump,
+// each jump comes at the end of a pass that played to its end, never at the start of one (a
+// handle's count from its earlier turn once passed for a jump), the position read is the
+// media's own time throughout, and after the last jump the video plays on past the end.
+TEST_F(MpvPlayerTest, SeamlessLoopHandsOverAtEachEndAndReadsTheMediasTime)
+{
+    struct Case {
+        const char* clip;
+        double start;
+        double end;
+    };
+    constexpr int kJumps = 5;
+    for (const Case& c : {Case{"video.wmv", 1.0, 1.8}, Case{"clip.mp4", 3.2, 4.2},
+                          Case{"keyframes10s.mp4", 8.2, 9.2}}) {
+        SCOPED_TRACE(c.clip);
+        MpvPlayer seamless{true};
+        seamless.setSeamlessLoop(true);
+        seamless.setUrl(clip(c.clip));
+        seamless.setCurrentPosition(c.start - 0.8);
+        seamless.setLoopSegment(c.start, c.end, kJumps);
+        LoopWatch watch(seamless);
+        for (int jump = 1; jump <= kJumps; ++jump) {
+            mpv_handle* played = seamless.handle();
+            ASSERT_TRUE(watch.until([&] { return watch.jumps >= jump; }));
+            EXPECT_EQ(watch.jumps, jump);
+            EXPECT_NE(seamless.handle(), played) << jump;
+            EXPECT_GT(watch.highest, c.end - 0.2) << jump;
+            EXPECT_LT(watch.highest, c.end) << jump;
+            EXPECT_NEAR(watch.atLastJump, c.start, 0.05) << jump;
+            watch.highest = 0;
+            ASSERT_TRUE(waitUntil([&] { return seamless.currentPosition() > c.start + 0.3; }));
+            EXPECT_NEAR(seamless.currentPosition(), mpvTimePos(seamless.handle()), 0.15) << jump;
+        }
+        EXPECT_TRUE(watch.until([&] { return seamless.currentPosition() > c.end + 0.3; }));
+        EXPECT_EQ(watch.jumps, kJumps);
+    }
+}
+
+// Leaving the loop in the middle of a pass played by the second mpv goes on from there, and a
+// seek or a pause acts on the one that plays; nothing of it waits on mpv.
+TEST_F(MpvPlayerTest, LeavingASeamlessLoopMidPassPlaysOnFromWhereItWas)
+{
+    player.setSeamlessLoop(true);
+    player.setUrl(clip("clip.mp4"));
+    player.setCurrentPosition(2.0);
+    player.setLoopSegment(3.0, 4.0, 5);
+    LoopWatch watch(player);
+    mpv_handle* first = player.handle();
+    watchingWaitingCalls = true;
+    ASSERT_TRUE(watch.until([&] { return watch.jumps == 1; }));
+    ASSERT_NE(player.handle(), first);
+    ASSERT_TRUE(waitUntil([&] { return player.currentPosition() > 3.5; }));
+    player.clearLoopSegment();
+    const double left = player.currentPosition();
+    double lowest = left;
+    ASSERT_TRUE(waitUntil([&] {
+        lowest = std::min(lowest, player.currentPosition());
+        return player.currentPosition() > 4.5;
+    }));
+    EXPECT_GE(lowest, left);
+    EXPECT_EQ(watch.jumps, 1);
+
+    player.setCurrentPosition(10.0);
+    ASSERT_TRUE(waitUntil([&] { return player.currentPosition() > 10.3; }));
+    player.pause();
+    settle();
+    const double held = player.currentPosition();
+    watchingWaitingCalls = false;
+    EXPECT_EQ(waitingCalls.join(' ').toStdString(), "");
+    waitingCalls.clear();
+    EXPECT_NEAR(held, mpvTimePos(player.handle()), 0.05);
+    settle();
+    EXPECT_EQ(player.currentPosition(), held);
+}
+
 TEST_F(MpvPlayerTest, ReplacingAnOpeningItemReportsOnlyTheNewOne)
 {
     player.setUrl(clip("video.wmv"));

@@ -144,6 +144,41 @@ TEST_F(PracticeIniTest, ADamagedPracticeIniStartsEveryToolOff)
     }
 }
 
+// The seamless jump back starts on, in a fresh program folder and after a damaged or foreign
+// value; the learner's "off" holds from one run to the next, and so does turning it on again.
+TEST_F(PracticeIniTest, SeamlessRepeatStartsOnAndTheLearnersChoiceSurvivesARestart)
+{
+    for (const QByteArray& stored : {QByteArray(), QByteArray("[tools]\nseamless=maybe\n"),
+                                     QByteArray("[tools\nseamless=off\n")}) {
+        SCOPED_TRACE(stored.toStdString());
+        if (!stored.isEmpty()) writeFile("practice.ini", stored);
+        player.seamless = false;
+        Form1& w = start();
+        EXPECT_TRUE(player.seamless);
+        EXPECT_TRUE(w.seamlessrepeat->isChecked());
+        w.close();
+        QFile::remove(PracticeIni::pathIn(programDir()));
+    }
+    Form1& first = start();
+    EXPECT_TRUE(first.seamlessrepeat->shortcut().isEmpty());
+    first.seamlessrepeat->trigger();
+    EXPECT_FALSE(player.seamless);
+    EXPECT_FALSE(first.seamlessrepeat->isChecked());
+    first.close();
+    EXPECT_EQ(QSettings(PracticeIni::pathIn(programDir()), QSettings::IniFormat)
+                  .value("tools/seamless").toString(), "off");
+
+    player.seamless = true;
+    Form1& again = start();
+    EXPECT_FALSE(player.seamless);
+    EXPECT_FALSE(again.seamlessrepeat->isChecked());
+    again.seamlessrepeat->trigger();
+    EXPECT_TRUE(player.seamless);
+    again.close();
+    EXPECT_EQ(QSettings(PracticeIni::pathIn(programDir()), QSettings::IniFormat)
+                  .value("tools/seamless").toString(), "on");
+}
+
 TEST_F(PracticeIniTest, APracticeIniThatCannotBeWrittenIsNamedAndSystemTxtStillWritten)
 {
     QDir(programDir()).mkdir("practice.ini");
