@@ -107,7 +107,8 @@ void VideoSurface::remakeNativeWindow()
 {
     presentTimer_.stop();
     drawAgain_ = false;
-    if (gl_ && QOpenGLContext::currentContext() == gl_) gl_->doneCurrent();
+    QOpenGLContext* current = QOpenGLContext::currentContext();
+    if (current && (current == main_.gl || current == standby_.gl)) current->doneCurrent();
     destroy();
     show();
 }

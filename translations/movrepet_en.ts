@@ -615,6 +615,10 @@ The segment file holds no points yet; inserting rewrites the whole file.</transl
         <source>提示：不定期会出新的视频教程，安装方法请参考说明。</source>
         <translation>New video tutorials come out now and then; the guide says how to install them.</translation>
     </message>
+    <message>
+        <source>无缝复读</source>
+        <translation>Seamless repeat</translation>
+    </message>
 </context>
 <context>
     <name>Gamepads</name>
@@ -1053,6 +1057,10 @@ mpv does not accept the option </translation>
     <message>
         <source>中文</source>
         <translation>中文</translation>
+    </message>
+    <message>
+        <source>无缝复读</source>
+        <translation>Seamless repeat</translation>
     </message>
 </context>
 <context>
