@@ -8,22 +8,28 @@
 namespace {
 
 struct Options {
-    QCommandLineOption help{"help", QCoreApplication::translate("CommandLine", "显示本说明后退出。")};
-    QCommandLineOption version{"version", QCoreApplication::translate("CommandLine", "显示本程序和 mpv 媒体播放器的版本后退出。")};
+    QCommandLineOption help{"help",
+                            QCoreApplication::translate("CommandLine", "显示本说明后退出。")};
+    QCommandLineOption version{
+        "version",
+        QCoreApplication::translate("CommandLine", "显示本程序和 mpv 媒体播放器的版本后退出。")};
 };
 
 void describe(QCommandLineParser& parser, const Options& options)
 {
-    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "KestrumMovrepet 舞蹈教程复读机：把教程视频分成小段，逐段复读、慢放。"));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "KestrumMovrepet 舞蹈教程复读机：把教程视频分成小段，逐段复读、慢放。"));
     parser.addOption(options.help);
     parser.addOption(options.version);
-    parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "媒体文件"),
-                                 QCoreApplication::translate("CommandLine", "要播放的媒体文件，或它的 file:// 地址。整行算作一个文件名，"
-                                 "不必加引号。"),
-                                 QCoreApplication::translate("CommandLine", "[媒体文件]"));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("CommandLine", "媒体文件"),
+        QCoreApplication::translate("CommandLine",
+                                    "要播放的媒体文件，或它的 file:// 地址。整行算作一个文件名，"
+                                    "不必加引号。"),
+        QCoreApplication::translate("CommandLine", "[媒体文件]"));
 }
 
-} // namespace
+}  // namespace
 
 StartRequest startRequest(const QStringList& arguments)
 {
@@ -67,13 +73,17 @@ QString unopenedFileMessage(const QString& commandLineText)
     // The toolkit puts U+FFFD where the name's bytes are not UTF-8, and a file of that name
     // cannot be found by it.
     if (commandLineText.contains(QChar::ReplacementCharacter))
-        why = QCoreApplication::translate("CommandLine", "文件名不是有效的 UTF-8 编码，本程序找不到它。请给文件改个名字再打开。");
+        why = QCoreApplication::translate(
+            "CommandLine", "文件名不是有效的 UTF-8 编码，本程序找不到它。请给文件改个名字再打开。");
     else if (commandLineText.contains('"') && QFileInfo::exists(commandLineText))
-        why = QCoreApplication::translate("CommandLine", "文件名里有双引号（\"），而命令行上的双引号都会被去掉，所以找不到它。请给文件改个名字"
-              "再打开。");
+        why = QCoreApplication::translate(
+            "CommandLine",
+            "文件名里有双引号（\"），而命令行上的双引号都会被去掉，所以找不到它。请给文件改个名字"
+            "再打开。");
     else if (QFileInfo(QString(commandLineText).remove('"')).isDir())
         why = QCoreApplication::translate("CommandLine", "这是一个文件夹，不是媒体文件。");
     else
         why = QCoreApplication::translate("CommandLine", "文件不存在。");
-    return QCoreApplication::translate("CommandLine", "系统提示：无法打开文件：") + commandLineText + "\n" + why;
+    return QCoreApplication::translate("CommandLine", "系统提示：无法打开文件：") + commandLineText
+        + "\n" + why;
 }

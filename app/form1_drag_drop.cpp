@@ -41,7 +41,7 @@ QLabel* makeDropTarget(QWidget* parent)
     return sign;
 }
 
-} // namespace
+}  // namespace
 
 void Form1::dragEnterEvent(QDragEnterEvent* event)
 {

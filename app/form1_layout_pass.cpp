@@ -21,7 +21,7 @@ void placeTwips(QWidget* widget, const TwipsRect& rect)
                         twipsToPixels(rect.width), twipsToPixels(rect.height));
 }
 
-} // namespace
+}  // namespace
 
 WindowState Form1::layoutState() const
 {
@@ -79,7 +79,8 @@ void Form1::applyLayout(const LayoutPass& pass)
     placeTwips(WindowsMediaPlayer1, pass.player);
     Pic1->move(twipsToPixels(pass.logo.left), twipsToPixels(pass.logo.top));
     const int buttonsTop = twipsToPixels(pass.buttonsTop);
-    for (ClickLabel* picture : {P1, P12, P2, P22, P3, P32, P4, P42, P5, P52, P6, P62, P622, P7, P72, Label1})
+    for (ClickLabel* picture :
+         {P1, P12, P2, P22, P3, P32, P4, P42, P5, P52, P6, P62, P622, P7, P72, Label1})
         picture->move(picture->x(), buttonsTop);
     Label1->resize(twipsToPixels(pass.tipWidth), Label1->height());
     fitTip();
@@ -99,9 +100,13 @@ std::vector<ClickLabel*> Form1::columnLabels() const
 void Form1::jjmode_Click()
 {
     leaveFullScreenForWindowCommand();
-    ColumnTops tops{pixelsToTwips(Label5->y()), pixelsToTwips(Label3->y()),
-                    pixelsToTwips(Label2->y()), pixelsToTwips(Label4->y()), {}};
-    for (int row = 0; row < kListRows; ++row) tops.leftlist[row] = pixelsToTwips(leftlist[row]->y());
+    ColumnTops tops{pixelsToTwips(Label5->y()),
+                    pixelsToTwips(Label3->y()),
+                    pixelsToTwips(Label2->y()),
+                    pixelsToTwips(Label4->y()),
+                    {}};
+    for (int row = 0; row < kListRows; ++row)
+        tops.leftlist[row] = pixelsToTwips(leftlist[row]->y());
     const std::optional<BannerToggle> toggle =
         bannerToggle(jjmode->isChecked(), layoutState(), screenWidthTwips, outerWidthTwips(), tops);
     if (!toggle) return;
@@ -110,7 +115,8 @@ void Form1::jjmode_Click()
     Image1->setVisible(!toggle->bannerRemoved);
     Image2->setVisible(!toggle->bannerRemoved);
     if (toggle->windowPosition)
-        move(twipsToPixels(toggle->windowPosition->left), twipsToPixels(toggle->windowPosition->top));
+        move(twipsToPixels(toggle->windowPosition->left),
+             twipsToPixels(toggle->windowPosition->top));
     keepMinimumSize();
     setOuterSizeTwips(toggle->newWidth.value_or(outerWidthTwips()), toggle->newHeight);
     applyLayout(toggle->layout);

@@ -43,7 +43,7 @@ ClickLabel* columnLabel(QWidget* parent, const QString& caption, const QColor& f
     return label;
 }
 
-} // namespace
+}  // namespace
 
 Form1::Form1(MediaPlayer& mediaPlayer, UserDialogs& userDialogs, DesktopShell& desktopShell,
              const QString& directory, QWidget* parent)

@@ -8,15 +8,15 @@
 #include "app/main_window.h"
 #include "app/palette.h"
 #include "app/program_version.h"
-#include "playback/media_player.h"
-#include "playback/player_version.h"
-#include "web_tools/desktop_shell.h"
-#include "web_tools/site_address.h"
-#include "app/user_dialogs.h"
 #include "app/settings_format.h"
+#include "app/user_dialogs.h"
 #include "app/window_layout.h"
 #include "input/arrow_commands.h"
+#include "playback/media_player.h"
+#include "playback/player_version.h"
 #include "segments/repeat_count.h"
+#include "web_tools/desktop_shell.h"
+#include "web_tools/site_address.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ const char* const kCanOpenExt =
     "*.mka;*.dvr-ms;*.rmi;*.midi;*.ogm;*.tta;*.wm;*.wmd;*.snd;*.au;*.aif;*.aifc;*.aiff;*.m1v;"
     "*.mp2;*.mpa;*.mpe;*.ifo;*.vob;*.cda;*.dat;*.flv;*.swf;*.asf";
 
-} // namespace
+}  // namespace
 
 void Form1::startUp(const QString& commandLineText, int screenTwips)
 {
@@ -91,8 +91,8 @@ void Form1::checkPlayerVersion()
     const QString version = player.versionInfo();
     if (!playerVersionTooOld(version)) return;
     dialogs.inform(tr("系统提示 ..."),
-                   tr("注意：当前 [ mpv 媒体播放器 ] 的版本号：") + version +
-                       tr("\n本程序需要 mpv 0.35 或更新的版本才能正常工作，确认后将打开网页。"));
+                   tr("注意：当前 [ mpv 媒体播放器 ] 的版本号：") + version
+                       + tr("\n本程序需要 mpv 0.35 或更新的版本才能正常工作，确认后将打开网页。"));
     shell.openWebPage(webPage(versionCheckAddress(SoftVer1)));
 }
 

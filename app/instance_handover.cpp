@@ -35,7 +35,7 @@ bool someoneListens(const QString& serverName)
     return knock.waitForConnected(200);
 }
 
-} // namespace
+}  // namespace
 
 QString handOverServerName(const QString& programDir, const QString& runtimeDir)
 {
@@ -67,7 +67,7 @@ bool handOver(const QString& serverName, const QString& text, int waitMs)
     socket.write(text.toUtf8() + kEnd);
     socket.disconnectFromServer();
     return socket.state() == QLocalSocket::UnconnectedState
-           || socket.waitForDisconnected(msLeft(deadline));
+        || socket.waitForDisconnected(msLeft(deadline));
 }
 
 HandOverServer::HandOverServer(const QString& serverName, bool ownsName, QObject* parent)

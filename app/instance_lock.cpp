@@ -10,7 +10,7 @@ namespace {
 // later; a file that still names no process after this long was left broken.
 constexpr unsigned long kWritingTimeMs = 200;
 
-} // namespace
+}  // namespace
 
 InstanceLock::InstanceLock(const QString& path) : path_(path), lock_(path)
 {
@@ -47,5 +47,8 @@ InstanceLock::State InstanceLock::acquire()
 
 QString instanceLockUnavailableMessage(const QString& path)
 {
-    return QCoreApplication::translate("InstanceLock", "系统提示：无法创建单实例锁文件，本次不检查是否已经打开了另一个播放器：") + path;
+    return QCoreApplication::translate(
+               "InstanceLock",
+               "系统提示：无法创建单实例锁文件，本次不检查是否已经打开了另一个播放器：")
+        + path;
 }

@@ -52,13 +52,13 @@ int printStartInfo(StartRequest request)
     // Resolving the program directory could make one, so this follows the system's language.
     installTexts(app, LanguageChoice::System);
     const QString text = request == StartRequest::Help
-                             ? helpText() + "\n" + remotesHelpText()
-                             : versionText(programVersion(), MpvPlayer(true).versionInfo());
+        ? helpText() + "\n" + remotesHelpText()
+        : versionText(programVersion(), MpvPlayer(true).versionInfo());
     std::fputs(text.toLocal8Bit().constData(), stdout);
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -74,10 +74,10 @@ int main(int argc, char* argv[])
     // libmpv refuses to start unless numbers are formatted the C way.
     std::setlocale(LC_NUMERIC, "C");
 
-    const QString programDir = resolveProgramDirectory(
-        QApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-        QApplication::applicationDirPath() + "/" MOVREPET_INSTALLED_DATA);
+    const QString programDir =
+        resolveProgramDirectory(QApplication::applicationDirPath(),
+                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                                QApplication::applicationDirPath() + "/" MOVREPET_INSTALLED_DATA);
     installTexts(app, storedLanguage(programDir));
 
     QStringList arguments = QApplication::arguments();
@@ -100,9 +100,11 @@ int main(int argc, char* argv[])
 
     MpvPlayer player(false);
     if (!player.isValid()) {
-        QString why = QCoreApplication::translate("Main", "系统提示：无法启动 mpv 媒体播放器组件，程序无法运行。");
+        QString why = QCoreApplication::translate(
+            "Main", "系统提示：无法启动 mpv 媒体播放器组件，程序无法运行。");
         if (!player.refusedOption().isEmpty())
-            why += QCoreApplication::translate("Main", "\nmpv 不接受选项 ") + player.refusedOption() + QCoreApplication::translate("Main", "，没有它播放器不能安全运行。");
+            why += QCoreApplication::translate("Main", "\nmpv 不接受选项 ") + player.refusedOption()
+                + QCoreApplication::translate("Main", "，没有它播放器不能安全运行。");
         QMessageBox::critical(nullptr, QCoreApplication::translate("Main", "系统提示 ..."), why);
         return 1;
     }

@@ -139,36 +139,36 @@ public:
                *P6 = nullptr, *P62 = nullptr, *P622 = nullptr, *P7 = nullptr, *P72 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
 
-    QTimer* Timer1 = nullptr;     // ends a picture button's pressed look
-    QTimer* Timer2 = nullptr;     // rotates the tip line
-    QTimer* Timer3 = nullptr;     // the repeat engine's tick while a tutorial plays
-    QTimer* Timer4 = nullptr;     // puts the message panel's idle text back
-    QTimer* Timer5 = nullptr;     // hides the repetition counter
-    QTimer* Timer6 = nullptr;     // the position display of other media
-    QTimer* echoTimer = nullptr;  // ends the message echo over a full-screen video
+    QTimer* Timer1 = nullptr;        // ends a picture button's pressed look
+    QTimer* Timer2 = nullptr;        // rotates the tip line
+    QTimer* Timer3 = nullptr;        // the repeat engine's tick while a tutorial plays
+    QTimer* Timer4 = nullptr;        // puts the message panel's idle text back
+    QTimer* Timer5 = nullptr;        // hides the repetition counter
+    QTimer* Timer6 = nullptr;        // the position display of other media
+    QTimer* echoTimer = nullptr;     // ends the message echo over a full-screen video
     QTimer* countInTimer = nullptr;  // moves the count-in's countdown on
 
     // Menus and their items, built from the table in app/form1_menu_bar.cpp.
-    QMenu* filem = nullptr;          // 文件: file
-    QMenu* controln = nullptr;       // 播放控制: playback
-    QMenu* asgdfgsd = nullptr;       // 列表: the segment list
-    QMenu* fhsdfsd = nullptr;        // 窗口状态: the window
-    QMenu* addtools = nullptr;       // 附加功能: system tools
-    QMenu* practicem = nullptr;      // 练习: the practice tools
-    QMenu* helpm = nullptr;          // 帮助: help
-    QMenu* setval100 = nullptr;      // 音量设置: volume
-    QMenu* speednum = nullptr;       // 播放速度: speed
-    QMenu* replaysetnum = nullptr;   // 复读次数: repeat count
-    QMenu* languagem = nullptr;      // 语言 / Language
-    QAction* alllist = nullptr;      // the tutorial library
+    QMenu* filem = nullptr;           // 文件: file
+    QMenu* controln = nullptr;        // 播放控制: playback
+    QMenu* asgdfgsd = nullptr;        // 列表: the segment list
+    QMenu* fhsdfsd = nullptr;         // 窗口状态: the window
+    QMenu* addtools = nullptr;        // 附加功能: system tools
+    QMenu* practicem = nullptr;       // 练习: the practice tools
+    QMenu* helpm = nullptr;           // 帮助: help
+    QMenu* setval100 = nullptr;       // 音量设置: volume
+    QMenu* speednum = nullptr;        // 播放速度: speed
+    QMenu* replaysetnum = nullptr;    // 复读次数: repeat count
+    QMenu* languagem = nullptr;       // 语言 / Language
+    QAction* alllist = nullptr;       // the tutorial library
     QAction* maketutorial = nullptr;  // make the video that plays a tutorial
-    QAction* dghdffsadsf = nullptr;  // new tutorials on the web site
-    QAction* sgdgdfsasdf = nullptr;  // how to make a tutorial
-    QAction* sdsafsdf = nullptr;     // open the tutorial folder
-    QAction* openfile1 = nullptr;    // open media
-    QAction* openfold = nullptr;     // open a folder
-    QAction* gsdgosdfadg = nullptr;  // play the folder play list
-    QAction* exitm = nullptr;        // exit
+    QAction* dghdffsadsf = nullptr;   // new tutorials on the web site
+    QAction* sgdgdfsasdf = nullptr;   // how to make a tutorial
+    QAction* sdsafsdf = nullptr;      // open the tutorial folder
+    QAction* openfile1 = nullptr;     // open media
+    QAction* openfold = nullptr;      // open a folder
+    QAction* gsdgosdfadg = nullptr;   // play the folder play list
+    QAction* exitm = nullptr;         // exit
     QAction* playnum = nullptr;
     QAction* pausenum = nullptr;
     QAction* stopnum = nullptr;
@@ -193,39 +193,39 @@ public:
             *re7 = nullptr, *re8 = nullptr, *re9 = nullptr, *re10 = nullptr, *re20 = nullptr,
             *re30 = nullptr, *re50 = nullptr, *re100 = nullptr, *re500 = nullptr, *re1000 = nullptr,
             *re10w = nullptr;
-    QAction* addpart = nullptr;       // insert a segment point
-    QAction* editpart = nullptr;      // edit the selected point
-    QAction* delpart = nullptr;       // delete the selected rows
-    QAction* fhfdhghjhfds = nullptr;  // select nothing
-    QAction* alldelpart = nullptr;    // delete every row
-    QAction* fjdfsaf = nullptr;       // redraw the list
-    QAction* whatispart = nullptr;    // what a segment is
-    QAction* win111 = nullptr;        // always on top
-    QAction* win222 = nullptr;        // normal stacking
-    QAction* win333 = nullptr;        // always at the bottom
-    QAction* sfdasgf = nullptr;       // minimise
-    QAction* dgsdgkk = nullptr;       // maximise
-    QAction* fdgdfsdasa = nullptr;    // restore
-    QAction* jjmode = nullptr;        // banner off and on
-    QAction* sdfasdffs = nullptr;     // memory tidy
-    QAction* sxsdfsd = nullptr;       // junk cleaning
-    QAction* efgdssd = nullptr;       // restart the computer
-    QAction* sdfsdfsf = nullptr;      // shut the computer down
-    QAction* mirrorview = nullptr;    // the mirror view
-    QAction* countin = nullptr;       // the count-in before each repeat
-    QAction* speedladder = nullptr;   // the speed ladder
-    QAction* buildup = nullptr;       // build-up practice
+    QAction* addpart = nullptr;         // insert a segment point
+    QAction* editpart = nullptr;        // edit the selected point
+    QAction* delpart = nullptr;         // delete the selected rows
+    QAction* fhfdhghjhfds = nullptr;    // select nothing
+    QAction* alldelpart = nullptr;      // delete every row
+    QAction* fjdfsaf = nullptr;         // redraw the list
+    QAction* whatispart = nullptr;      // what a segment is
+    QAction* win111 = nullptr;          // always on top
+    QAction* win222 = nullptr;          // normal stacking
+    QAction* win333 = nullptr;          // always at the bottom
+    QAction* sfdasgf = nullptr;         // minimise
+    QAction* dgsdgkk = nullptr;         // maximise
+    QAction* fdgdfsdasa = nullptr;      // restore
+    QAction* jjmode = nullptr;          // banner off and on
+    QAction* sdfasdffs = nullptr;       // memory tidy
+    QAction* sxsdfsd = nullptr;         // junk cleaning
+    QAction* efgdssd = nullptr;         // restart the computer
+    QAction* sdfsdfsf = nullptr;        // shut the computer down
+    QAction* mirrorview = nullptr;      // the mirror view
+    QAction* countin = nullptr;         // the count-in before each repeat
+    QAction* speedladder = nullptr;     // the speed ladder
+    QAction* buildup = nullptr;         // build-up practice
     QAction* seamlessrepeat = nullptr;  // the seamless jump back of a repeat
-    QAction* qreadme = nullptr;       // arrow-command help
-    QAction* readmetxt = nullptr;     // the user guide on the web site
-    QAction* forsoftn = nullptr;      // about the program
-    QAction* forzorvat = nullptr;     // about the author
-    QAction* checknew = nullptr;      // a newer version on the web site
-    QAction* dghdffsadsf2 = nullptr;  // new tutorials on the web site
-    QAction* hfdgasdf = nullptr;      // the feedback page
-    QAction* langsystem = nullptr;    // the language of the system
-    QAction* langzh = nullptr;        // Chinese
-    QAction* langen = nullptr;        // English
+    QAction* qreadme = nullptr;         // arrow-command help
+    QAction* readmetxt = nullptr;       // the user guide on the web site
+    QAction* forsoftn = nullptr;        // about the program
+    QAction* forzorvat = nullptr;       // about the author
+    QAction* checknew = nullptr;        // a newer version on the web site
+    QAction* dghdffsadsf2 = nullptr;    // new tutorials on the web site
+    QAction* hfdgasdf = nullptr;        // the feedback page
+    QAction* langsystem = nullptr;      // the language of the system
+    QAction* langzh = nullptr;          // Chinese
+    QAction* langen = nullptr;          // English
 
     // The clock the tip rotation reads; tests set their own.
     std::function<QTime()> currentTime = [] { return QTime::currentTime(); };
@@ -629,7 +629,7 @@ private:
     // The timeline's view and mouse: playback/form1_timeline.cpp.
     struct TimelineGesture {
         enum class Kind { None, Position, Point } kind = Kind::None;
-        int record = -1;     // the point pressed on
+        int record = -1;  // the point pressed on
         double pressX = 0;
         bool moved = false;  // went further than a click
         double at = 0;       // the time the pointer stands for now
@@ -704,8 +704,8 @@ private:
     // The ladder's speed the player runs at now, in percent; none while the learner's own
     // speed plays.
     std::optional<int> ladderPercent;
-    QString countdown;       // the count-in's digit on the screen, empty when none runs
-    int countInLength = 0;   // seconds of the count-in running, 0 when none runs
+    QString countdown;      // the count-in's digit on the screen, empty when none runs
+    int countInLength = 0;  // seconds of the count-in running, 0 when none runs
     double countInStartedAt = 0;
     // A manual speed command ended the ladder: its message says so.
     bool ladderEndedBySpeed = false;

@@ -22,13 +22,15 @@ bool installChineseToolkitTexts(QCoreApplication& app)
 bool installEnglishTexts(QCoreApplication& app)
 {
     auto* program = new QTranslator(&app);
-    if (!program->load(QStringLiteral(":/i18n/movrepet_en.qm")) || !app.installTranslator(program)) {
+    if (!program->load(QStringLiteral(":/i18n/movrepet_en.qm"))
+        || !app.installTranslator(program)) {
         delete program;
         return false;
     }
     // The toolkit's texts are English without it; it only settles plural forms and the like.
     auto* toolkit = new QTranslator(&app);
-    if (!toolkit->load(QStringLiteral("qtbase_en"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+    if (!toolkit->load(QStringLiteral("qtbase_en"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))
         || !app.installTranslator(toolkit))
         delete toolkit;
     return true;
@@ -44,13 +46,13 @@ bool MessageBoxDialogs::confirm(const QString& title, const QString& text, Enter
     const QMessageBox::StandardButton byEnter =
         enter == EnterMeans::Ok ? QMessageBox::Ok : QMessageBox::Cancel;
     return QMessageBox::question(owner_, title, text, QMessageBox::Ok | QMessageBox::Cancel,
-                                 byEnter) == QMessageBox::Ok;
+                                 byEnter)
+        == QMessageBox::Ok;
 }
 
 std::optional<QString> MessageBoxDialogs::chooseMediaFile(const QString& filter)
 {
-    const QString path = QFileDialog::getOpenFileName(owner_, QString(), QString(), filter,
-                                                      nullptr,
+    const QString path = QFileDialog::getOpenFileName(owner_, QString(), QString(), filter, nullptr,
                                                       QFileDialog::HideNameFilterDetails);
     if (path.isEmpty()) return std::nullopt;
     return path;

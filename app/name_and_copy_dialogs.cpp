@@ -21,10 +21,14 @@ UserDialogs::NameAnswer MessageBoxDialogs::askOtherName(const QString& title, co
     auto* name = new QLineEdit(suggestion, &box);
     name->selectAll();
     auto* buttons = new QDialogButtonBox(&box);
-    QPushButton* rename = buttons->addButton(QCoreApplication::translate("Dialogs", "用这个名字"), QDialogButtonBox::AcceptRole);
-    QPushButton* open = offerOpen ? buttons->addButton(QCoreApplication::translate("Dialogs", "打开已有的教程"), QDialogButtonBox::ActionRole)
-                                  : nullptr;
-    buttons->addButton(QCoreApplication::translate("Dialogs", "取消"), QDialogButtonBox::RejectRole);
+    QPushButton* rename = buttons->addButton(QCoreApplication::translate("Dialogs", "用这个名字"),
+                                             QDialogButtonBox::AcceptRole);
+    QPushButton* open = offerOpen
+        ? buttons->addButton(QCoreApplication::translate("Dialogs", "打开已有的教程"),
+                             QDialogButtonBox::ActionRole)
+        : nullptr;
+    buttons->addButton(QCoreApplication::translate("Dialogs", "取消"),
+                       QDialogButtonBox::RejectRole);
     rename->setDefault(true);
     auto* layout = new QVBoxLayout(&box);
     layout->addWidget(question);
@@ -45,7 +49,8 @@ UserDialogs::NameAnswer MessageBoxDialogs::askOtherName(const QString& title, co
 
 void MessageBoxDialogs::followCopy(FileCopy& copy, const QString& label)
 {
-    QProgressDialog progress(label, QCoreApplication::translate("Dialogs", "取消"), 0, 1000, owner_);
+    QProgressDialog progress(label, QCoreApplication::translate("Dialogs", "取消"), 0, 1000,
+                             owner_);
     progress.setWindowTitle(QCoreApplication::translate("Dialogs", "系统提示 ..."));
     progress.setAutoClose(false);
     progress.setAutoReset(false);

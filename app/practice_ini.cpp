@@ -10,7 +10,7 @@ QString joined(const QString& group, const QString& key)
     return group + "/" + key;
 }
 
-} // namespace
+}  // namespace
 
 QString PracticeIni::pathIn(const QString& programDir)
 {
@@ -30,8 +30,9 @@ void PracticeIni::read(const QString& programDir)
     for (const QString& key : file.allKeys()) {
         // A value with commas written by hand, without quotes, reads as a list.
         const QVariant value = file.value(key);
-        values_.insert(key, value.typeId() == QMetaType::QStringList ? value.toStringList().join(',')
-                                                                     : value.toString());
+        values_.insert(key,
+                       value.typeId() == QMetaType::QStringList ? value.toStringList().join(',')
+                                                                : value.toString());
     }
 }
 

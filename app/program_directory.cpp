@@ -15,8 +15,7 @@ bool copyTree(const QString& from, const QString& to)
     while (it.hasNext()) {
         const QString source = it.next();
         const QString target = to + "/" + QDir(from).relativeFilePath(source);
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
-            return false;
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target)) return false;
     }
     return true;
 }
@@ -32,7 +31,7 @@ void createFrom(const QString& dir, const QString& installedDataDir)
         QDir().rename(staging.path(), dir);
 }
 
-} // namespace
+}  // namespace
 
 QString resolveProgramDirectory(const QString& executableDir, const QString& userDataDir,
                                 const QString& installedDataDir)
@@ -40,7 +39,8 @@ QString resolveProgramDirectory(const QString& executableDir, const QString& use
     // Only a portable or build copy keeps its files beside the program. An installed one never
     // writes there, not even run by root, so removing the package leaves nothing behind.
     const bool installed = QFileInfo(installedDataDir).isDir();
-    if (!installed && QFileInfo(executableDir + "/MV").isDir() && QFileInfo(executableDir).isWritable())
+    if (!installed && QFileInfo(executableDir + "/MV").isDir()
+        && QFileInfo(executableDir).isWritable())
         return QDir::cleanPath(executableDir);
     const QString dir = QDir::cleanPath(userDataDir);
     if (!QFileInfo::exists(dir)) createFrom(dir, installedDataDir);

@@ -115,12 +115,11 @@ QString speedText(double speed)
     return QString::number(rounded, 'f', QLocale::FloatingPointShortest);
 }
 
-} // namespace
+}  // namespace
 
 void applySettingsText(const QString& text, SettingsState& state)
 {
-    for (QStringView line : QStringView(text).split(lineEnd))
-        applyLine(line, state);
+    for (QStringView line : QStringView(text).split(lineEnd)) applyLine(line, state);
 }
 
 QByteArray settingsFileText(const SettingsState& s, TextEncoding encoding)
@@ -142,8 +141,9 @@ QByteArray settingsFileText(const SettingsState& s, TextEncoding encoding)
 
 QString defaultSettingsText()
 {
-    return QStringLiteral("vol:100\r\nplayspeed:1\r\nreplaymode:True\r\nrepnumber:5\r\n"
-                          "keycontrol:False\r\nguangaoWord:empty\r\nopenfoldpath=\r\nallfilelist:\r\n");
+    return QStringLiteral(
+        "vol:100\r\nplayspeed:1\r\nreplaymode:True\r\nrepnumber:5\r\n"
+        "keycontrol:False\r\nguangaoWord:empty\r\nopenfoldpath=\r\nallfilelist:\r\n");
 }
 
 QString readSettingsText(const QString& path, TextEncoding* encoding)
@@ -170,7 +170,8 @@ QString readSettingsText(const QString& path, TextEncoding* encoding)
         while (end < content.size() && content[end] != u'\r' && content[end] != u'\n') ++end;
         text += QStringView(content).mid(i, end - i);
         text += lineEnd;
-        const bool crLf = end + 1 < content.size() && content[end] == u'\r' && content[end + 1] == u'\n';
+        const bool crLf =
+            end + 1 < content.size() && content[end] == u'\r' && content[end + 1] == u'\n';
         i = end + (crLf ? 2 : 1);
     }
     return text;

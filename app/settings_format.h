@@ -18,14 +18,14 @@ struct SettingsState {
     QString allfilelist;
     int replaynumber = 0;
     bool userRM = false;
-    bool partreplay = true;    // repeat-mode menu check mark
-    bool keyboardused = false; // keyboard-control menu check mark
-    bool val100 = true;        // maximum-volume check mark
-    bool val000 = false;       // minimum-volume check mark
-    bool lowspeed40 = false;   // slow-speed check mark
-    bool goodspeed = false;    // normal-speed check mark
-    bool P5Visible = true;     // slow-motion button (hidden shows P52)
-    bool P6Visible = true;     // repeat button (hidden shows P62)
+    bool partreplay = true;     // repeat-mode menu check mark
+    bool keyboardused = false;  // keyboard-control menu check mark
+    bool val100 = true;         // maximum-volume check mark
+    bool val000 = false;        // minimum-volume check mark
+    bool lowspeed40 = false;    // slow-speed check mark
+    bool goodspeed = false;     // normal-speed check mark
+    bool P5Visible = true;      // slow-motion button (hidden shows P52)
+    bool P6Visible = true;      // repeat button (hidden shows P62)
     // What applying told the player, if anything; the last value wins.
     std::optional<int> playerVolume;
     std::optional<double> playerRate;

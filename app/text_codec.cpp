@@ -22,7 +22,7 @@ QStringEncoder encoderFor(TextEncoding encoding)
                                           : QStringEncoder(kGbkName, kFlags);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<QString> decodeStrictly(const QByteArray& bytes, TextEncoding encoding)
 {

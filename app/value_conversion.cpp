@@ -17,7 +17,8 @@ std::optional<int> toInteger16(const QString& text)
     if (!value) return std::nullopt;
     // The default rounding mode rounds halves to even.
     const double rounded = std::nearbyint(*value);
-    if (rounded < std::numeric_limits<qint16>::min() || rounded > std::numeric_limits<qint16>::max())
+    if (rounded < std::numeric_limits<qint16>::min()
+        || rounded > std::numeric_limits<qint16>::max())
         return std::nullopt;
     return static_cast<int>(rounded);
 }

@@ -16,7 +16,7 @@ int floorTwips(double twips)
     return static_cast<int>(std::floor(twips));
 }
 
-} // namespace
+}  // namespace
 
 BannerFigures bannerFigures(bool bannerRemoved)
 {
@@ -48,8 +48,7 @@ std::optional<LayoutPass> layoutPass(double W, double H, bool bannerRemoved, Win
 }
 
 std::optional<BannerToggle> bannerToggle(bool bannerRemoved, WindowState state,
-                                         int screenWidthTwips, double W,
-                                         const ColumnTops& tops)
+                                         int screenWidthTwips, double W, const ColumnTops& tops)
 {
     if (state != WindowState::Normal) return std::nullopt;
     if (bannerRemoved && screenWidthTwips <= kBannerScreenWidth) return std::nullopt;

@@ -19,8 +19,8 @@ struct BannerFigures {
     int playerLeft;
     int playerTop;
     int minimumHeight;
-    int logoTopAllowance;       // logo top = H/2 - this
-    int fillerAllowance;        // Label4 height = floor(H) - this + 210
+    int logoTopAllowance;  // logo top = H/2 - this
+    int fillerAllowance;   // Label4 height = floor(H) - this + 210
 };
 BannerFigures bannerFigures(bool bannerRemoved);
 
@@ -69,7 +69,7 @@ struct BannerToggle {
     std::optional<TwipsPoint> windowPosition;  // on the screen; only when removing
     std::optional<int> newWidth;               // only when restoring
     int newHeight;
-    LayoutPass layout;                         // for the size after the change
+    LayoutPass layout;  // for the size after the change
     ColumnTops tops;
 };
 
@@ -77,8 +77,7 @@ struct BannerToggle {
 // window that shows it, brings it back to a normal window on a screen wider than 15000 twips,
 // and otherwise does nothing (nullopt).
 std::optional<BannerToggle> bannerToggle(bool bannerRemoved, WindowState state,
-                                         int screenWidthTwips, double W,
-                                         const ColumnTops& tops);
+                                         int screenWidthTwips, double W, const ColumnTops& tops);
 
 // The restore command runs the banner toggle when, once restored, the window is normal and
 // the banner is removed.

@@ -28,7 +28,8 @@ struct ProbeWindow {
     bool open(const char* probe, const QString& clip, double start, double end, int plays,
               const std::function<bool(MpvPlayer&)>& setUpPlayer = {})
     {
-        if (!folder.isValid() || !makeProgramFolder(folder.path(), clip, start, end, plays, tutorial)) {
+        if (!folder.isValid()
+            || !makeProgramFolder(folder.path(), clip, start, end, plays, tutorial)) {
             std::fprintf(stderr, "%s: cannot make the program folder\n", probe);
             return false;
         }

@@ -1,8 +1,8 @@
 // Watches the X screen for the frame numbers that bench/screen's clips carry as a barcode band
 // along their top: 16 cells, a light one and a dark one as the mark, 13 bits of the frame
 // number, lowest first, light for 1, and a light one closing the band, so that a light bit
-// followed by a dark one cannot pass for the mark. It finds the band once on the whole screen, then reads
-// only that strip through XShm every 2 ms and prints each change with CLOCK_MONOTONIC:
+// followed by a dark one cannot pass for the mark. It finds the band once on the whole screen, then
+// reads only that strip through XShm every 2 ms and prints each change with CLOCK_MONOTONIC:
 //   <seconds> <frame number, or -1 when no band shows>
 // until it is killed or `seconds` have passed. With "mirrored" it reads a band shown left and
 // right swapped, as the mirror view shows it.
@@ -65,7 +65,10 @@ std::optional<Band> findBand(XImage* screen)
     for (int y = 0; y < screen->height; y += 2) {
         int x = 0;
         while (x < screen->width) {
-            if (luma(screen, x, y) < 200) { ++x; continue; }
+            if (luma(screen, x, y) < 200) {
+                ++x;
+                continue;
+            }
             int light = x;
             while (light < screen->width && luma(screen, light, y) >= 200) ++light;
             // A scaled picture blurs the edge between the two over a pixel or two.
@@ -93,7 +96,7 @@ int decode(XImage* strip, const Band& band)
     return frame;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -114,8 +117,8 @@ int main(int argc, char* argv[])
 
     std::optional<Band> band;
     while (!band && monotonicSeconds() < until) {
-        XImage* screen = XGetImage(display, root, 0, 0, attributes.width, attributes.height,
-                                   AllPlanes, ZPixmap);
+        XImage* screen =
+            XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
         band = findBand(screen);
         XDestroyImage(screen);
         if (!band) {
@@ -128,8 +131,8 @@ int main(int argc, char* argv[])
     if (!band) return 1;
 
     XShmSegmentInfo segment{};
-    XImage* strip = XShmCreateImage(display, attributes.visual, attributes.depth, ZPixmap,
-                                    nullptr, &segment, kCells * band->cell, 1);
+    XImage* strip = XShmCreateImage(display, attributes.visual, attributes.depth, ZPixmap, nullptr,
+                                    &segment, kCells * band->cell, 1);
     segment.shmid = shmget(IPC_PRIVATE, strip->bytes_per_line * strip->height, IPC_CREAT | 0600);
     segment.shmaddr = strip->data = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
     segment.readOnly = False;
@@ -138,7 +141,8 @@ int main(int argc, char* argv[])
 
     int shown = -2;
     for (double now = monotonicSeconds(); now < until; now = monotonicSeconds()) {
-        const int left = mirrored ? attributes.width - band->left - kCells * band->cell : band->left;
+        const int left =
+            mirrored ? attributes.width - band->left - kCells * band->cell : band->left;
         XShmGetImage(display, root, strip, left, band->row, AllPlanes);
         const int frame = decode(strip, *band);
         if (frame != shown) {

@@ -37,7 +37,7 @@ std::optional<double> audioPts(mpv_handle* mpv)
     return pts;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -101,7 +101,8 @@ int main(int argc, char* argv[])
             std::fflush(stdout);
             passEnded.reset();
         }
-        if (int(gaps.size()) >= plays - 1 || double(clock.elapsed()) > 1000 * (plays + 5) * (end - start + 1)) {
+        if (int(gaps.size()) >= plays - 1
+            || double(clock.elapsed()) > 1000 * (plays + 5) * (end - start + 1)) {
             poll.stop();
             std::vector<double> sorted = gaps;
             std::sort(sorted.begin(), sorted.end());

@@ -60,7 +60,8 @@ struct Watch {
             passMissed = false;
             if (jumps == 100) rssAt100 = residentKib();
             if (jumps % 100 == 0) {
-                std::printf("loops=%d missed=%d doubled=%d rss_kib=%ld\n", jumps, missed, doubled, residentKib());
+                std::printf("loops=%d missed=%d doubled=%d rss_kib=%ld\n", jumps, missed, doubled,
+                            residentKib());
                 std::fflush(stdout);
             }
         }
@@ -76,7 +77,7 @@ struct Watch {
     }
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -119,7 +120,8 @@ int main(int argc, char* argv[])
         }
         if (!watch.read(player.currentPosition(), window.replayok, loops)) return;
         poll.stop();
-        std::printf("soak: loops=%d missed=%d doubled=%d counter_drift=%d rss_growth_kib=%ld handovers=%d\n",
+        std::printf("soak: loops=%d missed=%d doubled=%d counter_drift=%d rss_growth_kib=%ld "
+                    "handovers=%d\n",
                     watch.jumps, watch.missed, watch.doubled, watch.counterDrift,
                     residentKib() - watch.rssAt100, handovers);
         app.quit();

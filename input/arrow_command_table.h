@@ -20,7 +20,8 @@ struct ArrowCommandRow {
 
 // A practice tool's row, named after the tool. Only whole sequences match, so →→→ and the
 // volume's →→ live side by side.
-constexpr ArrowCommandRow practiceToolArrows(const PracticeToolRow& tool, std::u16string_view arrows)
+constexpr ArrowCommandRow practiceToolArrows(const PracticeToolRow& tool,
+                                             std::u16string_view arrows)
 {
     return {tool.label, arrows, false, &tool};
 }

@@ -18,22 +18,25 @@ static_assert(std::all_of(kArrowCommands.begin(), kArrowCommands.end(),
                           }),
               "every command can be typed within the pending sequence's bound");
 
-QString echo(const QString& keyorder, const std::optional<ArrowCommand>& found,
-             const QString& open, const QString& close)
+QString echo(const QString& keyorder, const std::optional<ArrowCommand>& found, const QString& open,
+             const QString& close)
 {
-    if (!found) return QCoreApplication::translate("ArrowCommands", "箭头命令:") + keyorder + QCoreApplication::translate("ArrowCommands", " (ESC键/退格键/DEL键 删除命令)");
-    return QCoreApplication::translate("ArrowCommands", "箭头命令:") + keyorder + " " + open + shownArrowCommandName(*found) + close +
-           QCoreApplication::translate("ArrowCommands", " (回车确认，ESC键/退格键/DEL键 删除命令)");
+    if (!found)
+        return QCoreApplication::translate("ArrowCommands", "箭头命令:") + keyorder
+            + QCoreApplication::translate("ArrowCommands", " (ESC键/退格键/DEL键 删除命令)");
+    return QCoreApplication::translate("ArrowCommands", "箭头命令:") + keyorder + " " + open
+        + shownArrowCommandName(*found) + close
+        + QCoreApplication::translate("ArrowCommands", " (回车确认，ESC键/退格键/DEL键 删除命令)");
 }
 
-} // namespace
+}  // namespace
 
 QString buildKeyOrderList()
 {
     QStringList entries;
     for (const ArrowCommandRow& row : kArrowCommands)
         entries << QString::fromUtf8(row.label).leftJustified(kNameWidth, '.') + ':'
-                       + QStringView(row.arrows).toString();
+                + QStringView(row.arrows).toString();
     return entries.join('|');
 }
 
@@ -41,7 +44,8 @@ QString shownArrowCommandName(const ArrowCommand& found)
 {
     if (found.index < 0 || found.index >= int(kArrowCommands.size())) return found.name;
     const ArrowCommandRow& row = kArrowCommands[size_t(found.index)];
-    const QString shown = row.tool ? practiceToolName(row.tool->tool) : QCoreApplication::translate("ArrowCommands", row.label);
+    const QString shown = row.tool ? practiceToolName(row.tool->tool)
+                                   : QCoreApplication::translate("ArrowCommands", row.label);
     return shown == QString::fromUtf8(row.label) ? found.name : shown;
 }
 
@@ -87,8 +91,10 @@ ArrowStep arrowCommandStep(QString& keyorder, const QString& keyorderlist, int k
         }
         const auto found = findArrowCommand(keyorderlist, keyorder);
         keyorder.clear();
-        step.panel = found ? QCoreApplication::translate("ArrowCommands", "已执行箭头命令:") + shownArrowCommandName(*found)
-                           : QCoreApplication::translate("ArrowCommands", "未知的命令，已清除命令，回车是暂停/播放");
+        step.panel = found ? QCoreApplication::translate("ArrowCommands", "已执行箭头命令:")
+                + shownArrowCommandName(*found)
+                           : QCoreApplication::translate("ArrowCommands",
+                                                         "未知的命令，已清除命令，回车是暂停/播放");
         if (found) step.command = found->index;
         step.enableIdleTimer = true;
         return step;
@@ -101,7 +107,8 @@ ArrowStep arrowCommandStep(QString& keyorder, const QString& keyorderlist, int k
         }
         keyorder.chop(1);
         if (keyorder.isEmpty()) {
-            step.panel = QCoreApplication::translate("ArrowCommands", "已清除命令，回车是暂停/播放");
+            step.panel =
+                QCoreApplication::translate("ArrowCommands", "已清除命令，回车是暂停/播放");
             step.enableIdleTimer = true;
         } else {
             step.panel = echo(keyorder, findArrowCommand(keyorderlist, keyorder), "[", "]");

@@ -19,8 +19,8 @@ constexpr int kLongestPendingSequence = 16;
 QString buildKeyOrderList();
 
 struct ArrowCommand {
-    int index;    // row of kArrowCommands
-    QString name; // the eight characters before the sequence, dots included
+    int index;     // row of kArrowCommands
+    QString name;  // the eight characters before the sequence, dots included
 };
 
 // The name as the program shows it: the eight characters of the table as written, or their

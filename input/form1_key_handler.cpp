@@ -77,10 +77,10 @@ static_assert(runsFollowTheRows(), "kArrowRuns lists the rows of kArrowCommands,
 
 // The combinations taken while Ctrl is held, as far as this window has seen.
 constexpr std::pair<int, Command> kCtrlCommands[] = {
-    {Vk::Digit1, &F::valadd_Click},   {Vk::Digit2, &F::valjjj_Click},
-    {Vk::F, &F::alllist_Click},       {Vk::Q, &F::exitm_Click},
-    {Vk::P, &F::playnum_Click},       {Vk::O, &F::openfile1_Click},
-    {Vk::K, &F::keyboardused_Click},  {Vk::Left, &F::backsong_Click},
+    {Vk::Digit1, &F::valadd_Click},  {Vk::Digit2, &F::valjjj_Click},
+    {Vk::F, &F::alllist_Click},      {Vk::Q, &F::exitm_Click},
+    {Vk::P, &F::playnum_Click},      {Vk::O, &F::openfile1_Click},
+    {Vk::K, &F::keyboardused_Click}, {Vk::Left, &F::backsong_Click},
     {Vk::Right, &F::nextsong_Click},
 };
 
@@ -89,12 +89,12 @@ constexpr std::pair<int, Command> kCtrlCommands[] = {
 // and takes nothing from the window. Open menus are windows of their own and never reach here.
 bool walkingMenus(const QMenuBar* bar, int code)
 {
-    const bool menuKey = code == Vk::Up || code == Vk::Down || code == Vk::Left
-                         || code == Vk::Right || code == Vk::Enter || code == Vk::Esc;
+    const bool menuKey = code == Vk::Up || code == Vk::Down || code == Vk::Left || code == Vk::Right
+        || code == Vk::Enter || code == Vk::Esc;
     return menuKey && bar->activeAction();
 }
 
-} // namespace
+}  // namespace
 
 // A key climbs from the focused control up through its parents, and this filter sees every
 // step. The window's handlers take it once, at the first step, and only keys meant for this

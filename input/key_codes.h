@@ -25,7 +25,7 @@ constexpr int O = 79;
 constexpr int P = 80;
 constexpr int Q = 81;
 constexpr int F5 = 116;
-} // namespace Vk
+}  // namespace Vk
 
 // The virtual-key code of a Qt key: letters and main-keyboard digits keep their character code,
 // keypad digits get the keypad's own codes, so keypad 1 is not 49. 0 for keys without one.

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kScrollLines = 14;
 
-} // namespace
+}  // namespace
 
 ShowText1::ShowText1(QWidget* parent) : QDialog(parent)
 {
@@ -50,15 +50,9 @@ bool ShowText1::eventFilter(QObject* watched, QEvent* event)
         switch (virtualKeyCode(key->key(), key->modifiers())) {
         case Vk::Backspace:
         case Vk::Delete:
-        case Vk::Esc:
-            reject();
-            return true;
-        case Vk::Down:
-            ScrollText(kScrollLines);
-            return true;
-        case Vk::Up:
-            ScrollText(-kScrollLines);
-            return true;
+        case Vk::Esc: reject(); return true;
+        case Vk::Down: ScrollText(kScrollLines); return true;
+        case Vk::Up: ScrollText(-kScrollLines); return true;
         }
     }
     return QDialog::eventFilter(watched, event);

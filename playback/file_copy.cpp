@@ -8,7 +8,7 @@ namespace {
 
 constexpr qint64 kBlock = 1 << 20;
 
-} // namespace
+}  // namespace
 
 FileCopy::FileCopy(const QString& source, const QString& target) : source_(source), target_(target)
 {
@@ -63,7 +63,8 @@ void FileCopy::run()
         if (cancelled_) return giveUp(Outcome::Cancelled, QString());
         block = in.read(kBlock);
         if (block.isEmpty()) {
-            if (in.error() != QFileDevice::NoError) return giveUp(Outcome::Failed, in.errorString());
+            if (in.error() != QFileDevice::NoError)
+                return giveUp(Outcome::Failed, in.errorString());
             break;
         }
         if (out.write(block) != block.size()) return giveUp(Outcome::Failed, out.errorString());

@@ -29,7 +29,9 @@ FolderPlayList folderPlayList(const QStringList& fileNames, const QString& canOp
 
 QString leftOutMessage(int leftOut)
 {
-    return QCoreApplication::translate("FolderList", "系统提示：有 %1 个文件的名字含有“|”或换行符，无法存入列表，已略过。").arg(leftOut);
+    return QCoreApplication::translate(
+               "FolderList", "系统提示：有 %1 个文件的名字含有“|”或换行符，无法存入列表，已略过。")
+        .arg(leftOut);
 }
 
 QList<int> entryIndicesOf(const QStringList& entries, const QString& folder, const QString& path)
@@ -62,5 +64,6 @@ std::function<bool(const QString& entry)> existingIn(const QString& folder)
 
 QString skippedMessage(const QStringList& skipped)
 {
-    return QCoreApplication::translate("FolderList", "系统提示：文件已不存在，已跳过：") + skipped.join(QCoreApplication::translate("FolderList", "、"));
+    return QCoreApplication::translate("FolderList", "系统提示：文件已不存在，已跳过：")
+        + skipped.join(QCoreApplication::translate("FolderList", "、"));
 }

@@ -31,8 +31,8 @@ QString leftOutMessage(int leftOut);
 QList<int> entryIndicesOf(const QStringList& entries, const QString& folder, const QString& path);
 
 struct ListStep {
-    int index = -1;      // the entry reached; -1 when there is none
-    QStringList skipped; // entries passed over because their file is gone
+    int index = -1;       // the entry reached; -1 when there is none
+    QStringList skipped;  // entries passed over because their file is gone
 };
 
 // From entry `from`, the nearest entry in direction `step` (+1 or -1) that is not empty and

@@ -63,7 +63,7 @@ void Form1::Timer6_Timer()
         sl2 = timeText(SongLen);
         if (!player.isFullScreen() && OpenFullScr) fullscr_Click();
     } else if (SongLen > 0 && !player.isFullScreen()) {
-        OpenFullScr = false; // the learner has left full screen
+        OpenFullScr = false;  // the learner has left full screen
     }
     sd2 = timeText(SongDo);
     setPositionText(sd2 + " / " + sl2);
@@ -81,7 +81,7 @@ void Form1::WindowsMediaPlayer1_LoadFailed(const QString& address)
         const QStringList entries = allfilelist.split('|');
         const QList<int> playing = entryIndicesOf(entries, openfoldpath, nowplayfile);
         moreToPlay = !playing.isEmpty()
-                     && neighbourEntry(entries, playing.first(), 1, existingIn(openfoldpath)).index >= 0;
+            && neighbourEntry(entries, playing.first(), 1, existingIn(openfoldpath)).index >= 0;
     }
     if (moreToPlay) {
         PlayStateChange(MediaPlayer::MediaEnded);

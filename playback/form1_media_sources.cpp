@@ -20,7 +20,7 @@ const char* const kNoticeTitle = QT_TRANSLATE_NOOP("Form1", "系统提示 ...");
 QString mediaFilter(const QString& canOpenExt)
 {
     return "AllFile (wmv/asf/avi/mpg/rmvb/mp3/wma/..) (*);;" + mediaFilterEntry(canOpenExt)
-           + ";;Video (*.AVI) (*.AVI);;Music (*.Mp3) (*.mp3)";
+        + ";;Video (*.AVI) (*.AVI);;Music (*.Mp3) (*.mp3)";
 }
 
 // Rows whose caption occurs in the playing path light up, so a.mp3 lights with aa.mp3.
@@ -47,15 +47,16 @@ void moveInFolderList(Form1& w, int step)
     if (!reached.skipped.isEmpty()) w.showMessage(skippedMessage(reached.skipped));
 }
 
-} // namespace
+}  // namespace
 
 void Form1::openfile1_Click()
 {
     pausenum_Click();
-    dialogs.inform(tr(kNoticeTitle),
-                   tr("系统提示：打开的媒体文件无论什么格式都能慢放。如果不在软件教程文件夹不能添加段落，"
-                   "可以从“文件”=》“把当前视频做成教程”把视频做成教程。您可以把主流媒体格式文件的"
-                   "打开方式指定为本复读机，双击文件即可用本复读机打开。"));
+    dialogs.inform(
+        tr(kNoticeTitle),
+        tr("系统提示：打开的媒体文件无论什么格式都能慢放。如果不在软件教程文件夹不能添加段落，"
+           "可以从“文件”=》“把当前视频做成教程”把视频做成教程。您可以把主流媒体格式文件的"
+           "打开方式指定为本复读机，双击文件即可用本复读机打开。"));
     if (const std::optional<QString> chosen = dialogs.chooseMediaFile(mediaFilter(CanOpenExt)))
         openMediaFile(*chosen);
     // Left for the idle timer to replace whenever it next runs.
@@ -96,9 +97,8 @@ void Form1::openFolder(const QString& path)
         return;
     }
     openfoldpath = path.endsWith('/') ? path : path + '/';
-    const FolderPlayList found =
-        folderPlayList(QDir(openfoldpath).entryList(QDir::Files, QDir::Unsorted),
-                       acceptedPatterns(CanOpenExt));
+    const FolderPlayList found = folderPlayList(
+        QDir(openfoldpath).entryList(QDir::Files, QDir::Unsorted), acceptedPatterns(CanOpenExt));
     allfilelist = found.list;
     if (!allfilelist.contains('|')) {
         if (found.leftOut > 0) showMessage(leftOutMessage(found.leftOut));
@@ -106,9 +106,10 @@ void Form1::openFolder(const QString& path)
     }
     gsdgosdfadg->setEnabled(true);
     gsdgosdfadg_Click();
-    QString notice = tr("系统提示：已生成列表，您随时可以从“文件”=》“播放媒体列表”里直接播放，再双击右侧"
-                     "列表的文件名可以播放指定的文件，单击选中(按Ctrl再单击可多选)，再从菜单“段落”=》"
-                     "“删除选中项目”里可以删除。列表自动保存，下次启动本复读机时可直接播放此列表。");
+    QString notice =
+        tr("系统提示：已生成列表，您随时可以从“文件”=》“播放媒体列表”里直接播放，再双击右侧"
+           "列表的文件名可以播放指定的文件，单击选中(按Ctrl再单击可多选)，再从菜单“段落”=》"
+           "“删除选中项目”里可以删除。列表自动保存，下次启动本复读机时可直接播放此列表。");
     if (found.leftOut > 0) notice += "\n" + leftOutMessage(found.leftOut);
     dialogs.inform(tr(kNoticeTitle), notice);
 }

@@ -15,7 +15,7 @@ QString fileNameOf(const QString& path)
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
-} // namespace
+}  // namespace
 
 void Form1::playnum_Click()
 {

@@ -13,7 +13,7 @@ void untickFixedSpeeds(Form1& w)
     w.goodspeed->setChecked(false);
 }
 
-} // namespace
+}  // namespace
 
 void Form1::showSpeed()
 {

@@ -22,8 +22,8 @@ namespace {
 QStringList tutorialVideosIn(const QString& folder)
 {
     QStringList videos;
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries)
         if ((entry.isFile() || (entry.isSymLink() && !entry.exists()))
             && isTutorialVideo(entry.fileName()))
@@ -31,10 +31,9 @@ QStringList tutorialVideosIn(const QString& folder)
     return videos;
 }
 
-} // namespace
+}  // namespace
 
-TutorialLibrary::TutorialLibrary(const QString& tutorialFolder, QWidget* parent)
-    : QDialog(parent)
+TutorialLibrary::TutorialLibrary(const QString& tutorialFolder, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QCoreApplication::translate("TutorialLibrary", "说明：双击打开..."));
     Frame1 = new QGroupBox(QCoreApplication::translate("TutorialLibrary", " 教程视频列表 "), this);
@@ -90,15 +89,24 @@ bool Form1::startLibraryTutorial(const QString& fileName)
     const QFileInfo info(video);
     // A video removed since the list was read, or the original a link pointed to, is named.
     if (!info.isFile()) {
-        dialogs.inform(QCoreApplication::translate("TutorialLibrary", "系统提示 ..."), QCoreApplication::translate("TutorialLibrary", "系统提示：视频文件已不存在：")
-                                           + (info.isSymLink() ? info.symLinkTarget() : video));
+        dialogs.inform(
+            QCoreApplication::translate("TutorialLibrary", "系统提示 ..."),
+            QCoreApplication::translate("TutorialLibrary", "系统提示：视频文件已不存在：")
+                + (info.isSymLink() ? info.symLinkTarget() : video));
         return false;
     }
     if (!QFileInfo(annotationPathFor(video)).isFile()) {
-        dialogs.inform(QCoreApplication::translate("TutorialLibrary", "系统提示 ..."),
-                       QCoreApplication::translate("TutorialLibrary", "系统提示：如果打开不支持段落慢放的媒体，请在“文件”菜单选择“打开媒体”，教程列表"
-                       "只支持") + tutorialFormatsText() + QCoreApplication::translate("TutorialLibrary", "格式的文件，必须存在同名的txt文本文件；"
-                       "检查一下文件夹：") + programDir + "/MV");
+        dialogs.inform(
+            QCoreApplication::translate("TutorialLibrary", "系统提示 ..."),
+            QCoreApplication::translate(
+                "TutorialLibrary",
+                "系统提示：如果打开不支持段落慢放的媒体，请在“文件”菜单选择“打开媒体”，教程列表"
+                "只支持")
+                + tutorialFormatsText()
+                + QCoreApplication::translate("TutorialLibrary",
+                                              "格式的文件，必须存在同名的txt文本文件；"
+                                              "检查一下文件夹：")
+                + programDir + "/MV");
         return false;
     }
     P3_Click();

@@ -36,19 +36,20 @@ QString tutorialSharing(const QString& folder, const QString& name)
     const QString annotation = annotationPathFor(folder + name);
     if (!QFileInfo(annotation).isFile()) return QString();
     if (entryExists(folder + name)) return name;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::System, QDir::Name);
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::System, QDir::Name);
     for (const QFileInfo& entry : entries)
         if (isTutorialVideo(entry.fileName()) && annotationPathFor(entry.filePath()) == annotation)
             return entry.fileName();
     return QString();
 }
 
-} // namespace
+}  // namespace
 
 bool Form1::canMakeTutorial() const
 {
     return isplaying && !ismv && isTutorialVideo(nowplayfile)
-           && !nowplayfile.contains(programDir + "/MV/");
+        && !nowplayfile.contains(programDir + "/MV/");
 }
 
 void Form1::updateMakeTutorial()
@@ -97,11 +98,11 @@ std::optional<QString> Form1::chooseTutorialName(const QString& folder, const QS
         const UserDialogs::NameAnswer answer = dialogs.askOtherName(
             tr(kTitle),
             tr("系统提示：教程文件夹里已经有“%1”了，不会覆盖它。").arg(name)
-                + (existing.isEmpty() ? tr("请换一个名字。") : tr("请换一个名字，或者打开已有的教程“%1”。").arg(existing)),
+                + (existing.isEmpty() ? tr("请换一个名字。")
+                                      : tr("请换一个名字，或者打开已有的教程“%1”。").arg(existing)),
             freeTutorialName(name, taken), !existing.isEmpty());
         switch (answer.choice) {
-        case UserDialogs::NameAnswer::Choice::Cancel:
-            return std::nullopt;
+        case UserDialogs::NameAnswer::Choice::Cancel: return std::nullopt;
         case UserDialogs::NameAnswer::Choice::OpenExisting:
             startLibraryTutorial(existing);
             return std::nullopt;
@@ -109,7 +110,8 @@ std::optional<QString> Form1::chooseTutorialName(const QString& folder, const QS
             if (const std::optional<QString> entered = tutorialFileName(answer.name, extension))
                 name = *entered;
             else
-                dialogs.inform(tr(kTitle), tr("系统提示：“%1”不能做文件名，请换一个名字。").arg(answer.name));
+                dialogs.inform(tr(kTitle),
+                               tr("系统提示：“%1”不能做文件名，请换一个名字。").arg(answer.name));
             break;
         }
     }
@@ -121,21 +123,24 @@ bool Form1::placeInTutorialFolder(const QString& video, const QString& target)
 {
     if (makeLink(video, target)) return true;
     if (entryExists(target)) {
-        dialogs.inform(tr(kTitle), tr("系统提示：教程文件夹里已经有“%1”了，不会覆盖它。").arg(fileNameOf(target)));
+        dialogs.inform(
+            tr(kTitle),
+            tr("系统提示：教程文件夹里已经有“%1”了，不会覆盖它。").arg(fileNameOf(target)));
         return false;
     }
     FileCopy copy(video, target);
     copy.start();
-    dialogs.followCopy(copy, tr("这里不能建立链接，正在把视频复制到教程文件夹：") + fileNameOf(target));
+    dialogs.followCopy(copy,
+                       tr("这里不能建立链接，正在把视频复制到教程文件夹：") + fileNameOf(target));
     copy.wait();
     switch (copy.outcome()) {
-    case FileCopy::Outcome::Copied:
-        return true;
+    case FileCopy::Outcome::Copied: return true;
     case FileCopy::Outcome::Cancelled:
         showMessage(tr("系统提示：已取消复制，教程文件夹里没有留下任何文件。"));
         return false;
     case FileCopy::Outcome::Failed:
-        dialogs.inform(tr(kTitle), tr("系统提示：视频复制失败，教程文件夹里没有留下任何文件：") + copy.error());
+        dialogs.inform(tr(kTitle),
+                       tr("系统提示：视频复制失败，教程文件夹里没有留下任何文件：") + copy.error());
         return false;
     }
     return false;
@@ -145,17 +150,21 @@ bool Form1::placeInTutorialFolder(const QString& video, const QString& target)
 bool Form1::writeEmptyAnnotation(const QString& video)
 {
     const QString path = annotationPathFor(video);
-    const QByteArray bytes = encodeAnnotation(nowtxtFileText(QString()), AnnotationEncoding::Gbk).value();
+    const QByteArray bytes =
+        encodeAnnotation(nowtxtFileText(QString()), AnnotationEncoding::Gbk).value();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        dialogs.inform(tr(kTitle), tr("系统提示：段落文件无法写入，教程没有做成：") + path + "\n" + file.errorString());
+        dialogs.inform(tr(kTitle),
+                       tr("系统提示：段落文件无法写入，教程没有做成：") + path + "\n"
+                           + file.errorString());
         return false;
     }
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString error = file.errorString();
         file.close();
         file.remove();
-        dialogs.inform(tr(kTitle), tr("系统提示：段落文件无法写入，教程没有做成：") + path + "\n" + error);
+        dialogs.inform(tr(kTitle),
+                       tr("系统提示：段落文件无法写入，教程没有做成：") + path + "\n" + error);
         return false;
     }
     return true;

@@ -25,7 +25,7 @@ QString pattern(QLatin1StringView extension)
     return "*."_L1 + extension;
 }
 
-} // namespace
+}  // namespace
 
 std::span<const MediaFormat> mediaFormats()
 {
@@ -37,7 +37,8 @@ QString acceptedPatterns(const QString& canOpenExt)
     const QStringList designed = canOpenExt.split(u';');
     QString accepted = canOpenExt;
     for (const MediaFormat& format : kFormats)
-        if (!designed.contains(pattern(format.extension))) accepted += u';' + pattern(format.extension);
+        if (!designed.contains(pattern(format.extension)))
+            accepted += u';' + pattern(format.extension);
     return accepted;
 }
 

@@ -22,11 +22,9 @@ namespace {
 mpv_handle* createMpv(bool headless, QString* refused)
 {
     // The adapter speaks client API 2.0; an older library cannot serve it.
-    if (clientApiTooOld(mpv_client_api_version()))
-        return nullptr;
+    if (clientApiTooOld(mpv_client_api_version())) return nullptr;
     mpv_handle* mpv = mpv_create();
-    if (!mpv)
-        return nullptr;
+    if (!mpv) return nullptr;
     const char* const options[][2] = {
         {"vo", headless ? "null" : "libmpv"},
         {"ao", headless ? "null" : "auto"},
@@ -76,15 +74,13 @@ mpv_handle* createMpv(bool headless, QString* refused)
 QString mpvTarget(const QString& address)
 {
     const QString scheme = QUrl(address).scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        return address;
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) return address;
     return QFileInfo(address).absoluteFilePath();
 }
 
 int64_t entryIdOf(const mpv_node& result)
 {
-    if (result.format != MPV_FORMAT_NODE_MAP)
-        return 0;
+    if (result.format != MPV_FORMAT_NODE_MAP) return 0;
     const mpv_node_list* map = result.u.list;
     for (int i = 0; i < map->num; ++i) {
         if (std::strcmp(map->keys[i], "playlist_entry_id") == 0
@@ -122,7 +118,7 @@ void setStringOn(mpv_handle* mpv, const char* name, const char* value)
     if (mpv) mpv_set_property_async(mpv, 0, name, MPV_FORMAT_STRING, &value);
 }
 
-} // namespace
+}  // namespace
 
 // The same ids on both handles of a seamless repeat: whichever plays, its reports read alike.
 void MpvPlayer::observeProperties(mpv_handle* mpv)
@@ -137,8 +133,7 @@ void MpvPlayer::observeProperties(mpv_handle* mpv)
         {Speed, "speed", MPV_FORMAT_DOUBLE},          {Volume, "volume", MPV_FORMAT_DOUBLE},
         {Fps, "container-fps", MPV_FORMAT_DOUBLE},
     };
-    for (const auto& [id, name, format] : observed)
-        mpv_observe_property(mpv, id, name, format);
+    for (const auto& [id, name, format] : observed) mpv_observe_property(mpv, id, name, format);
 }
 
 MpvPlayer::MpvPlayer(bool headless, QObject* parent) : MediaPlayer(parent), headless_(headless)
@@ -146,8 +141,7 @@ MpvPlayer::MpvPlayer(bool headless, QObject* parent) : MediaPlayer(parent), head
     // libmpv refuses to start under a locale whose decimal point is not ".".
     std::setlocale(LC_NUMERIC, "C");
     mpv_ = createMpv(headless, &refusedOption_);
-    if (!mpv_)
-        return;
+    if (!mpv_) return;
     observeProperties(mpv_);
     // Asked once here, before anything plays: the core is idle and answers at once.
     // mpv 0.35 counts the loops down in ab-loop-count itself; later versions leave that alone
@@ -171,8 +165,7 @@ MpvPlayer::~MpvPlayer()
         if (mpv) mpv_set_wakeup_callback(mpv, nullptr, nullptr);
     if (widget_) {
         widget_->detachPlayer();
-        if (!widget_->parent())
-            delete widget_.data();
+        if (!widget_->parent()) delete widget_.data();
     }
     for (mpv_handle* mpv : {mpv_, standby})
         if (mpv) mpv_terminate_destroy(mpv);
@@ -183,7 +176,8 @@ void MpvPlayer::onWakeup(void* player)
 {
     auto* self = static_cast<MpvPlayer*>(player);
     if (!self->drainQueued_.exchange(true))
-        QMetaObject::invokeMethod(self, [self] { self->drainEvents(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            self, [self] { self->drainEvents(); }, Qt::QueuedConnection);
 }
 
 // Each event goes to the role its handle has when it is read: a hand-over in the middle of a
@@ -194,8 +188,7 @@ void MpvPlayer::drainEvents()
     for (mpv_handle* mpv : {mpv_, standby_.handle()}) {
         while (mpv) {
             const mpv_event* event = mpv_wait_event(mpv, 0);
-            if (event->event_id == MPV_EVENT_NONE)
-                break;
+            if (event->event_id == MPV_EVENT_NONE) break;
             if (mpv == mpv_)
                 handleEvent(*event);
             else if (mpv == standby_.handle())
@@ -214,13 +207,11 @@ void MpvPlayer::handleEvent(const mpv_event& event)
         if (load_ == Load::Loading && startedId_ == entryId_) {
             load_ = Load::Loaded;
             if (widget_) widget_->setShowingVideo(true);
-            if (pendingSeek_)
-                seekTo(*std::exchange(pendingSeek_, std::nullopt));
+            if (pendingSeek_) seekTo(*std::exchange(pendingSeek_, std::nullopt));
             prepareStandby();
         }
         break;
-    case MPV_EVENT_END_FILE:
-    {
+    case MPV_EVENT_END_FILE: {
         // Unloaded, or it never opened: a load error is not the end of the media.
         const auto* ended = static_cast<const mpv_event_end_file*>(event.data);
         if (ended->playlist_entry_id == entryId_) {
@@ -241,15 +232,13 @@ void MpvPlayer::handleEvent(const mpv_event& event)
         endTurn();
         break;
     case MPV_EVENT_PROPERTY_CHANGE:
-        onPropertyChange(event.reply_userdata,
-                         *static_cast<const mpv_event_property*>(event.data));
+        onPropertyChange(event.reply_userdata, *static_cast<const mpv_event_property*>(event.data));
         break;
     case MPV_EVENT_COMMAND_REPLY:
         onCommandReply(event.reply_userdata, event.error,
                        static_cast<const mpv_event_command*>(event.data)->result);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -260,25 +249,15 @@ void MpvPlayer::onPropertyChange(uint64_t observation, const mpv_event_property&
         eofReached_ = flagOf(property);
         onEofReached(eofReached_);
         break;
-    case TimePos:
-        onTimePos(doubleOf(property));
-        break;
-    case Duration:
-        duration_ = doubleOf(property).value_or(0);
-        break;
+    case TimePos: onTimePos(doubleOf(property)); break;
+    case Duration: duration_ = doubleOf(property).value_or(0); break;
     case Pause:
         paused_ = flagOf(property);
         position_.at = wallSeconds();  // a pause just ended runs on from now
         break;
-    case Speed:
-        speed_ = doubleOf(property).value_or(speed_);
-        break;
-    case Volume:
-        volume_ = doubleOf(property).value_or(volume_);
-        break;
-    case Fps:
-        fps_ = doubleOf(property).value_or(0);
-        break;
+    case Speed: speed_ = doubleOf(property).value_or(speed_); break;
+    case Volume: volume_ = doubleOf(property).value_or(volume_); break;
+    case Fps: fps_ = doubleOf(property).value_or(0); break;
     default:
         if (loop_ && observation == loop_->observation && property.format == MPV_FORMAT_INT64)
             onLoopCount(*static_cast<const int64_t*>(property.data));
@@ -341,8 +320,7 @@ void MpvPlayer::onLoopCount(int64_t jumpsLeft)
         if (position_.position > loop_->start) jumpedFrom_ = position_.position;
         position_ = {loop_->start, wallSeconds()};
     }
-    for (int64_t i = 0; i < jumps; ++i)
-        emit segmentLooped();
+    for (int64_t i = 0; i < jumps; ++i) emit segmentLooped();
 }
 
 void MpvPlayer::setLoopSegment(double start, double end, int jumps)
@@ -351,10 +329,8 @@ void MpvPlayer::setLoopSegment(double start, double end, int jumps)
         clearLoopSegment();
         return;
     }
-    if (loop_ && loop_->start == start && loop_->end == end && loop_->jumpsLeft == jumps)
-        return;
-    if (loop_)
-        mpv_unobserve_property(mpv_, loop_->observation);
+    if (loop_ && loop_->start == start && loop_->end == end && loop_->jumpsLeft == jumps) return;
+    if (loop_) mpv_unobserve_property(mpv_, loop_->observation);
     loop_ = Loop{start, end, jumps, 0};
     armLoop();
     prepareStandby();
@@ -406,7 +382,8 @@ void MpvPlayer::makeStandby()
     standbyMaker_ = std::thread([this] {
         QString refused;
         madeStandby_ = createMpv(headless_, &refused);
-        QMetaObject::invokeMethod(this, [this] { adoptStandby(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { adoptStandby(); }, Qt::QueuedConnection);
     });
 }
 
@@ -455,8 +432,7 @@ bool MpvPlayer::handOverToStandby()
 
 void MpvPlayer::clearLoopSegment()
 {
-    if (!loop_)
-        return;
+    if (!loop_) return;
     mpv_unobserve_property(mpv_, loop_->observation);
     loop_.reset();
     setString("ab-loop-a", "no");
@@ -480,8 +456,7 @@ QString MpvPlayer::url() const
 
 void MpvPlayer::appendItem(const QString& path)
 {
-    if (!path.isEmpty())
-        playlist_.append(path);
+    if (!path.isEmpty()) playlist_.append(path);
 }
 
 void MpvPlayer::clearPlaylist()
@@ -494,13 +469,11 @@ void MpvPlayer::clearPlaylist()
 void MpvPlayer::play()
 {
     if (load_ == Load::None) {
-        if (!playlist_.isEmpty())
-            loadItem(std::max(current_, 0), true);
+        if (!playlist_.isEmpty()) loadItem(std::max(current_, 0), true);
         return;
     }
     // At the end it starts again, unless a seek asked for just now is still on its way.
-    if (load_ == Load::Loaded && !seekTarget_ && eofReached_)
-        seekTo(0);
+    if (load_ == Load::Loaded && !seekTarget_ && eofReached_) seekTo(0);
     setPaused(false);
     prepareStandby();
 }
@@ -515,20 +488,16 @@ void MpvPlayer::stop()
 {
     setPaused(true);
     standby_.closeItem(nextReply_);
-    if (load_ == Load::Loaded)
-        seekTo(0);
+    if (load_ == Load::Loaded) seekTo(0);
     pendingSeek_.reset();
 }
 
 double MpvPlayer::currentPosition() const
 {
     switch (load_) {
-    case Load::None:
-        return 0;
-    case Load::Loading:
-        return pendingSeek_.value_or(0);
-    case Load::Loaded:
-        break;
+    case Load::None: return 0;
+    case Load::Loading: return pendingSeek_.value_or(0);
+    case Load::Loaded: break;
     }
     return seekTarget_ ? *seekTarget_ : reportedPosition();
 }
@@ -550,8 +519,7 @@ double MpvPlayer::positionLimit() const
 
 void MpvPlayer::setCurrentPosition(double seconds)
 {
-    if (!std::isfinite(seconds))
-        return;
+    if (!std::isfinite(seconds)) return;
     seconds = std::max(seconds, 0.0);
     if (load_ == Load::Loading)
         pendingSeek_ = seconds;
@@ -606,8 +574,7 @@ double MpvPlayer::frameDuration() const
 
 void MpvPlayer::setRate(double rate)
 {
-    if (!std::isfinite(rate))
-        return;
+    if (!std::isfinite(rate)) return;
     // Running on at the old speed until now, at the new one from here.
     position_ = {reportedPosition(), wallSeconds()};
     speed_ = std::clamp(rate, 0.01, 100.0);
@@ -639,16 +606,14 @@ void MpvPlayer::setAutoStart(bool on)
 
 void MpvPlayer::setFullScreen(bool on)
 {
-    if (on == fullScreen_)
-        return;
+    if (on == fullScreen_) return;
     fullScreen_ = on;
     emit fullScreenChanged(on);
 }
 
 void MpvPlayer::setMirrored(bool on)
 {
-    if (on == mirrored_)
-        return;
+    if (on == mirrored_) return;
     mirrored_ = on;
     setString("video-rotate", on ? "180" : "0");
     // The standby's frame is decoded again, turned, before it can take over.
@@ -692,8 +657,7 @@ QWidget* MpvPlayer::videoWidget()
         connect(widget_, &MpvVideoWidget::clicked, this, &MediaPlayer::clicked);
         connect(widget_, &MpvVideoWidget::doubleClicked, this, &MediaPlayer::doubleClicked);
         connect(widget_, &MpvVideoWidget::renderContextReady, this, [this] {
-            if (std::exchange(waitingForRenderer_, false))
-                openCurrentItem();
+            if (std::exchange(waitingForRenderer_, false)) openCurrentItem();
         });
         connect(widget_, &MpvVideoWidget::standbyRenderContextReady, this,
                 &MpvPlayer::prepareStandby);
@@ -741,8 +705,7 @@ void MpvPlayer::openCurrentItem()
     // No event counts for this item until the reply names its id.
     entryId_ = -1;
     loadReply_ = command({QStringLiteral("loadfile"), mpvTarget(playlist_.at(current_))});
-    if (loadReply_ == 0)
-        load_ = Load::None;
+    if (loadReply_ == 0) load_ = Load::None;
 }
 
 bool MpvPlayer::rendererMissing() const
@@ -787,8 +750,7 @@ void MpvPlayer::setPaused(bool paused)
     position_ = {reportedPosition(), wallSeconds()};
     paused_ = paused;
     int flag = paused ? 1 : 0;
-    if (mpv_)
-        mpv_set_property_async(mpv_, 0, "pause", MPV_FORMAT_FLAG, &flag);
+    if (mpv_) mpv_set_property_async(mpv_, 0, "pause", MPV_FORMAT_FLAG, &flag);
 }
 
 void MpvPlayer::setDouble(const char* name, double value)

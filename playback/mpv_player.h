@@ -101,8 +101,16 @@ private:
     enum class Load { None, Loading, Loaded };
     // Ids of the properties observed for the whole life of the player; each loop's count gets
     // a fresh id above these.
-    enum Observed : uint64_t { EofReached = 1, TimePos, Duration, Pause, Speed, Volume, Fps,
-                               kLoopObservations = 100 };
+    enum Observed : uint64_t {
+        EofReached = 1,
+        TimePos,
+        Duration,
+        Pause,
+        Speed,
+        Volume,
+        Fps,
+        kLoopObservations = 100
+    };
     struct Loop {
         double start;
         double end;
@@ -148,14 +156,14 @@ private:
     std::atomic<bool> drainQueued_{false};
 
     QStringList playlist_;
-    int current_ = -1;           // item handed to mpv last, -1 for none
-    int64_t entryId_ = 0;        // mpv's id for that item; events of older ids are stale
+    int current_ = -1;     // item handed to mpv last, -1 for none
+    int64_t entryId_ = 0;  // mpv's id for that item; events of older ids are stale
     uint64_t nextReply_ = 0;
-    uint64_t loadReply_ = 0;     // the loadfile whose reply brings entryId_
+    uint64_t loadReply_ = 0;  // the loadfile whose reply brings entryId_
     uint64_t seekReply_ = 0;
-    int64_t startedId_ = 0;      // id of the last file mpv began to open
+    int64_t startedId_ = 0;  // id of the last file mpv began to open
     Load load_ = Load::None;
-    bool waitingForRenderer_ = false;  // the item opens once the video widget can show it
+    bool waitingForRenderer_ = false;    // the item opens once the video widget can show it
     std::optional<double> pendingSeek_;  // asked for while the file was still opening
     std::optional<double> seekTarget_;   // reported as the position until the seek completes
     // What mpv reported last.

@@ -13,8 +13,7 @@ struct PositionReport {
 inline double estimatedPosition(const PositionReport& report, double now, bool running,
                                 double speed, double limit, double maxAhead = 0.1)
 {
-    if (!running)
-        return report.position;
+    if (!running) return report.position;
     const double elapsed = std::clamp(now - report.at, 0.0, maxAhead);
     return std::max(report.position, std::min(report.position + elapsed * speed, limit));
 }

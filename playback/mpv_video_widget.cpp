@@ -14,11 +14,9 @@ MpvVideoWidget::MpvVideoWidget(mpv_handle* mpv, QWidget* parent) : QWidget(paren
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     if (!mpv) return;
-    surface_ = new VideoSurface(mpv, [this](QPaintDevice& device, const QSize& area) {
-        paintOver(device, area);
-    });
-    connect(surface_, &VideoSurface::renderContextReady, this,
-            &MpvVideoWidget::renderContextReady);
+    surface_ = new VideoSurface(
+        mpv, [this](QPaintDevice& device, const QSize& area) { paintOver(device, area); });
+    connect(surface_, &VideoSurface::renderContextReady, this, &MpvVideoWidget::renderContextReady);
     connect(surface_, &VideoSurface::standbyRenderContextReady, this,
             &MpvVideoWidget::standbyRenderContextReady);
     QWidget* container = createWindowContainer(surface_, this);
@@ -141,9 +139,12 @@ void MpvVideoWidget::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!surface_) return;
     if (std::exchange(windowMadeAnew_, false)) {
-        QMetaObject::invokeMethod(this, [this] {
-            if (surface_) surface_->remakeNativeWindow();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (surface_) surface_->remakeNativeWindow();
+            },
+            Qt::QueuedConnection);
     }
     if (watchedWindow_ == window()) return;
     if (watchedWindow_) watchedWindow_->removeEventFilter(this);
@@ -204,8 +205,7 @@ bool MpvVideoWidget::eventFilter(QObject* watched, QEvent* event)
         if (wasOver || sibling->geometry().intersects(geometry())) redrawSurface();
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return false;
 }

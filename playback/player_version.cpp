@@ -9,14 +9,12 @@ bool playerVersionTooOld(const QString& versionText)
 {
     static const QRegularExpression pattern(QStringLiteral(R"(^\s*(?:mpv\s+)?v?(\d+)\.(\d+))"));
     const QRegularExpressionMatch match = pattern.match(versionText);
-    if (!match.hasMatch())
-        return false;
+    if (!match.hasMatch()) return false;
     bool majorOk = false;
     bool minorOk = false;
     const std::pair version{match.captured(1).toLongLong(&majorOk),
                             match.captured(2).toLongLong(&minorOk)};
-    if (!majorOk || !minorOk)
-        return false;
+    if (!majorOk || !minorOk) return false;
     return version < std::pair{0LL, 35LL};
 }
 

@@ -30,7 +30,7 @@ void setPaused(mpv_handle* mpv, bool paused)
     mpv_set_property_async(mpv, 0, "pause", MPV_FORMAT_FLAG, &flag);
 }
 
-} // namespace
+}  // namespace
 
 void SeamlessStandby::adopt(mpv_handle* mpv)
 {
@@ -124,9 +124,7 @@ void SeamlessStandby::handleEvent(const mpv_event& event)
             if (event.error < 0) target_.reset();
         }
         break;
-    case MPV_EVENT_FILE_LOADED:
-        opened_ = entryId_ != 0 && loadReply_ == 0;
-        break;
+    case MPV_EVENT_FILE_LOADED: opened_ = entryId_ != 0 && loadReply_ == 0; break;
     case MPV_EVENT_END_FILE:
         // Closed or failed: it opens again when next needed.
         if (static_cast<const mpv_event_end_file*>(event.data)->playlist_entry_id == entryId_) {
@@ -140,8 +138,7 @@ void SeamlessStandby::handleEvent(const mpv_event& event)
         // same turn of its loop as the request that asked for it.
         if (opened_ && loadReply_ == 0 && seekReply_ == 0 && target_) ready_ = true;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

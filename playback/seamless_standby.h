@@ -43,17 +43,17 @@ public:
         mpv_handle* mpv;
         int64_t entryId;
     };
-    Taken takeOver(mpv_handle* finished, int64_t finishedEntry, const QString& file,
-                   double seconds, uint64_t& replies);
+    Taken takeOver(mpv_handle* finished, int64_t finishedEntry, const QString& file, double seconds,
+                   uint64_t& replies);
 
 private:
     void seek(double seconds, uint64_t& replies);
 
     mpv_handle* mpv_ = nullptr;
-    QString file_;               // the file opened or opening, "" for none
-    int64_t entryId_ = 0;        // mpv's id for it; 0 until the load's reply names it
+    QString file_;         // the file opened or opening, "" for none
+    int64_t entryId_ = 0;  // mpv's id for it; 0 until the load's reply names it
     uint64_t loadReply_ = 0;
-    uint64_t seekReply_ = 0;     // the last seek, until its reply
+    uint64_t seekReply_ = 0;  // the last seek, until its reply
     bool opened_ = false;
     std::optional<double> target_;  // where it was last sent
     bool ready_ = false;            // mpv restarted at target_ after the last command

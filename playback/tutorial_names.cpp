@@ -18,6 +18,7 @@ QString freeTutorialName(const QString& name, const std::function<bool(const QSt
     const QString base = dot > 0 ? name.left(dot) : name;
     const QString extension = dot > 0 ? name.mid(dot) : QString();
     QString candidate = name;
-    for (int n = 2; taken(candidate); ++n) candidate = base + QStringLiteral(" (%1)").arg(n) + extension;
+    for (int n = 2; taken(candidate); ++n)
+        candidate = base + QStringLiteral(" (%1)").arg(n) + extension;
     return candidate;
 }

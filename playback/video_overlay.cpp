@@ -24,7 +24,7 @@ int margin(const QSize& area)
     return std::max(4, area.height() / 40);
 }
 
-} // namespace
+}  // namespace
 
 QFont overlayTextFont(int pixelHeight)
 {

@@ -12,9 +12,9 @@ class QPainter;
 // What is drawn over the video after the player's frame. The main window derives it from its
 // own state; the video surface only paints it. An empty text draws nothing.
 struct VideoOverlay {
-    QString counter;  // the repetition that has started, big in the top-left corner
-    QString echo;     // the message panel's latest text, in a band across the bottom
-    QString countdown;  // a count-in's digit, large in the middle, in a colour of its own
+    QString counter;           // the repetition that has started, big in the top-left corner
+    QString echo;              // the message panel's latest text, in a band across the bottom
+    QString countdown;         // a count-in's digit, large in the middle, in a colour of its own
     TimelineOverlay timeline;  // at the very bottom, the echo then just above it
 
     bool operator==(const VideoOverlay&) const = default;

@@ -24,7 +24,7 @@ void onRenderUpdate(void* surface)
     static_cast<VideoSurface*>(surface)->redraw();
 }
 
-} // namespace
+}  // namespace
 
 VideoSurface::VideoSurface(mpv_handle* mpv, Painter paintOver) : paintOver_(std::move(paintOver))
 {
@@ -159,14 +159,20 @@ void VideoSurface::watchUpdates()
 {
     if (main_.render) mpv_render_context_set_update_callback(main_.render, onRenderUpdate, this);
     if (standby_.render)
-        mpv_render_context_set_update_callback(standby_.render, [](void* surface) {
-            auto* self = static_cast<VideoSurface*>(surface);
-            if (self->standbyDrawQueued_.exchange(true)) return;
-            QMetaObject::invokeMethod(self, [self] {
-                self->standbyDrawQueued_ = false;
-                self->drawStandbyFrame();
-            }, Qt::QueuedConnection);
-        }, this);
+        mpv_render_context_set_update_callback(
+            standby_.render,
+            [](void* surface) {
+                auto* self = static_cast<VideoSurface*>(surface);
+                if (self->standbyDrawQueued_.exchange(true)) return;
+                QMetaObject::invokeMethod(
+                    self,
+                    [self] {
+                        self->standbyDrawQueued_ = false;
+                        self->drawStandbyFrame();
+                    },
+                    Qt::QueuedConnection);
+            },
+            this);
 }
 
 void VideoSurface::releaseRenderContext(Renderer& renderer)
@@ -208,8 +214,7 @@ void VideoSurface::drawFrame()
         return;
     }
     if (held_ || !isExposed()) return;
-    if (standby_.mpv && !standby_.render && makeCurrent(standby_)
-        && createRenderContext(standby_))
+    if (standby_.mpv && !standby_.render && makeCurrent(standby_) && createRenderContext(standby_))
         emit standbyRenderContextReady();
     if (!makeCurrent(main_)) return;
     if (createRenderContext(main_)) emit renderContextReady();

@@ -30,7 +30,7 @@ const QString kSeamlessKey = "seamless";
 // How often a count-in looks whether the seek to its first frame has landed.
 constexpr int kSeekPollMs = 5;
 
-} // namespace
+}  // namespace
 
 void Form1::mirrorview_Click()
 {
@@ -57,9 +57,10 @@ void Form1::seamlessrepeat_Click()
     seamlessRepeat = !seamlessRepeat;
     seamlessrepeat->setChecked(seamlessRepeat);
     player.setSeamlessLoop(seamlessRepeat);
-    showMessage(QCoreApplication::translate("PracticeTools", "%1：%2")
-                    .arg(tr("无缝复读"), QCoreApplication::translate("PracticeTools",
-                                                                    seamlessRepeat ? "开" : "关")));
+    showMessage(
+        QCoreApplication::translate("PracticeTools", "%1：%2")
+            .arg(tr("无缝复读"),
+                 QCoreApplication::translate("PracticeTools", seamlessRepeat ? "开" : "关")));
 }
 
 // A tool changed in the middle of a play takes effect at once, and the engine's count of plays
@@ -78,9 +79,7 @@ void Form1::setPracticeChoice(PracticeTool tool, int choice)
     case PracticeTool::CountIn:
         if (choice == 0) endCountIn(true);
         break;
-    case PracticeTool::Ladder:
-        applyPlayRate();
-        break;
+    case PracticeTool::Ladder: applyPlayRate(); break;
     case PracticeTool::BuildUp:
         armSegmentLoop();
         if (ismv) FlashRL();
@@ -137,7 +136,8 @@ bool Form1::savePracticeIni()
 void Form1::writePracticeIni()
 {
     if (!savePracticeIni())
-        dialogs.inform(tr("系统提示 ..."), tr("系统提示：练习设置没有保存，无法写入 ") + practiceIni.path());
+        dialogs.inform(tr("系统提示 ..."),
+                       tr("系统提示：练习设置没有保存，无法写入 ") + practiceIni.path());
 }
 
 // A video opens mirrored when the learner last watched it mirrored.
@@ -154,7 +154,7 @@ void Form1::mirrorFor(const QString& media)
 bool Form1::joinsStretch() const
 {
     return kBuildUpWidths[practice.buildUp] != 0 && replaymode && ismv && allcline > 0
-           && allnowline >= 1 && NowLine1 < NowLine2 && stretchStart() < NowLine1;
+        && allnowline >= 1 && NowLine1 < NowLine2 && stretchStart() < NowLine1;
 }
 
 double Form1::stretchStart() const
@@ -166,8 +166,8 @@ double Form1::stretchStart() const
 bool Form1::inJoinedStretch(int recordIndex) const
 {
     return joinedPlay > 0 && joinsStretch()
-           && recordIndex >= stretchFirstSegment(allnowline, kBuildUpWidths[practice.buildUp])
-           && recordIndex <= allnowline;
+        && recordIndex >= stretchFirstSegment(allnowline, kBuildUpWidths[practice.buildUp])
+        && recordIndex <= allnowline;
 }
 
 // The ladder's step for the running play, while it runs: in repeat mode over a tutorial with

@@ -32,7 +32,7 @@ int PracticeChoices::*choiceMember(PracticeTool tool)
     return &PracticeChoices::mirror;
 }
 
-} // namespace
+}  // namespace
 
 const PracticeToolRow& practiceToolRow(PracticeTool tool)
 {
@@ -100,8 +100,9 @@ QString storedChoice(PracticeTool tool, int choice)
     case PracticeTool::CountIn: return QString::number(kCountInSeconds[choice]);
     case PracticeTool::Ladder: return ladderText(kSpeedLadders[choice], ",");
     case PracticeTool::BuildUp:
-        return kBuildUpWidths[choice] == kFromFirstSegment ? QString("all")
-                                                            : QString::number(kBuildUpWidths[choice]);
+        return kBuildUpWidths[choice] == kFromFirstSegment
+            ? QString("all")
+            : QString::number(kBuildUpWidths[choice]);
     }
     return "off";
 }

@@ -10,10 +10,14 @@ namespace {
 // The arrows, Enter and Esc drive the arrow commands; Start and the shoulder buttons send the
 // clicker's keys.
 const std::pair<const char*, Qt::Key> kDefaults[] = {
-    {"dpup", Qt::Key_Up},          {"dpdown", Qt::Key_Down},
-    {"dpleft", Qt::Key_Left},      {"dpright", Qt::Key_Right},
-    {"a", Qt::Key_Return},         {"b", Qt::Key_Escape},
-    {"start", Qt::Key_F5},         {"leftshoulder", Qt::Key_PageUp},
+    {"dpup", Qt::Key_Up},
+    {"dpdown", Qt::Key_Down},
+    {"dpleft", Qt::Key_Left},
+    {"dpright", Qt::Key_Right},
+    {"a", Qt::Key_Return},
+    {"b", Qt::Key_Escape},
+    {"start", Qt::Key_F5},
+    {"leftshoulder", Qt::Key_PageUp},
     {"rightshoulder", Qt::Key_PageDown},
 };
 
@@ -38,7 +42,7 @@ const QHash<QString, Qt::Key>& keysByLowerName()
     return keys;
 }
 
-} // namespace
+}  // namespace
 
 GamepadMapping defaultGamepadMapping()
 {
@@ -49,10 +53,27 @@ GamepadMapping defaultGamepadMapping()
 
 const QStringList& gamepadButtonNames()
 {
-    static const QStringList names = {
-        "a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick", "leftshoulder",
-        "rightshoulder", "dpup", "dpdown", "dpleft", "dpright", "misc1", "paddle1", "paddle2",
-        "paddle3", "paddle4", "touchpad"};
+    static const QStringList names = {"a",
+                                      "b",
+                                      "x",
+                                      "y",
+                                      "back",
+                                      "guide",
+                                      "start",
+                                      "leftstick",
+                                      "rightstick",
+                                      "leftshoulder",
+                                      "rightshoulder",
+                                      "dpup",
+                                      "dpdown",
+                                      "dpleft",
+                                      "dpright",
+                                      "misc1",
+                                      "paddle1",
+                                      "paddle2",
+                                      "paddle3",
+                                      "paddle4",
+                                      "touchpad"};
     return names;
 }
 
@@ -70,11 +91,10 @@ std::optional<QKeyCombination> keyCombinationNamed(const QString& name)
     const QStringList parts = name.split('+');
     Qt::KeyboardModifiers modifiers;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        const auto* found = std::find_if(std::begin(kModifiers), std::end(kModifiers),
-                                         [&](const auto& modifier) {
-                                             return parts[i].trimmed().compare(
-                                                        modifier.first, Qt::CaseInsensitive) == 0;
-                                         });
+        const auto* found =
+            std::find_if(std::begin(kModifiers), std::end(kModifiers), [&](const auto& modifier) {
+                return parts[i].trimmed().compare(modifier.first, Qt::CaseInsensitive) == 0;
+            });
         if (found == std::end(kModifiers)) return std::nullopt;
         modifiers |= found->second;
     }

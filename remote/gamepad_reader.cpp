@@ -7,7 +7,7 @@ namespace {
 constexpr int kLookForDevicesMs = 1000;
 constexpr int kReadButtonsMs = 8;
 
-} // namespace
+}  // namespace
 
 void GamepadReader::start()
 {
@@ -41,7 +41,8 @@ void GamepadReader::look()
         switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
-                const int device = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+                const int device =
+                    SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
                 if (open.count(device)) {
                     SDL_GameControllerClose(controller);
                     break;
@@ -64,8 +65,7 @@ void GamepadReader::look()
                 emit buttonChanged(event.cbutton.which, QString::fromLatin1(button),
                                    event.cbutton.state == SDL_PRESSED);
             break;
-        default:
-            break;
+        default: break;
         }
     }
     timer->start(open.empty() ? kLookForDevicesMs : kReadButtonsMs);

@@ -40,8 +40,9 @@ void Gamepads::connected(int, const QString& name)
                                               : GamepadSettings{defaultGamepadMapping(), {}};
     QString message = QCoreApplication::translate("Gamepads", "手柄已连接：") + name;
     if (!settings.ignoredLines.isEmpty())
-        message += QCoreApplication::translate("Gamepads", "（gamepad.ini 中无法识别、已忽略：") +
-                   settings.ignoredLines.join(QCoreApplication::translate("Gamepads", "；")) + QString::fromUtf16(u"）");
+        message += QCoreApplication::translate("Gamepads", "（gamepad.ini 中无法识别、已忽略：")
+            + settings.ignoredLines.join(QCoreApplication::translate("Gamepads", "；"))
+            + QString::fromUtf16(u"）");
     window.showMessage(message);
 }
 

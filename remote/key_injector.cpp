@@ -46,7 +46,7 @@ QAction* acceleratorOf(QWidget& mainWindow, QKeyCombination key)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void KeyInjector::press(QKeyCombination key)
 {
@@ -70,7 +70,8 @@ void KeyInjector::release(QKeyCombination key)
     if (!window) return;
     Qt::KeyboardModifiers held = key.keyboardModifiers();
     send(window, QEvent::KeyRelease, key.key(), held);
-    for (auto modifier = std::rbegin(kModifierKeys); modifier != std::rend(kModifierKeys); ++modifier) {
+    for (auto modifier = std::rbegin(kModifierKeys); modifier != std::rend(kModifierKeys);
+         ++modifier) {
         if (!held.testFlag(modifier->first)) continue;
         held &= ~modifier->first;
         send(window, QEvent::KeyRelease, modifier->second, held);

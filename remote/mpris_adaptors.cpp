@@ -22,7 +22,7 @@ bool windowFree(const QDBusContext& call)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 MprisRootAdaptor::MprisRootAdaptor(MprisService* parent, Form1& form)
     : QDBusAbstractAdaptor(parent), service(*parent), window(form)
@@ -172,7 +172,8 @@ void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& TrackId, qlonglong P
 
 void MprisPlayerAdaptor::OpenUri(const QString&)
 {
-    service.sendErrorReply(QDBusError::NotSupported, QCoreApplication::translate("Mpris", "请在窗口中打开文件"));
+    service.sendErrorReply(QDBusError::NotSupported,
+                           QCoreApplication::translate("Mpris", "请在窗口中打开文件"));
 }
 
 void MprisPlayerAdaptor::seekTo(double seconds)

@@ -17,7 +17,7 @@ QVariantMap metadataOf(const RemoteState& state)
     return metadata;
 }
 
-} // namespace
+}  // namespace
 
 QVariantMap playerProperties(const RemoteState& state)
 {

@@ -14,7 +14,7 @@ namespace {
 
 const QString kObjectPath = "/org/mpris/MediaPlayer2";
 
-} // namespace
+}  // namespace
 
 MprisService::MprisService(Form1& form, QDBusConnection connection)
     : QObject(nullptr), window(form), bus(std::move(connection))
@@ -24,9 +24,9 @@ MprisService::MprisService(Form1& form, QDBusConnection connection)
     player = new MprisPlayerAdaptor(this, window);
     if (!bus.registerObject(kObjectPath, this)) return;
     // A second copy of the program, from another folder, takes a name of its own.
-    for (const QString& candidate :
-         {QString(kMprisServiceName),
-          QString(kMprisServiceName) + ".instance" + QString::number(QCoreApplication::applicationPid())}) {
+    for (const QString& candidate : {QString(kMprisServiceName),
+                                     QString(kMprisServiceName) + ".instance"
+                                         + QString::number(QCoreApplication::applicationPid())}) {
         if (bus.registerService(candidate)) {
             name = candidate;
             break;

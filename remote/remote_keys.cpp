@@ -16,7 +16,7 @@ constexpr RemoteKey kRemoteKeys[] = {
     {Qt::Key_B, RemoteCommand::PlayPause},
 };
 
-} // namespace
+}  // namespace
 
 std::span<const RemoteKey> remoteKeys()
 {
@@ -25,10 +25,10 @@ std::span<const RemoteKey> remoteKeys()
 
 std::optional<RemoteCommand> remoteKeyCommand(int keyCode)
 {
-    const auto* found = std::find_if(std::begin(kRemoteKeys), std::end(kRemoteKeys),
-                                     [keyCode](const RemoteKey& entry) {
-                                         return keyCode != 0 && virtualKeyCode(entry.key, {}) == keyCode;
-                                     });
+    const auto* found = std::find_if(
+        std::begin(kRemoteKeys), std::end(kRemoteKeys), [keyCode](const RemoteKey& entry) {
+            return keyCode != 0 && virtualKeyCode(entry.key, {}) == keyCode;
+        });
     if (found == std::end(kRemoteKeys)) return std::nullopt;
     return found->command;
 }

@@ -36,7 +36,7 @@ std::optional<QString> decodeUtf16(const QByteArray& bytes)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 DecodedAnnotation decodeAnnotation(const QByteArray& bytes)
 {
@@ -84,12 +84,10 @@ QString splitIntoCrLfLines(const QString& decoded)
     qsizetype lineStart = 0;
     for (qsizetype i = 0; i < decoded.size(); ++i) {
         const QChar c = decoded[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
+        if (c != u'\r' && c != u'\n') continue;
         joined += QStringView(decoded).mid(lineStart, i - lineStart);
         joined += QLatin1String("\r\n");
-        if (c == u'\r' && i + 1 < decoded.size() && decoded[i + 1] == u'\n')
-            ++i;
+        if (c == u'\r' && i + 1 < decoded.size() && decoded[i + 1] == u'\n') ++i;
         lineStart = i + 1;
     }
     if (lineStart < decoded.size()) {

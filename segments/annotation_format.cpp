@@ -29,11 +29,9 @@ QString plainForm(std::string_view sign, std::string_view digits, int exponent)
 {
     QString text = QString::fromLatin1(sign.data(), sign.size());
     const QString all = QString::fromLatin1(digits.data(), digits.size());
-    if (exponent < 0)
-        return text + QLatin1Char('.') + QString(-exponent - 1, u'0') + all;
+    if (exponent < 0) return text + QLatin1Char('.') + QString(-exponent - 1, u'0') + all;
     const qsizetype integerDigits = exponent + 1;
-    if (all.size() <= integerDigits)
-        return text + all + QString(integerDigits - all.size(), u'0');
+    if (all.size() <= integerDigits) return text + all + QString(integerDigits - all.size(), u'0');
     return text + all.left(integerDigits) + QLatin1Char('.') + all.mid(integerDigits);
 }
 
@@ -51,32 +49,33 @@ QString annotationPathFor(const QString& mediaPath)
 {
     const qsizetype nameStart = mediaPath.lastIndexOf(u'/') + 1;
     const qsizetype dot = mediaPath.lastIndexOf(u'.');
-    if (dot < nameStart)
-        return mediaPath + QLatin1String(".txt");
+    if (dot < nameStart) return mediaPath + QLatin1String(".txt");
     return mediaPath.left(dot + 1) + QLatin1String("txt");
 }
 
 QString numberText(double x)
 {
     if (!std::isfinite(x))
-        return std::isnan(x) ? QStringLiteral("nan") : x < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
-    if (x == 0)
-        return QStringLiteral("0");
+        return std::isnan(x) ? QStringLiteral("nan")
+            : x < 0          ? QStringLiteral("-inf")
+                             : QStringLiteral("inf");
+    if (x == 0) return QStringLiteral("0");
 
     // d.dddddddddddddde±x: the 15 significant digits, locale-free.
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14);
     const std::string_view text(buffer, result.ptr - buffer);
     const std::string_view sign = text.substr(0, x < 0 ? 1 : 0);
     const std::size_t e = text.find('e');
     const std::string_view mantissa = text.substr(sign.size(), e - sign.size());
     int exponent = 0;
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                    exponent);
 
     std::string digits;
     for (char c : mantissa)
-        if (c != '.')
-            digits += c;
+        if (c != '.') digits += c;
     digits.erase(digits.find_last_not_of('0') + 1);
 
     if (exponent < kLowestPlainExponent || exponent > kHighestPlainExponent)
@@ -92,15 +91,16 @@ QString timeLabel(double v, double selector, LabelStyle style)
     const QString f = decimalHead(v - std::floor(v));
     const QString colon = QStringLiteral(":");
     if (v > 3600) {
-        return numberText(std::floor(v / 3600)) + colon + numberText(std::floor(std::fmod(r, 3600) / 60))
-             + colon + numberText(std::fmod(r, 60)) + f;
+        return numberText(std::floor(v / 3600)) + colon
+            + numberText(std::floor(std::fmod(r, 3600) / 60)) + colon + numberText(std::fmod(r, 60))
+            + f;
     }
     if (selector > 60)
         return numberText(std::floor(v / 60)) + colon + numberText(std::fmod(r, 60)) + f;
-    if (selector > 1)
-        return QStringLiteral("0:") + numberText(std::floor(v)) + f;
+    if (selector > 1) return QStringLiteral("0:") + numberText(std::floor(v)) + f;
     if (selector < 1) {
-        const QString prefix = style == LabelStyle::Insert ? QStringLiteral("0:0") : QStringLiteral("0:");
+        const QString prefix =
+            style == LabelStyle::Insert ? QStringLiteral("0:0") : QStringLiteral("0:");
         return prefix + decimalHead(v);
     }
     return {};
@@ -109,14 +109,12 @@ QString timeLabel(double v, double selector, LabelStyle style)
 std::optional<double> recordSeconds(const QString& record)
 {
     const qsizetype first = record.indexOf(u'/');
-    if (first < 0)
-        return std::nullopt;
+    if (first < 0) return std::nullopt;
     const qsizetype next = record.indexOf(u'/', first + 1);
     const QStringView field = QStringView(record).mid(first + 1, next < 0 ? -1 : next - first - 1);
     bool ok = false;
     const double value = field.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
+    if (!ok || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -128,16 +126,12 @@ bool isRecord(const QString& line)
 LoadedRecords loadRecords(const QString& crlfText)
 {
     LoadedRecords loaded;
-    if (!crlfText.contains(kRecordSeparator) || !crlfText.contains(u'/'))
-        return loaded;
+    if (!crlfText.contains(kRecordSeparator) || !crlfText.contains(u'/')) return loaded;
     for (const QString& line : crlfText.split(kCrLf)) {
-        if (!isRecord(line))
-            continue;
+        if (!isRecord(line)) continue;
         const std::optional<double> seconds = recordSeconds(line);
-        if (!seconds)
-            continue;
-        if (loaded.allcline + 1 == kMaxRecords)
-            return {QString(), -1, QString(), 0, true};
+        if (!seconds) continue;
+        if (loaded.allcline + 1 == kMaxRecords) return {QString(), -1, QString(), 0, true};
         if (loaded.allcline < 0) {
             loaded.nowPlayNow = QStringLiteral("Part:001┇") + line.section(kRecordSeparator, 1, 1);
             loaded.NowLine2 = *seconds;
@@ -150,16 +144,14 @@ LoadedRecords loadRecords(const QString& crlfText)
 
 InsertResult insertSegmentRecord(const QString& nowtxt, double x, double songLen)
 {
-    const QString record = QStringLiteral("Part:┇") + timeLabel(x, songLen, LabelStyle::Insert) + u'/'
-                         + (x <= 1 ? QStringLiteral("0") : QString()) + numberText(x);
-    if (!nowtxt.contains(u':'))
-        return {record + kCrLf, 0, false};
+    const QString record = QStringLiteral("Part:┇") + timeLabel(x, songLen, LabelStyle::Insert)
+        + u'/' + (x <= 1 ? QStringLiteral("0") : QString()) + numberText(x);
+    if (!nowtxt.contains(u':')) return {record + kCrLf, 0, false};
 
     InsertResult result{QString(), -1, true};
     int index = 0;
     for (const QString& element : nowtxt.split(kCrLf)) {
-        if (!element.contains(u':'))
-            continue;
+        if (!element.contains(u':')) continue;
         if (result.recordIndex < 0 && recordSeconds(element).value_or(x) > x) {
             result.nowtxt += record + kCrLf;
             result.recordIndex = index++;

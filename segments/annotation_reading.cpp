@@ -14,7 +14,7 @@ int linesWithText(const QString& crlfText)
     return count;
 }
 
-} // namespace
+}  // namespace
 
 FileStamp stampOf(const QString& path, const QByteArray& bytes)
 {

@@ -16,7 +16,7 @@ namespace {
 
 const char* const kTitle = QT_TRANSLATE_NOOP("Form1", "系统提示 ...");
 
-} // namespace
+}  // namespace
 
 void Form1::loadAnnotation()
 {
@@ -90,7 +90,8 @@ std::optional<QString> Form1::rewriteAnnotation(const RecordsChange& change)
         dialogs.inform(
             tr(kTitle),
             nowtxtEncoding == AnnotationEncoding::Utf16
-                ? tr("系统提示：这个段落文件是 UTF-16 编码，本程序只读取不改写，本次不保存：") + path
+                ? tr("系统提示：这个段落文件是 UTF-16 编码，本程序只读取不改写，本次不保存：")
+                    + path
                 : tr("系统提示：这个段落文件没有被读入，为了不破坏它，本次不保存：") + path);
         return std::nullopt;
     }
@@ -102,7 +103,7 @@ std::optional<QString> Form1::rewriteAnnotation(const RecordsChange& change)
         if (onDisk.outcome != Outcome::Read || !isWritable(onDisk.encoding)) {
             dialogs.inform(tr(kTitle),
                            tr("系统提示：段落文件保存失败：它已被其他程序改成本程序无法改写的样子，"
-                           "文件保持原样：")
+                              "文件保持原样：")
                                + path);
             return std::nullopt;
         }
@@ -133,8 +134,8 @@ std::optional<QString> Form1::rewriteAnnotation(const RecordsChange& change)
         const std::optional<QString> backup = keepBackup(path, onDisk.bytes, &error);
         if (!backup) {
             dialogs.inform(tr(kTitle),
-                           tr("系统提示：原文件无法备份，本次没有保存，文件保持原样：") + path + "\n"
-                               + error);
+                           tr("系统提示：原文件无法备份，本次没有保存，文件保持原样：") + path
+                               + "\n" + error);
             return std::nullopt;
         }
         noteAfterCommand(tr("已备份原文件：") + QFileInfo(*backup).fileName());
@@ -154,7 +155,8 @@ bool Form1::replaceAnnotationFile(const QString& path, const QByteArray& bytes)
 {
     QString error;
     if (writeFileAtomically(path, bytes, &error)) return true;
-    dialogs.inform(tr(kTitle), tr("系统提示：段落文件保存失败，文件保持原样：") + path + "\n" + error);
+    dialogs.inform(tr(kTitle),
+                   tr("系统提示：段落文件保存失败，文件保持原样：") + path + "\n" + error);
     return false;
 }
 

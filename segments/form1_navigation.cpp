@@ -1,8 +1,8 @@
 // Form1 bodies: previous and next segment, and a double-click on a row.
 #include "app/click_label.h"
 #include "app/main_window.h"
-#include "app/window_layout.h"
 #include "app/palette.h"
+#include "app/window_layout.h"
 #include "playback/media_player.h"
 #include "segments/annotation_format.h"
 
@@ -64,7 +64,8 @@ void Form1::leftlist_DblClick(int row)
         bool numbered = false;
         const int number =
             caption.section(QChar(kRecordSeparator), 0, 0).remove("Part:").toInt(&numbered);
-        const int index = caption.startsWith("Part:") && numbered ? number - 1 : nowPage1InAll + row;
+        const int index =
+            caption.startsWith("Part:") && numbered ? number - 1 : nowPage1InAll + row;
         NowLine = row;
         makeSegmentCurrent(index, segmentStart(index), recordSeconds(caption).value_or(0));
         nowPlayNow = caption;  // the row itself is the lit one

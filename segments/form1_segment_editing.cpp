@@ -3,8 +3,8 @@
 
 #include "app/click_label.h"
 #include "app/main_window.h"
-#include "app/window_layout.h"
 #include "app/user_dialogs.h"
+#include "app/window_layout.h"
 #include "playback/media_player.h"
 #include "segments/annotation_format.h"
 #include "segments/record_edits.h"
@@ -19,7 +19,7 @@ bool sameToHundredths(double a, double b)
     return std::nearbyint(a * 100) == std::nearbyint(b * 100);
 }
 
-} // namespace
+}  // namespace
 
 void Form1::addpart_Click()
 {
@@ -52,7 +52,8 @@ void Form1::addpart_Click()
     AddPart2txt(at);
     FlashRL();
     // A refused insert has already told the learner why.
-    if (allcline != recordsBefore) showMessage(tr("插入了段落时间点(已暂停):") + numberText(SongDo));
+    if (allcline != recordsBefore)
+        showMessage(tr("插入了段落时间点(已暂停):") + numberText(SongDo));
 }
 
 void Form1::editpart_Click()
@@ -78,7 +79,8 @@ void Form1::editpart_Click()
 void Form1::delpart_Click()
 {
     pausenum_Click();
-    if (!dialogs.confirm(tr(kTitle), tr("系统提示：您确定要删除选中的项目？(如果是段落，删除成功后播放将停止)"),
+    if (!dialogs.confirm(tr(kTitle),
+                         tr("系统提示：您确定要删除选中的项目？(如果是段落，删除成功后播放将停止)"),
                          UserDialogs::EnterMeans::Cancel)) {
         playnum_Click();
         return;
@@ -94,8 +96,9 @@ void Form1::delpart_Click()
     }
     if (!nowtxt().contains(':')) return;
     if (captions.isEmpty()) {
-        dialogs.inform(tr(kTitle), tr("系统提示：未删除任何数据，要删除选定的段落请先在右边段落列表单击想删除的"
-                               "时间点，按住CTRL再点可多选。"));
+        dialogs.inform(tr(kTitle),
+                       tr("系统提示：未删除任何数据，要删除选定的段落请先在右边段落列表单击想删除的"
+                          "时间点，按住CTRL再点可多选。"));
         return;
     }
     QStringList records;
@@ -114,10 +117,11 @@ void Form1::delpart_Click()
 void Form1::alldelpart_Click()
 {
     pausenum_Click();
-    if (!dialogs.confirm(tr(kTitle),
-                         tr("系统提示：您确定要删除全部的项目？(若删除的是段落，删除成功后播放将停止，"
-                         "请按播放键重新播放)"),
-                         UserDialogs::EnterMeans::Cancel)) {
+    if (!dialogs.confirm(
+            tr(kTitle),
+            tr("系统提示：您确定要删除全部的项目？(若删除的是段落，删除成功后播放将停止，"
+               "请按播放键重新播放)"),
+            UserDialogs::EnterMeans::Cancel)) {
         playnum_Click();
         return;
     }

@@ -22,7 +22,7 @@ void offerPage(ClickLabel* arrow, int page)
     arrow->setToolTip(QString::number(page));
 }
 
-} // namespace
+}  // namespace
 
 void Form1::clearRL()
 {
@@ -52,7 +52,8 @@ void Form1::FlashRL()
             const QString& record = nowRecords.line(index);
             if (!record.contains(':')) continue;
             ClickLabel* label = leftlist[++row];
-            if (secondsField(record).contains(current, Qt::CaseInsensitive) || inJoinedStretch(index))
+            if (secondsField(record).contains(current, Qt::CaseInsensitive)
+                || inJoinedStretch(index))
                 label->setForeColor(kBrightGreen);
             label->setToolTip(record.mid(record.indexOf('/') + 1));
             label->setText(rowCaption(record, index));
@@ -63,7 +64,8 @@ void Form1::FlashRL()
     }
 
     const QStringList entries = allfilelist.split('|');
-    for (int index = (PartPage - 1) * kListRows; index < entries.size() && row < kLastListRow; ++index) {
+    for (int index = (PartPage - 1) * kListRows; index < entries.size() && row < kLastListRow;
+         ++index) {
         if (index < 0 || entries[index].isEmpty()) continue;
         ClickLabel* label = leftlist[++row];
         label->setText(entries[index]);
@@ -84,7 +86,7 @@ void withdrawPage(ClickLabel* arrow)
     arrow->setEnabled(false);
 }
 
-} // namespace
+}  // namespace
 
 void Form1::Label2_Click()
 {

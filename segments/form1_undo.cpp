@@ -26,11 +26,10 @@ void Form1::restoreAnnotation(const std::optional<QByteArray>& bytes, bool undoi
         return;
     }
     if (readAnnotationFile(path).stamp.hash != nowtxtStamp.hash) {
-        dialogs.inform(
-            tr("系统提示 ..."),
-            tr("系统提示：段落文件已被其他程序修改，为了不覆盖它的修改，本次没有%1：")
-                    .arg(undoing ? tr("撤销") : tr("重做"))
-                + path);
+        dialogs.inform(tr("系统提示 ..."),
+                       tr("系统提示：段落文件已被其他程序修改，为了不覆盖它的修改，本次没有%1：")
+                               .arg(undoing ? tr("撤销") : tr("重做"))
+                           + path);
         return;
     }
     if (!replaceAnnotationFile(path, *bytes)) return;

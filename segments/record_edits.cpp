@@ -28,7 +28,7 @@ QString movedRecord(const QString& record, double v)
     return record.left(first + 1) + field + (second < 0 ? QString() : record.mid(second));
 }
 
-} // namespace
+}  // namespace
 
 QString recordOfRow(const QString& caption)
 {

@@ -6,7 +6,7 @@ namespace {
 
 constexpr int kEndlessCounterWrap = 4800;
 
-} // namespace
+}  // namespace
 
 int nextPlay(int played, int count)
 {
@@ -16,7 +16,9 @@ int nextPlay(int played, int count)
 
 QString counterCaption(int play, int joinedPlay, std::optional<int> ladderPercent)
 {
-    QString caption = joinedPlay > 0 ? QCoreApplication::translate("RepeatCount", "合%1").arg(joinedPlay) : QString::number(play);
+    QString caption = joinedPlay > 0
+        ? QCoreApplication::translate("RepeatCount", "合%1").arg(joinedPlay)
+        : QString::number(play);
     if (ladderPercent) caption += " · " + QString::number(*ladderPercent) + "%";
     return caption;
 }

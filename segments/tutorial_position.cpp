@@ -26,7 +26,7 @@ QString whole(double value)
     return QString::number(value, 'f', 0);
 }
 
-} // namespace
+}  // namespace
 
 QString tutorialPositionText(double x, double songLen)
 {
@@ -34,8 +34,8 @@ QString tutorialPositionText(double x, double songLen)
     const double r = std::nearbyint(x);
     const QString fraction = fractionText(x - std::floor(x));
     if (x > 3600) {
-        return whole(std::floor(x / 3600)) + u':' + whole(std::floor(std::fmod(r, 3600) / 60)) + u':'
-             + whole(std::fmod(r, 60)) + fraction;
+        return whole(std::floor(x / 3600)) + u':' + whole(std::floor(std::fmod(r, 3600) / 60))
+            + u':' + whole(std::fmod(r, 60)) + fraction;
     }
     if (songLen > 60) return whole(std::floor(x / 60)) + u':' + whole(std::fmod(r, 60)) + fraction;
     return "0:" + withoutLeadingZero(x, 5);

@@ -56,7 +56,9 @@ void Form2::Command2_Click()
 {
     const std::optional<double> value = editorValue(Text1->text());
     if (!value) {
-        dialogs.inform(QCoreApplication::translate("ValueEditor", "出现错误 ..."), QCoreApplication::translate("ValueEditor", "系统提示：只能输入数字和小数点！"));
+        dialogs.inform(
+            QCoreApplication::translate("ValueEditor", "出现错误 ..."),
+            QCoreApplication::translate("ValueEditor", "系统提示：只能输入数字和小数点！"));
         return;
     }
     emit valueSubmitted(Text1->toolTip().toInt(), *value);

@@ -49,7 +49,7 @@ int fail(const char* what)
     return 1;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -78,8 +78,8 @@ int main(int argc, char* argv[])
     QDragEnterEvent enter(over, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
                           Qt::NoModifier);
     QApplication::sendEvent(&window, &enter);
-    QDragMoveEvent move(over + QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data,
-                        Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(over + QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(&window, &move);
     const auto* target = window.findChild<QLabel*>("dropTarget");
     if (!enter.isAccepted() || !move.isAccepted() || !target || !target->isVisible())
@@ -88,8 +88,8 @@ int main(int argc, char* argv[])
         return fail("cannot save the picture of the drag");
     std::printf("dragging: drop target shown, \"%s\"\n", qPrintable(target->text()));
 
-    QDropEvent drop(over + QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data,
-                    Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(over + QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                    Qt::NoModifier);
     QApplication::sendEvent(&window, &drop);
     if (!drop.isAccepted() || drop.dropAction() != Qt::CopyAction)
         return fail("the drop was not taken as a copy");

@@ -58,9 +58,9 @@ public:
     QList<double> refusedRates;  // speeds canPlayAtRate() turns down
     bool mirrored = false;
     bool seamless = false;
-    double clock = 0;     // wall seconds, moved on only by advance()
+    double clock = 0;      // wall seconds, moved on only by advance()
     bool seeking = false;  // what isSeeking() says
-    double frame = 0.04;  // 25 frames a second
+    double frame = 0.04;   // 25 frames a second
     int volumeLevel = 100;
     bool fullScreen = false;
     QString version = "mpv 0.35.1";

@@ -55,7 +55,7 @@ bool playing(const Form1& w, const MpvPlayer& player)
     return w.P2->isHidden() && player.currentPosition() > from + 0.2;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -105,13 +105,15 @@ int main(int argc, char* argv[])
 
     // Alt opens the menu bar for the remote; Esc leaves it, and arrow commands work again.
     const int before = w.allnowline;
-    xdotool("xdotool key alt; sleep 0.3; xdotool key Escape; sleep 0.3; xdotool key Down Down Return");
+    xdotool(
+        "xdotool key alt; sleep 0.3; xdotool key Escape; sleep 0.3; xdotool key Down Down Return");
     check(waitUntil([&] { return w.allnowline == before + 1; }, kPatience),
           "Alt, Esc, ↓↓ Enter steps a segment");
 
     // A presentation clicker's keys.
     xdotool("xdotool key Next");
-    check(waitUntil([&] { return w.allnowline == before + 2; }, kPatience), "Page Down steps a segment");
+    check(waitUntil([&] { return w.allnowline == before + 2; }, kPatience),
+          "Page Down steps a segment");
     xdotool("xdotool key Prior");
     check(waitUntil([&] { return w.allnowline == before + 1; }, kPatience), "Page Up steps back");
     xdotool("xdotool key F5");

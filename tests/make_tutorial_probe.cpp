@@ -77,7 +77,7 @@ bool gbkWithCrLf(const QByteArray& bytes, int records)
     return bytes.count("\xA9\xAB") == records && !bytes.contains("\xE2\x94\x87");
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -92,7 +92,8 @@ int main(int argc, char* argv[])
     QDir(programDir.path()).mkpath("MV");
     QFile settings(programDir.path() + "/system.txt");
     settings.open(QIODevice::WriteOnly);
-    settings.write("vol:0\r\nplayspeed:1\r\nreplaymode:True\r\nrepnumber:5\r\nkeycontrol:False\r\n");
+    settings.write(
+        "vol:0\r\nplayspeed:1\r\nreplaymode:True\r\nrepnumber:5\r\nkeycontrol:False\r\n");
     settings.close();
     QTemporaryDir videos;
     const QString clip = videos.path() + "/舞蹈 第一课.mp4";
@@ -108,7 +109,8 @@ int main(int argc, char* argv[])
     QObject::connect(&player, &MediaPlayer::segmentLooped, [&] { ++loops; });
     w.startUp(clip, 1920 * 15);
     w.show();
-    if (!waitUntil([&] { return w.windowHandle()->isExposed() && player.currentPosition() > 1; }, kPatience))
+    if (!waitUntil([&] { return w.windowHandle()->isExposed() && player.currentPosition() > 1; },
+                   kPatience))
         return std::printf("FAIL: the clip never played\n"), 1;
     waitUntil([&] { return w.isActiveWindow(); }, 5000);
     check(w.maketutorial->isEnabled(), "the command is offered while the MP4 plays");
@@ -131,7 +133,8 @@ int main(int argc, char* argv[])
         waitUntil([&] { return w.P2->isHidden(); }, kPatience);
         settle(1500);
         xdotool("xdotool key shift+Insert; sleep 1; xdotool key Return");
-        check(waitUntil([&] { return w.allcline == records; }, kPatience), "Shift+Insert, Enter inserts a point");
+        check(waitUntil([&] { return w.allcline == records; }, kPatience),
+              "Shift+Insert, Enter inserts a point");
     }
     check(gbkWithCrLf(read(notes), 2), "the annotation file is GBK with CR LF");
     std::printf("annotation bytes: %s\n", read(notes).toHex(' ').constData());
@@ -149,7 +152,8 @@ int main(int argc, char* argv[])
     QFile(big).resize(qint64(4) << 30);
     w.makeLink = [](const QString&, const QString&) { return false; };
     w.openMediaFile(big);
-    check(waitUntil([&] { return w.maketutorial->isEnabled() && player.currentPosition() > 0.5; }, kPatience),
+    check(waitUntil([&] { return w.maketutorial->isEnabled() && player.currentPosition() > 0.5; },
+                    kPatience),
           "the 4 GB video plays");
     // The copy's window is modal: it is watched, pictured and cancelled from inside its own loop.
     bool sawProgress = false;
@@ -167,13 +171,19 @@ int main(int argc, char* argv[])
     });
     watch.start(50);
     check(chooseMakeTutorial(w), "文件 -> 把当前视频做成教程 chosen for it");
-    check(waitUntil([&] { return sawProgress && QApplication::activeModalWidget() == nullptr; }, 60000),
+    check(waitUntil([&] { return sawProgress && QApplication::activeModalWidget() == nullptr; },
+                    60000),
           "the copy showed its progress and its Cancel button ended it");
     watch.stop();
-    const QStringList left = QDir(programDir.path() + "/MV").entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    check(left == QStringList({"舞蹈 第一课.mp4", "舞蹈 第一课.txt"}), "the cancelled copy left nothing");
-    std::printf("left: %s; said: %s\n", qPrintable(left.join(", ")), qPrintable(w.panelText("sbr1Msg2")));
-    check(w.panelText("sbr1Msg2") == "系统提示：已取消复制，教程文件夹里没有留下任何文件。", "the learner is told");
+    const QStringList left =
+        QDir(programDir.path() + "/MV")
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    check(left == QStringList({"舞蹈 第一课.mp4", "舞蹈 第一课.txt"}),
+          "the cancelled copy left nothing");
+    std::printf("left: %s; said: %s\n", qPrintable(left.join(", ")),
+                qPrintable(w.panelText("sbr1Msg2")));
+    check(w.panelText("sbr1Msg2") == "系统提示：已取消复制，教程文件夹里没有留下任何文件。",
+          "the learner is told");
 
     xdotool("xdotool key ctrl+q");
     waitUntil([&] { return !w.isVisible(); }, kPatience);

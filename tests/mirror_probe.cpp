@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QScreen>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -49,7 +49,7 @@ enum class Label { TopLeft, TopRight, Bottom, Missing };
 bool teal(QRgb pixel)
 {
     return std::abs(qRed(pixel) - 0x62) < 40 && std::abs(qGreen(pixel) - 0xd6) < 40
-           && std::abs(qBlue(pixel) - 0xc4) < 40;
+        && std::abs(qBlue(pixel) - 0xc4) < 40;
 }
 
 // Where the label's letters are: the demo's 16:9 picture is centred in the video area, the
@@ -96,7 +96,7 @@ bool turnsTo(const Form1& w, Label corner)
     return upright && shown == corner;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -138,7 +138,8 @@ int main(int argc, char* argv[])
     key("F6");
     check(turnsTo(w, Label::TopRight), "and mirrors it again");
     w.close();
-    check(QFile(programDir.path() + "/practice.ini").open(QIODevice::ReadOnly), "practice.ini written");
+    check(QFile(programDir.path() + "/practice.ini").open(QIODevice::ReadOnly),
+          "practice.ini written");
 
     std::printf("mirror: %d failed\n", failures);
     return failures == 0 ? 0 : 1;

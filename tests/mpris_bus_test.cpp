@@ -15,8 +15,8 @@
 
 #include "app/click_label.h"
 #include "remote/mpris_service.h"
-#include "remote/remote_state.h"
 #include "remote/mpris_values.h"
+#include "remote/remote_state.h"
 #include "wait_until.h"
 
 namespace {
@@ -42,7 +42,8 @@ public:
     ~Client() override { QDBusConnection::disconnectFromBus("client"); }
 
     // Waits for the answer while the window goes on handling events.
-    QDBusMessage call(const QString& interface, const QString& method, const QVariantList& args = {})
+    QDBusMessage call(const QString& interface, const QString& method,
+                      const QVariantList& args = {})
     {
         QDBusMessage message = QDBusMessage::createMethodCall(service, kPath, interface, method);
         message.setArguments(args);
@@ -52,7 +53,8 @@ public:
     }
     QVariant get(const QString& name, const QString& interface = kPlayer)
     {
-        const QDBusMessage reply = call("org.freedesktop.DBus.Properties", "Get", {interface, name});
+        const QDBusMessage reply =
+            call("org.freedesktop.DBus.Properties", "Get", {interface, name});
         return reply.arguments().value(0).value<QDBusVariant>().variant();
     }
     QDBusMessage set(const QString& name, const QVariant& value)
@@ -114,7 +116,8 @@ TEST_F(MprisBusTest, PlayPauseAndPositionAndTheSignalsThatTellThem)
     EXPECT_FALSE(w.P2->isHidden());
     EXPECT_EQ(client->get("PlaybackStatus").toString(), "Paused");
     EXPECT_TRUE(waitUntil([&] {
-        return !client->changes.isEmpty() && client->changes.last().value("PlaybackStatus") == "Paused";
+        return !client->changes.isEmpty()
+            && client->changes.last().value("PlaybackStatus") == "Paused";
     }));
     EXPECT_FALSE(client->changes.last().contains("Rate")) << "only what changed";
 
@@ -146,8 +149,11 @@ TEST_F(MprisBusTest, NextStepsASegmentAndASeekMakesItsSegmentCurrent)
     EXPECT_TRUE(waitUntil([&] { return client->seeks.contains(25'000'000); }));
 
     const QString track = qdbus_cast<QVariantMap>(client->get("Metadata"))
-                              .value("mpris:trackid").value<QDBusObjectPath>().path();
-    client->call(kPlayer, "SetPosition", {QVariant::fromValue(QDBusObjectPath(track)), qlonglong(5'000'000)});
+                              .value("mpris:trackid")
+                              .value<QDBusObjectPath>()
+                              .path();
+    client->call(kPlayer, "SetPosition",
+                 {QVariant::fromValue(QDBusObjectPath(track)), qlonglong(5'000'000)});
     EXPECT_EQ(player.position, 5);
     EXPECT_EQ(w.NowLine2, 10);
 
@@ -255,6 +261,6 @@ TEST_F(MprisBusTest, WithoutABusNothingHappens)
     QDBusConnection::disconnectFromBus("none");
 }
 
-} // namespace
+}  // namespace
 
 #include "mpris_bus_test.moc"

@@ -38,4 +38,4 @@ inline void key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = 
     QTest::keyClick(window->windowHandle(), key, modifiers);
 }
 
-} // namespace real_input
+}  // namespace real_input

@@ -95,7 +95,10 @@ public:
 
     void openWebPage(const QUrl& page) override { opened << page.toString(QUrl::FullyEncoded); }
     void openFolder(const QString& path) override { folders << path; }
-    void startTool(const QString& path, ToolWindow window) override { tools.append({path, window}); }
+    void startTool(const QString& path, ToolWindow window) override
+    {
+        tools.append({path, window});
+    }
     // Whether the screen is kept on, as each command left it.
     QList<bool> screenKeptOn;
     void keepScreenOn(bool on) override { screenKeptOn << on; }

@@ -8,7 +8,8 @@
 
 namespace {
 
-const QByteArray kGbkRecords("Part:\xA9\xAB" "0:12.5/12.5\r\n\xD6\xD0\xCE\xC4 \x80\r\n\r\n");
+const QByteArray kGbkRecords("Part:\xA9\xAB"
+                             "0:12.5/12.5\r\n\xD6\xD0\xCE\xC4 \x80\r\n\r\n");
 const QString kRecordsText = QStringLiteral("Part:┇0:12.5/12.5\r\n中文 €\r\n\r\n");
 
 TEST(AnnotationCodec, GbkFileDecodesAndEncodesBackToTheSameBytes)
@@ -107,9 +108,10 @@ TEST(AnnotationCodec, BytesThatAreNeitherEncodingAreRefused)
         junk += char(seed >> 24);
     }
     const QByteArray cases[] = {
-        QByteArray("Part:\xA9\xAB" "0:1/1\r\n\x81"),  // lead byte cut off at the end
-        QByteArray("\x81\x7F"),                       // 7F is never a second byte
-        QByteArray("\xE2\x94\x87\xFF\xFF"),           // "┇" in UTF-8, but broken UTF-8 and GBK
+        QByteArray("Part:\xA9\xAB"
+                   "0:1/1\r\n\x81"),         // lead byte cut off at the end
+        QByteArray("\x81\x7F"),              // 7F is never a second byte
+        QByteArray("\xE2\x94\x87\xFF\xFF"),  // "┇" in UTF-8, but broken UTF-8 and GBK
         junk,
     };
     for (const QByteArray& bytes : cases) {
@@ -148,8 +150,9 @@ TEST(AnnotationCodec, LinesEndWithCrLf)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QByteArray(c.decoded).toHex(' ').toStdString());
-        EXPECT_EQ(splitIntoCrLfLines(QString::fromLatin1(c.decoded)), QString::fromLatin1(c.joined));
+        EXPECT_EQ(splitIntoCrLfLines(QString::fromLatin1(c.decoded)),
+                  QString::fromLatin1(c.joined));
     }
 }
 
-} // namespace
+}  // namespace

@@ -16,10 +16,9 @@ TEST_F(AnnotationFileTest, InsertsLandInTimeOrderAndTheFileMatchesByteForByte)
         double gate = at;
         w.AddPart2txt(gate);
     }
-    const QByteArray expected = gbkRecord("Part:", "0:0.5/0.5") + gbkRecord("Part:", "0:12.5/12.5") +
-                                gbkRecord("Part:", "0:30.25/30.25") +
-                                gbkRecord("Jazz:002", "0:50.20/50.2") +
-                                gbkRecord("Part:", "1:36.75/95.75") + "\r\n";
+    const QByteArray expected = gbkRecord("Part:", "0:0.5/0.5") + gbkRecord("Part:", "0:12.5/12.5")
+        + gbkRecord("Part:", "0:30.25/30.25") + gbkRecord("Jazz:002", "0:50.20/50.2")
+        + gbkRecord("Part:", "1:36.75/95.75") + "\r\n";
     EXPECT_EQ(readFile("MV/lesson.txt"), expected);
     EXPECT_EQ(w.allcline, 4);
     EXPECT_EQ(w.NowLine2, 30.25);
@@ -86,7 +85,8 @@ TEST_F(AnnotationFileTest, AUtf8FileIsWrittenBackAsUtf8)
     w.SongDo = 7.25;
     double gate = 7.25;
     w.AddPart2txt(gate);
-    EXPECT_EQ(readFile("MV/lesson.txt"), QString("Part:┇0:5.5/5.5\r\nPart:┇0:7.25/7.25\r\n\r\n").toUtf8());
+    EXPECT_EQ(readFile("MV/lesson.txt"),
+              QString("Part:┇0:5.5/5.5\r\nPart:┇0:7.25/7.25\r\n\r\n").toUtf8());
 }
 
 TEST_F(AnnotationFileTest, TooManyRecordsPlayWithoutSegmentsAndAreNeverRewritten)
@@ -102,4 +102,4 @@ TEST_F(AnnotationFileTest, TooManyRecordsPlayWithoutSegmentsAndAreNeverRewritten
     EXPECT_EQ(readFile("MV/lesson.txt"), many);
 }
 
-} // namespace
+}  // namespace

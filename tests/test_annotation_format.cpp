@@ -13,12 +13,14 @@ namespace {
 QString lines(std::initializer_list<const char*> texts)
 {
     QString joined;
-    for (const char* text : texts)
-        joined += QString::fromUtf8(text) + QStringLiteral("\r\n");
+    for (const char* text : texts) joined += QString::fromUtf8(text) + QStringLiteral("\r\n");
     return joined;
 }
 
-int recordCount(const QString& nowtxt) { return int(nowtxt.count(QStringLiteral("\r\n"))); }
+int recordCount(const QString& nowtxt)
+{
+    return int(nowtxt.count(QStringLiteral("\r\n")));
+}
 
 TEST(AnnotationFormat, AnnotationFileSitsBesideTheMedia)
 {
@@ -26,10 +28,8 @@ TEST(AnnotationFormat, AnnotationFileSitsBesideTheMedia)
         const char* media;
         const char* annotation;
     } cases[] = {
-        {"/p/MV/Lesson1.wmv", "/p/MV/Lesson1.txt"},
-        {"/p/MV/LESSON2.WMV", "/p/MV/LESSON2.txt"},
-        {"/p/MV/Lesson.1.wmv", "/p/MV/Lesson.1.txt"},
-        {"/p/v1.0/Lesson", "/p/v1.0/Lesson.txt"},
+        {"/p/MV/Lesson1.wmv", "/p/MV/Lesson1.txt"},   {"/p/MV/LESSON2.WMV", "/p/MV/LESSON2.txt"},
+        {"/p/MV/Lesson.1.wmv", "/p/MV/Lesson.1.txt"}, {"/p/v1.0/Lesson", "/p/v1.0/Lesson.txt"},
         {"/p/MV/Lesson.", "/p/MV/Lesson.txt"},
     };
     for (const auto& c : cases)
@@ -82,7 +82,7 @@ TEST(AnnotationFormat, TimeLabels)
         {95.75, 245, LabelStyle::Insert, "1:36.75"},
         {119.75, 245, LabelStyle::Insert, "1:0.75"},
         {50.2, 245, LabelStyle::Insert, "0:50.20"},
-        {12.5, 245, LabelStyle::Insert, "0:12.5"},   // 12.5 rounds to the even 12
+        {12.5, 245, LabelStyle::Insert, "0:12.5"},  // 12.5 rounds to the even 12
         {13.5, 245, LabelStyle::Insert, "0:14.5"},
         {3600, 4000, LabelStyle::Insert, "60:00"},
         {3600.5, 4000, LabelStyle::Insert, "1:0:0.5"},
@@ -160,8 +160,7 @@ TEST(AnnotationFormat, MoreRecordsThanTheCountersHoldLoadNone)
     for (const int count : {kMaxRecords, kMaxRecords + 1, 40000}) {
         SCOPED_TRACE(count);
         QString text;
-        for (int i = 0; i < count; ++i)
-            text += QStringLiteral("Part:┇/%1\r\n").arg(i + 1);
+        for (int i = 0; i < count; ++i) text += QStringLiteral("Part:┇/%1\r\n").arg(i + 1);
         const LoadedRecords loaded = loadRecords(text);
         const bool tooMany = count > kMaxRecords;
         EXPECT_EQ(loaded.tooManyRecords, tooMany);
@@ -172,7 +171,8 @@ TEST(AnnotationFormat, MoreRecordsThanTheCountersHoldLoadNone)
 
 TEST(AnnotationFormat, WorkedExampleInsertsInTimeOrderAndLoadsAgain)
 {
-    const QByteArray original("Jazz:002\xA9\xAB" "0:50.20/50.2\r\n\r\n");
+    const QByteArray original("Jazz:002\xA9\xAB"
+                              "0:50.20/50.2\r\n\r\n");
     const DecodedAnnotation decoded = decodeAnnotation(original);
     ASSERT_TRUE(decoded.ok);
     QString nowtxt = loadRecords(splitIntoCrLfLines(decoded.text)).nowtxt;
@@ -196,9 +196,11 @@ TEST(AnnotationFormat, WorkedExampleInsertsInTimeOrderAndLoadsAgain)
     });
     ASSERT_EQ(nowtxt, expected);
 
-    const std::optional<QByteArray> file = encodeAnnotation(nowtxtFileText(nowtxt), decoded.encoding);
+    const std::optional<QByteArray> file =
+        encodeAnnotation(nowtxtFileText(nowtxt), decoded.encoding);
     ASSERT_TRUE(file.has_value());
-    EXPECT_TRUE(file->startsWith("Part:\xA9\xAB" "0:0.5/0.5\r\n"));
+    EXPECT_TRUE(file->startsWith("Part:\xA9\xAB"
+                                 "0:0.5/0.5\r\n"));
     EXPECT_TRUE(file->endsWith("/95.75\r\n\r\n"));
 
     const LoadedRecords again = loadRecords(splitIntoCrLfLines(decodeAnnotation(*file).text));
@@ -234,16 +236,19 @@ TEST(AnnotationFormat, InsertedRecordText)
 
 TEST(AnnotationFormat, InsertPlacesAfterEqualTimesAndDropsNonRecords)
 {
-    const QString nowtxt = lines({"Part:┇0:10.5/10.5", "", "loose text", "Part:┇0:20.5/20.5", "Part:┇0:30.5/30.5"});
+    const QString nowtxt =
+        lines({"Part:┇0:10.5/10.5", "", "loose text", "Part:┇0:20.5/20.5", "Part:┇0:30.5/30.5"});
 
     const InsertResult equal = insertSegmentRecord(nowtxt, 20.5, 245);
     EXPECT_EQ(equal.nowtxt,
-              lines({"Part:┇0:10.5/10.5", "Part:┇0:20.5/20.5", "Part:┇0:20.5/20.5", "Part:┇0:30.5/30.5"}));
+              lines({"Part:┇0:10.5/10.5", "Part:┇0:20.5/20.5", "Part:┇0:20.5/20.5",
+                     "Part:┇0:30.5/30.5"}));
     EXPECT_EQ(equal.recordIndex, 2);
 
     const InsertResult first = insertSegmentRecord(nowtxt, 5.25, 245);
     EXPECT_EQ(first.nowtxt,
-              lines({"Part:┇0:5.25/5.25", "Part:┇0:10.5/10.5", "Part:┇0:20.5/20.5", "Part:┇0:30.5/30.5"}));
+              lines({"Part:┇0:5.25/5.25", "Part:┇0:10.5/10.5", "Part:┇0:20.5/20.5",
+                     "Part:┇0:30.5/30.5"}));
     EXPECT_EQ(first.recordIndex, 0);
 
     const InsertResult last = insertSegmentRecord(nowtxt, 40.25, 245);
@@ -273,7 +278,8 @@ TEST(AnnotationFormat, WritingAndLoadingAgainKeepsTheRecords)
         "Part:┇0:20.5/20.5",
     });
     const LoadedRecords first = loadRecords(splitIntoCrLfLines(file));
-    const std::optional<QByteArray> bytes = encodeAnnotation(nowtxtFileText(first.nowtxt), AnnotationEncoding::Gbk);
+    const std::optional<QByteArray> bytes =
+        encodeAnnotation(nowtxtFileText(first.nowtxt), AnnotationEncoding::Gbk);
     ASSERT_TRUE(bytes.has_value());
     const LoadedRecords second = loadRecords(splitIntoCrLfLines(decodeAnnotation(*bytes).text));
 

@@ -21,7 +21,8 @@ TEST(KeyOrderList, HoldsTwentySixEntriesOfFixedWidthNamesAndDistinctSequences)
         EXPECT_EQ(entry.indexOf(':'), 8) << entry.toStdString();
         const QString sequence = entry.mid(9);
         EXPECT_FALSE(sequence.isEmpty()) << entry.toStdString();
-        for (QChar arrow : sequence) EXPECT_TRUE(QString("↑↓←→").contains(arrow)) << entry.toStdString();
+        for (QChar arrow : sequence)
+            EXPECT_TRUE(QString("↑↓←→").contains(arrow)) << entry.toStdString();
         sequences << sequence;
     }
     EXPECT_EQ(sequences.size(), int(kArrowCommands.size()));
@@ -31,13 +32,13 @@ TEST(FindArrowCommand, MatchesAWholeSequenceAndCutsTheNameWithItsDots)
 {
     struct Case {
         const char* sequence;
-        int index; // -1: not in the table
+        int index;  // -1: not in the table
         const char* name;
     };
     const Case cases[] = {
         {"↑", 0, "箭头命令说明.."},
         {"↑↑", 3, "上一个段落..."},
-        {"→→", 7, "音量最大...."}, // not the end of ↑→→
+        {"→→", 7, "音量最大...."},  // not the end of ↑→→
         {"↑→→", 14, "播放速度增加.."},
         {"↑↓↑↓", 20, "添加段落...."},
         {"↓→→→→", 23, "打开文件夹..."},
@@ -60,4 +61,4 @@ TEST(FindArrowCommand, MatchesAWholeSequenceAndCutsTheNameWithItsDots)
     }
 }
 
-} // namespace
+}  // namespace

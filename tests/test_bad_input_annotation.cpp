@@ -44,8 +44,9 @@ QByteArray utf16(const char* text, bool littleEndian, bool mark)
 
 QByteArray withBadRecord(const char* seconds)
 {
-    return gbkRecord("Part:", "0:5/5") + gbkRecord("Part:", (QByteArray("0:7/") + seconds).constData()) +
-           gbkRecord("Part:", "0:9/9") + "\r\n";
+    return gbkRecord("Part:", "0:5/5")
+        + gbkRecord("Part:", (QByteArray("0:7/") + seconds).constData())
+        + gbkRecord("Part:", "0:9/9") + "\r\n";
 }
 
 QByteArray fortyThousandRecords()
@@ -66,7 +67,8 @@ QByteArray binaryJunk()
 std::vector<AnnotationCase> annotationCases()
 {
     const char* const started = "开始播放:lesson.wmv";
-    const char* const refused = "系统提示：段落文件的编码无法识别，本次只播放视频，不会改写该文件。";
+    const char* const refused =
+        "系统提示：段落文件的编码无法识别，本次只播放视频，不会改写该文件。";
     const QByteArray fiveMegabytes(5 << 20, 'x');
     return {
         {"empty", "", 0, true, started},
@@ -106,7 +108,8 @@ std::vector<AnnotationCase> annotationCases()
     };
 }
 
-class BadAnnotationFile : public TutorialTest, public ::testing::WithParamInterface<AnnotationCase> {};
+class BadAnnotationFile : public TutorialTest,
+                          public ::testing::WithParamInterface<AnnotationCase> {};
 
 TEST_P(BadAnnotationFile, PlaysAndIsLeftAsItWas)
 {
@@ -135,7 +138,7 @@ TEST_P(BadAnnotationFile, PlaysAndIsLeftAsItWas)
 INSTANTIATE_TEST_SUITE_P(Matrix, BadAnnotationFile, ::testing::ValuesIn(annotationCases()),
                          [](const auto& test) { return std::string(test.param.name); });
 
-} // namespace
+}  // namespace
 
 // The same kind of files, now changed by the learner: an insert at 15 s, an edit of the first
 // row to 8 s or a delete of the first row, some after an outside editor changed the file while
@@ -333,4 +336,4 @@ TEST_F(TutorialTest, TheFirstPointWarnsThatTheFileIsRewritten)
     }
 }
 
-} // namespace
+}  // namespace

@@ -16,11 +16,11 @@ struct FolderCase {
     QList<QByteArray> files;  // file names as bytes, not necessarily valid UTF-8
     bool vanishes;            // the folder is removed once its list plays
     Then then;
-    QStringList listed;       // the rows of the list, in folder order
+    QStringList listed;  // the rows of the list, in folder order
     // The message panel at the end ("%1": the folder, "%2": the entries after the first, in list
     // order), "" when it is not checked.
     const char* message;
-    bool playsFirst;          // the first entry of the list plays at the end; else nothing plays
+    bool playsFirst;             // the first entry of the list plays at the end; else nothing plays
     const char* noticeEnd = "";  // how the notice that the list was made ends, "" when unchecked
 };
 
@@ -36,22 +36,51 @@ std::vector<FolderCase> folderCases()
 {
     return {
         // Names Qt cannot decode in the locale are left out of the list, without a word.
-        {"names_not_valid_in_the_locale", {"a.mp3", "b\xFF.mp3", kGbkName, "c.mp3"}, false,
-         Then::PlayThrough, {"a.mp3", "c.mp3"}, "", true},
-        {"only_names_not_valid_in_the_locale", {"b\xFF.mp3", kGbkName}, false, Then::PlayThrough, {}, "",
+        {"names_not_valid_in_the_locale",
+         {"a.mp3", "b\xFF.mp3", kGbkName, "c.mp3"},
+         false,
+         Then::PlayThrough,
+         {"a.mp3", "c.mp3"},
+         "",
+         true},
+        {"only_names_not_valid_in_the_locale",
+         {"b\xFF.mp3", kGbkName},
+         false,
+         Then::PlayThrough,
+         {},
+         "",
          false},
         // ":" and "=" are ordinary in Linux names; "|" and line ends cannot be stored in the
         // list, and the learner is told how many were left out.
         {"names_with_colons_survive_the_next_start",
-         {"d:1.mp3", "a=b.wmv", "x|y.mp3", "line\nend.mp3", "cr\r.mp3", "c.mp3", "notes:1.txt"}, false,
-         Then::StartAgain, {"a=b.wmv", "c.mp3", "d:1.mp3"}, "", true,
+         {"d:1.mp3", "a=b.wmv", "x|y.mp3", "line\nend.mp3", "cr\r.mp3", "c.mp3", "notes:1.txt"},
+         false,
+         Then::StartAgain,
+         {"a=b.wmv", "c.mp3", "d:1.mp3"},
+         "",
+         true,
          "系统提示：有 3 个文件的名字含有“|”或换行符，无法存入列表，已略过。"},
-        {"only_names_the_list_cannot_hold", {"x|y.mp3", "line\nend.mp3"}, false, Then::PlayThrough, {},
-         "系统提示：有 2 个文件的名字含有“|”或换行符，无法存入列表，已略过。", false},
-        {"vanishes_then_next", {"a.mp3", "b.mp3", "c.mp3"}, true, Then::Next, {"a.mp3", "b.mp3", "c.mp3"},
-         "系统提示：文件已不存在，已跳过：%2", true},
-        {"vanishes_then_the_next_start", {"a.mp3", "b.mp3"}, true, Then::StartAgain, {"a.mp3", "b.mp3"},
-         "系统提示：列表里的文件都已不存在，请重新打开文件夹：%1", false},
+        {"only_names_the_list_cannot_hold",
+         {"x|y.mp3", "line\nend.mp3"},
+         false,
+         Then::PlayThrough,
+         {},
+         "系统提示：有 2 个文件的名字含有“|”或换行符，无法存入列表，已略过。",
+         false},
+        {"vanishes_then_next",
+         {"a.mp3", "b.mp3", "c.mp3"},
+         true,
+         Then::Next,
+         {"a.mp3", "b.mp3", "c.mp3"},
+         "系统提示：文件已不存在，已跳过：%2",
+         true},
+        {"vanishes_then_the_next_start",
+         {"a.mp3", "b.mp3"},
+         true,
+         Then::StartAgain,
+         {"a.mp3", "b.mp3"},
+         "系统提示：列表里的文件都已不存在，请重新打开文件夹：%1",
+         false},
     };
 }
 
@@ -108,9 +137,7 @@ TEST_P(BadFolder, ListsWhatItCanAndLeavesEveryFile)
             emit player.playStateChange(MediaPlayer::MediaEnded);
         }
         break;
-    case Then::Next:
-        started.nextsong_Click();
-        break;
+    case Then::Next: started.nextsong_Click(); break;
     case Then::StartAgain:
         started.close();
         start();
@@ -121,7 +148,8 @@ TEST_P(BadFolder, ListsWhatItCanAndLeavesEveryFile)
 
     Form1& w = *form;
     if (*c.message) {
-        const QString message = QString(c.message).replace("%1", folder()).replace("%2", listed.mid(1).join("、"));
+        const QString message =
+            QString(c.message).replace("%1", folder()).replace("%2", listed.mid(1).join("、"));
         EXPECT_EQ(w.panelText("sbr1Msg2"), message);
     }
     EXPECT_EQ(w.isplaying, c.playsFirst);
@@ -131,7 +159,8 @@ TEST_P(BadFolder, ListsWhatItCanAndLeavesEveryFile)
     EXPECT_TRUE(dialogs.shown.size() <= 1);  // only the notice that the list was made
     if (*c.noticeEnd) {
         ASSERT_EQ(dialogs.shown.size(), 1);
-        EXPECT_TRUE(dialogs.shown[0].endsWith(QString::fromUtf8(c.noticeEnd))) << dialogs.shown[0].toStdString();
+        EXPECT_TRUE(dialogs.shown[0].endsWith(QString::fromUtf8(c.noticeEnd)))
+            << dialogs.shown[0].toStdString();
     }
     w.close();
     for (const QByteArray& name : c.files) {
@@ -145,4 +174,4 @@ TEST_P(BadFolder, ListsWhatItCanAndLeavesEveryFile)
 INSTANTIATE_TEST_SUITE_P(Matrix, BadFolder, ::testing::ValuesIn(folderCases()),
                          [](const auto& test) { return std::string(test.param.name); });
 
-} // namespace
+}  // namespace

@@ -35,8 +35,8 @@ struct MediaCase {
     const char* commandLine;  // how it is named on the command line ("%1": the folder), as the
                               // toolkit decodes it
     bool plays;
-    const char* message;      // the message panel afterwards ("%1": the file's name)
-    const char* why = "";     // the notice that says why it could not be opened; "" for none
+    const char* message;   // the message panel afterwards ("%1": the file's name)
+    const char* why = "";  // the notice that says why it could not be opened; "" for none
 };
 
 void PrintTo(const MediaCase& c, std::ostream* out)
@@ -178,4 +178,4 @@ TEST_P(BadMedia, PlaysOrIsReportedAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(Matrix, BadMedia, ::testing::ValuesIn(kMediaCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
-} // namespace
+}  // namespace

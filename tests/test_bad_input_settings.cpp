@@ -38,7 +38,8 @@ QByteArray garbage()
 QByteArray tenMegabytesOfLines()
 {
     QByteArray text;
-    while (text.size() < 10 << 20) text += "line of nothing: " + QByteArray::number(text.size()) + "\r\n";
+    while (text.size() < 10 << 20)
+        text += "line of nothing: " + QByteArray::number(text.size()) + "\r\n";
     return text + "vol:40\r\n";
 }
 
@@ -144,4 +145,4 @@ TEST_F(Form1Test, AValueWithALineEndPlantsNoSettings)
     }
 }
 
-} // namespace
+}  // namespace

@@ -38,8 +38,7 @@ protected:
 
     bool drop(Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction)
     {
-        QDropEvent event(QPointF(100, 200), actions, dragged.get(), Qt::LeftButton,
-                         Qt::NoModifier);
+        QDropEvent event(QPointF(100, 200), actions, dragged.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form.get(), &event);
         QCoreApplication::processEvents();
         return event.isAccepted() && event.dropAction() == Qt::CopyAction;
@@ -153,4 +152,4 @@ TEST_F(DragDropTest, AnythingElseIsRefusedAndChangesNothing)
     }
 }
 
-} // namespace
+}  // namespace

@@ -98,7 +98,8 @@ TEST_F(FolderListTest, AFolderThatVanishedEndsTheListInTheStoppedState)
     ended(player);
     EXPECT_FALSE(w.isplaying);
     EXPECT_FALSE(player.playing);
-    EXPECT_EQ(w.panelText("sbr1Msg2"), "系统提示：列表里的文件都已不存在，请重新打开文件夹：" + folder());
+    EXPECT_EQ(w.panelText("sbr1Msg2"),
+              "系统提示：列表里的文件都已不存在，请重新打开文件夹：" + folder());
     // The list is kept, so it plays again once the folder is back.
     EXPECT_EQ(w.allfilelist, "|a.mp3|b.mp3|c.mp3");
 }
@@ -140,8 +141,8 @@ TEST_F(Form1Test, SomeFormatsGetASecondPlayCallAfterTheFirstSecond)
     const struct {
         const char* name;
         bool extraPlay;
-    } cases[] = {{"a.rm", true}, {"b.RMVB", true}, {"c.flv", true}, {"d.Swf", true},
-                 {"e.wmv", false}, {"f.mp3", false}};
+    } cases[] = {{"a.rm", true},  {"b.RMVB", true}, {"c.flv", true},
+                 {"d.Swf", true}, {"e.wmv", false}, {"f.mp3", false}};
     for (const auto& c : cases) {
         FakePlayer fresh;
         Form1 w(fresh, dialogs, shell, programDir());
@@ -167,7 +168,7 @@ TEST_F(Form1Test, RememberedFullScreenReturnsWhenTheLengthIsRead)
     EXPECT_FALSE(w.OpenFullScr);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -208,4 +209,4 @@ TEST_F(Form1Test, AFailedSingleFileOrStoppedScreenLeavesTheProgramUsable)
     EXPECT_EQ(player.url(), w.nowplayfile);
 }
 
-} // namespace
+}  // namespace

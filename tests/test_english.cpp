@@ -9,8 +9,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QStatusBar>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QXmlStreamReader>
 
 #include <map>
@@ -22,8 +22,8 @@
 #include "input/key_codes.h"
 #include "messages/help_viewer.h"
 #include "real_input.h"
-#include "wait_until.h"
 #include "segments/repeat_count.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -41,8 +41,10 @@ std::vector<Message> checkedInTranslation()
     Message message;
     while (xml.readNextStartElement() || !xml.atEnd()) {
         if (!xml.isStartElement()) continue;
-        if (xml.name() == u"name") context = xml.readElementText();
-        else if (xml.name() == u"source") message = {context, xml.readElementText(), {}};
+        if (xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.name() == u"source")
+            message = {context, xml.readElementText(), {}};
         else if (xml.name() == u"translation") {
             message.translation = xml.readElementText();
             messages.push_back(message);
@@ -103,7 +105,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(EnglishTest, EveryTextHasItsTranslationBuiltInWithItsPlaceholdersAndLineBreaks)
 {
@@ -156,7 +158,8 @@ TEST_F(EnglishTest, NoMenuItemShowsChineseButTheLanguageNames)
     }
     ASSERT_GT(texts.size(), 80);
     for (const QString& text : texts) {
-        const bool bilingual = text.contains(QRegularExpression("[A-Za-z]")) && text.contains(" / ");
+        const bool bilingual =
+            text.contains(QRegularExpression("[A-Za-z]")) && text.contains(" / ");
         EXPECT_TRUE(!hasChinese(text) || bilingual || text == "中文") << text.toStdString();
     }
 }
@@ -223,7 +226,8 @@ TEST_F(Form1Test, TheLanguageChosenInTheHelpMenuIsKeptForTheNextStart)
     w.close();
     EXPECT_TRUE(readFile("practice.ini").contains("[language]\nui=en"))
         << readFile("practice.ini").toStdString();
-    EXPECT_FALSE(readFile("system.txt").contains("language")) << readFile("system.txt").toStdString();
+    EXPECT_FALSE(readFile("system.txt").contains("language"))
+        << readFile("system.txt").toStdString();
     EXPECT_EQ(readFile("system.txt").count('\n'), 8);
 
     // Read back at the next start; choosing what is already chosen says nothing.

@@ -33,7 +33,8 @@ protected:
     }
     QStringList inTutorialFolder() const
     {
-        return QDir(temp.path() + "/MV").entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        return QDir(temp.path() + "/MV")
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 };
 
@@ -92,4 +93,4 @@ TEST_F(FileCopyTest, AMissingSourceFailsAndSaysWhy)
     EXPECT_TRUE(inTutorialFolder().isEmpty());
 }
 
-} // namespace
+}  // namespace

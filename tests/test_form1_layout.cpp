@@ -152,4 +152,4 @@ TEST_F(LayoutTest, ThePositionPanelWidensOnlyWhenItsTextNeedsIt)
     EXPECT_EQ(message->width(), messageWidth);
 }
 
-} // namespace
+}  // namespace

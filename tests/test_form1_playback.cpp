@@ -7,8 +7,8 @@ namespace {
 
 QByteArray threeRecords()
 {
-    return gbkRecord("Part:", "0:5.5/5.5") + gbkRecord("Jazz:002", "0:8.20/8.2") +
-           gbkRecord("Part:", "0:12.25/12.25") + "\r\n";
+    return gbkRecord("Part:", "0:5.5/5.5") + gbkRecord("Jazz:002", "0:8.20/8.2")
+        + gbkRecord("Part:", "0:12.25/12.25") + "\r\n";
 }
 
 TEST_F(Form1Test, PlayingATutorialLoadsItsRecordsAndShowsThem)
@@ -246,7 +246,7 @@ TEST_F(Form1Test, TutorialTestIsCaseSensitive)
     EXPECT_TRUE(w.nowtxt().isEmpty());
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -262,7 +262,12 @@ TEST_F(Form1Test, TheScreenIsKeptOnOnlyWhileMediaPlays)
         std::function<void()> run;
         bool on;
     } steps[] = {
-        {"play", [&] { w.nowplayfile = song; w.playnum_Click(); }, true},
+        {"play",
+         [&] {
+             w.nowplayfile = song;
+             w.playnum_Click();
+         },
+         true},
         {"pause", [&] { w.pausenum_Click(); }, false},
         {"resume", [&] { w.playnum_Click(); }, true},
         {"end", [&] { emit player.playStateChange(MediaPlayer::MediaEnded); }, false},
@@ -270,7 +275,12 @@ TEST_F(Form1Test, TheScreenIsKeptOnOnlyWhileMediaPlays)
         {"a load error", [&] { emit player.loadFailed(song); }, false},
         {"play once more", [&] { w.playnum_Click(); }, true},
         {"stop", [&] { w.stopnum->trigger(); }, false},
-        {"play and close", [&] { w.playnum_Click(); w.close(); }, false},
+        {"play and close",
+         [&] {
+             w.playnum_Click();
+             w.close();
+         },
+         false},
     };
     for (const auto& s : steps) {
         s.run();
@@ -279,4 +289,4 @@ TEST_F(Form1Test, TheScreenIsKeptOnOnlyWhileMediaPlays)
     }
 }
 
-} // namespace
+}  // namespace

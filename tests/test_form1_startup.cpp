@@ -30,9 +30,11 @@ TEST_F(Form1Test, StartUpAppliesTheSettingsFile)
     const StartCase cases[] = {
         // A file without settings gets the default ones, so the menus match the state.
         {"no file", "", 100, 1.0, 5, "re5", true, true, false, true, false, true, false, false},
-        {"empty file", "\r\n", 100, 1.0, 5, "re5", true, true, false, true, false, true, false, false},
-        {"written by a run", "vol:80\r\nplayspeed:0.5\r\nreplaymode:True\r\nrepnumber:7\r\n"
-                             "keycontrol:True\r\nguangaoWord:empty\r\nopenfoldpath=\r\nallfilelist:\r\n",
+        {"empty file", "\r\n", 100, 1.0, 5, "re5", true, true, false, true, false, true, false,
+         false},
+        {"written by a run",
+         "vol:80\r\nplayspeed:0.5\r\nreplaymode:True\r\nrepnumber:7\r\n"
+         "keycontrol:True\r\nguangaoWord:empty\r\nopenfoldpath=\r\nallfilelist:\r\n",
          80, 0.5, 7, "re7", true, true, false, false, true, false, false, true},
         {"unknown count checks nothing", "repnumber:12\r\n", 100, 1.0, 12, "", true, false, true,
          true, false, true, false, false},
@@ -40,9 +42,10 @@ TEST_F(Form1Test, StartUpAppliesTheSettingsFile)
          false, false, false, false},
         {"endless", "repnumber:5001\r\n", 100, 1.0, 5001, "re10w", true, false, true, true, false,
          true, false, false},
-        {"loud and slow-still", "vol:150\r\nplayspeed:0\r\n", 100, 1.0, 5, "re5", true, false,
-         true, false, false, true, false, true},
-        {"muted", "vol:-5\r\n", 0, 1.0, 5, "re5", true, false, true, true, false, false, true, false},
+        {"loud and slow-still", "vol:150\r\nplayspeed:0\r\n", 100, 1.0, 5, "re5", true, false, true,
+         false, false, true, false, true},
+        {"muted", "vol:-5\r\n", 0, 1.0, 5, "re5", true, false, true, true, false, false, true,
+         false},
         {"garbled values", "vol:abc\r\nplayspeed:fast\r\nrepnumber:99999999\r\n", 100, 1.0, 5,
          "re5", true, false, true, true, false, true, false, false},
         {"repeat off", "replaymode:False\r\n", 100, 1.0, 5, "re5", false, false, true, true, false,
@@ -92,8 +95,8 @@ TEST_F(Form1Test, ClosingWritesTheSettingsAndTheNextStartRestoresThem)
               "guangaoWord:empty\r\nopenfoldpath=\r\nallfilelist:\r\n");
 
     const QByteArray saved = "vol:35\r\nplayspeed:0.535\r\nreplaymode:False\r\nrepnumber:20\r\n"
-                             "keycontrol:True\r\nguangaoWord:&x=1\r\nopenfoldpath=" +
-                             home.path().toUtf8() + "/歌/\r\nallfilelist:|a.mp3|b c.wmv\r\n";
+                             "keycontrol:True\r\nguangaoWord:&x=1\r\nopenfoldpath="
+        + home.path().toUtf8() + "/歌/\r\nallfilelist:|a.mp3|b c.wmv\r\n";
     writeFile("system.txt", saved);
     start();
     EXPECT_EQ(form->volum, 35);
@@ -109,7 +112,8 @@ TEST_F(Form1Test, StartUpRestoresTheFolderListIntoTheRows)
 {
     QStringList names;
     for (int i = 1; i <= 30; ++i) names << QString("song%1.mp3").arg(i);
-    writeFile("system.txt", "openfoldpath=/music/\r\nallfilelist:|" + names.join('|').toUtf8() + "\r\n");
+    writeFile("system.txt",
+              "openfoldpath=/music/\r\nallfilelist:|" + names.join('|').toUtf8() + "\r\n");
     Form1& w = start();
 
     EXPECT_EQ(w.leftlist[0]->text(), "song1.mp3");
@@ -160,7 +164,8 @@ TEST_F(Form1Test, OldPlayerIsReportedAndTheUpdatePageOpens)
     player.version = "mpv 0.34.1";
     start();
     ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_TRUE(dialogs.shown[0].startsWith("系统提示 ...|注意：当前 [ mpv 媒体播放器 ] 的版本号：mpv 0.34.1"));
+    EXPECT_TRUE(dialogs.shown[0].startsWith(
+        "系统提示 ...|注意：当前 [ mpv 媒体播放器 ] 的版本号：mpv 0.34.1"));
     EXPECT_EQ(shell.opened, QStringList{versionCheckAddress("1.71")});
 }
 
@@ -175,10 +180,10 @@ TEST_F(Form1Test, MenuBarHasTheDesignedMenusAndStates)
     struct Shortcut {
         const char* name;
         const char* keys;
-    } shortcuts[] = {{"addspeednum", "F1"},    {"lownum", "F2"},        {"lowspeed40", "F3"},
-                     {"partreplay", "F4"},     {"fullscr", "F11"},      {"sdfasdffs", "F12"},
-                     {"dghdffsadsf", "Ctrl+M"}, {"fgsdfaf", "Ctrl+J"},  {"fhfdhghjhfds", "Ctrl+D"},
-                     {"addpart", "Shift+Ins"}, {"delpart", "Shift+Del"}};
+    } shortcuts[] = {{"addspeednum", "F1"},     {"lownum", "F2"},        {"lowspeed40", "F3"},
+                     {"partreplay", "F4"},      {"fullscr", "F11"},      {"sdfasdffs", "F12"},
+                     {"dghdffsadsf", "Ctrl+M"}, {"fgsdfaf", "Ctrl+J"},   {"fhfdhghjhfds", "Ctrl+D"},
+                     {"addpart", "Shift+Ins"},  {"delpart", "Shift+Del"}};
     // The window's own keys beyond the design lie in no menu.
     int withShortcut = 0;
     for (QAction* a : w.findChildren<QAction*>()) {
@@ -262,4 +267,4 @@ TEST_F(Form1Test, MessagesReturnToTheIdleTextAndTipsRotate)
     EXPECT_EQ(w.Label1->toolTip(), QString());
 }
 
-} // namespace
+}  // namespace

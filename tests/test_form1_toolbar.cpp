@@ -15,8 +15,9 @@ TEST_F(Form1Test, HoverHintsShowAndRestartTheIdleTimer)
 {
     Form1& w = start();
     emit w.P6->mouseMoved();
-    EXPECT_EQ(w.panelText("sbr1Msg2"),
-              "复读就是可以重复播放每个段落之间的视频N次，这个次数可以设置。现在点击启动该模式 ...");
+    EXPECT_EQ(
+        w.panelText("sbr1Msg2"),
+        "复读就是可以重复播放每个段落之间的视频N次，这个次数可以设置。现在点击启动该模式 ...");
     EXPECT_TRUE(w.Timer4->isActive());
     w.Timer4_Timer();
     const QString idle = w.panelText("sbr1Msg2");
@@ -50,8 +51,8 @@ TEST_F(Form1Test, PressedLookEndsOnTheSecondTickOrOnAClickOfTheAlternate)
 
 TEST_F(Form1Test, ColumnFillerPagesDownAndTheCounterHidesOnClick)
 {
-    writeFile("system.txt", "openfoldpath=/music/\r\nallfilelist:|" +
-                                QByteArray("a.mp3|").repeated(30) + "\r\n");
+    writeFile("system.txt",
+              "openfoldpath=/music/\r\nallfilelist:|" + QByteArray("a.mp3|").repeated(30) + "\r\n");
     Form1& w = start();
     emit w.Label4->clicked();
     EXPECT_EQ(w.PartPage, 2);
@@ -68,4 +69,4 @@ TEST_F(Form1Test, ColumnFillerPagesDownAndTheCounterHidesOnClick)
     EXPECT_EQ(w.panelText("sbr1Msg2"), "提示：不定期会出新的视频教程，安装方法请参考说明。");
 }
 
-} // namespace
+}  // namespace

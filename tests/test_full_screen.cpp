@@ -48,8 +48,8 @@ TEST_F(FullScreenTest, NeedsPlaybackAndFillsTheScreenWithTheVideoAlone)
     EXPECT_EQ(w.WindowsMediaPlayer1->size(), w.screen()->geometry().size());
     EXPECT_TRUE(w.menuBar()->isHidden());
     EXPECT_TRUE(w.StatusBar1->isHidden());
-    for (QWidget* control : {(QWidget*)w.P1, (QWidget*)w.P22, (QWidget*)w.Label1,
-                             (QWidget*)w.leftlist[3]}) {
+    for (QWidget* control :
+         {(QWidget*)w.P1, (QWidget*)w.P22, (QWidget*)w.Label1, (QWidget*)w.leftlist[3]}) {
         EXPECT_FALSE(control->isHidden()) << "full screen hides no control";
         EXPECT_EQ(seenAt(w, control), w.WindowsMediaPlayer1) << "but only the video is seen";
     }
@@ -113,7 +113,7 @@ TEST_F(FullScreenTest, LeavingBringsBackTheWindowAndTheControlsAsTheCommandsLeft
     key(&w, Qt::Key_F3);  // the slow-motion picture changes while nothing of it is seen
     w.Label5->setText("4");
     w.Label5->show();
-    w.Timer5_Timer();     // and the counter's time runs out
+    w.Timer5_Timer();  // and the counter's time runs out
     key(&w, Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return w.geometry() == windowed; }));
     EXPECT_TRUE(w.P5->isHidden());
@@ -196,4 +196,4 @@ TEST(VideoOverlayGeometry, ScalesWithTheScreenAndStaysInside)
     }
 }
 
-} // namespace
+}  // namespace

@@ -59,7 +59,8 @@ protected:
     {
         if (watched->isWindowType()
             && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
-            keys << std::pair{static_cast<QKeyEvent*>(event)->key(), event->type() == QEvent::KeyPress};
+            keys << std::pair{static_cast<QKeyEvent*>(event)->key(),
+                              event->type() == QEvent::KeyPress};
         return false;
     }
 };
@@ -97,9 +98,8 @@ protected:
 
     bool connected(int pads)
     {
-        return waitUntil([&] {
-            return form->panelText("sbr1Msg2").startsWith("手柄已连接") && --pads <= 0;
-        });
+        return waitUntil(
+            [&] { return form->panelText("sbr1Msg2").startsWith("手柄已连接") && --pads <= 0; });
     }
 };
 
@@ -212,4 +212,4 @@ TEST_F(GamepadTest, AStormOfPressesStaysBoundedAndTheWindowAnswers)
     EXPECT_EQ(w.keyorder.size(), kLongestPendingSequence - 1);
 }
 
-} // namespace
+}  // namespace

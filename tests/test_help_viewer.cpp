@@ -73,7 +73,8 @@ TEST(ArrowCommandHelpText, ListsTheTableWithIdeographicSpacesBetweenItsTwoFixedP
 {
     const QString text = arrowCommandHelpText(buildKeyOrderList());
     EXPECT_TRUE(text.startsWith("箭头命令操作说明：BR   为方便使用无线蓝牙手柄"));
-    EXPECT_TRUE(text.contains("DEL键可关闭本说明窗口。BRBRBR箭头命令说明　　:↑BRBR去掉顶图/恢复　:↓BRBR"));
+    EXPECT_TRUE(
+        text.contains("DEL键可关闭本说明窗口。BRBRBR箭头命令说明　　:↑BRBR去掉顶图/恢复　:↓BRBR"));
     EXPECT_TRUE(text.contains("BRBR退出　　　　　　:↓↓↓↓↓BRBRBR常规快捷键位功能表：BRBR"));
     // The practice tools' paragraph follows the shortcut list, which ends as before.
     const QString shortcutsEnd = "下载教程 ……………… CTRL+MBRBRBRBR";
@@ -101,7 +102,8 @@ TEST_F(Form1Test, HelpCommandsShowTheirTextsAndExplanationsEndInNormalPlacement)
     // The text box keeps each line break as a plain "\n".
     const Case cases[] = {
         {"qreadme", "箭头命令操作说明：\n", false},
-        {"forsoftn", "关于本软件：\n您正在使用 KestrumMovrepet v" + w.SoftVer1 + "\n\n\n    作者", true},
+        {"forsoftn", "关于本软件：\n您正在使用 KestrumMovrepet v" + w.SoftVer1 + "\n\n\n    作者",
+         true},
         {"forzorvat", "关于作者：", true},
         {"whatispart", "关于段落的说明：插入的段落其实是个时间点", true},
         {"sgdgdfsasdf", "如何自己创建视频曲目：\n    自选的视频", true},
@@ -122,4 +124,4 @@ TEST_F(Form1Test, HelpCommandsShowTheirTextsAndExplanationsEndInNormalPlacement)
     EXPECT_EQ(dialogs.modalRuns, 5);
 }
 
-} // namespace
+}  // namespace

@@ -40,7 +40,8 @@ TEST(HandOver, ASecondStartHandsOverAnAbsolutePath)
         {"../x/y.webm", "/home/x/y.webm"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(handedOverPath(QString::fromUtf8(c.text), "/home/u"), QString::fromUtf8(c.path)) << c.text;
+        EXPECT_EQ(handedOverPath(QString::fromUtf8(c.text), "/home/u"), QString::fromUtf8(c.path))
+            << c.text;
 }
 
 class HandOverServerTest : public ::testing::Test {
@@ -52,7 +53,8 @@ protected:
 
     void watch(HandOverServer& server)
     {
-        QObject::connect(&server, &HandOverServer::handedOver, [this](const QString& path) { delivered << path; });
+        QObject::connect(&server, &HandOverServer::handedOver,
+                         [this](const QString& path) { delivered << path; });
     }
 };
 
@@ -72,7 +74,8 @@ TEST_F(HandOverServerTest, EachStartIsDeliveredAndOfSeveralAtOnceTheLastFileWins
 
     // Two at once, then one without a file: the last file is the last one played, and a start
     // without a file never drops it.
-    for (const char* text : {"/v/b.mp4", "/v/c 舞.mp4", ""}) ASSERT_TRUE(handOver(name, QString::fromUtf8(text)));
+    for (const char* text : {"/v/b.mp4", "/v/c 舞.mp4", ""})
+        ASSERT_TRUE(handOver(name, QString::fromUtf8(text)));
     EXPECT_TRUE(waitUntil([&] { return delivered.size() >= 2; }, 5000));
     settle(300);
     QStringList files = delivered;
@@ -165,4 +168,4 @@ TEST_F(Form1Test, AHandedOverFilePlaysAndOneThatCannotBeOpenedIsNamed)
     EXPECT_EQ(w.nowPlayfile2, first);
 }
 
-} // namespace
+}  // namespace

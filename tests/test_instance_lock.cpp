@@ -78,4 +78,4 @@ TEST(InstanceLock, OnAFullDiskTheProgramRunsWithoutOne)
     umount2(QFile::encodeName(small).constData(), MNT_DETACH);
 }
 
-} // namespace
+}  // namespace

@@ -25,7 +25,7 @@ TEST(VirtualKeyCode, MapsTheKeysTheHandlersUse)
         {Qt::Key_Delete, Qt::ShiftModifier, 46},
         {Qt::Key_1, Qt::ControlModifier, 49},
         {Qt::Key_2, Qt::NoModifier, 50},
-        {Qt::Key_1, Qt::KeypadModifier, 97}, // the keypad's 1 is not the Ctrl+1 digit
+        {Qt::Key_1, Qt::KeypadModifier, 97},  // the keypad's 1 is not the Ctrl+1 digit
         {Qt::Key_F, Qt::ControlModifier, 70},
         {Qt::Key_K, Qt::NoModifier, 75},
         {Qt::Key_O, Qt::NoModifier, 79},
@@ -38,4 +38,4 @@ TEST(VirtualKeyCode, MapsTheKeysTheHandlersUse)
         EXPECT_EQ(virtualKeyCode(c.qtKey, c.modifiers), c.code) << "Qt key " << std::hex << c.qtKey;
 }
 
-} // namespace
+}  // namespace

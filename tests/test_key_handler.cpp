@@ -9,11 +9,11 @@
 #include <random>
 
 #include "app/click_label.h"
-#include "real_input.h"
-#include "wait_until.h"
 #include "input/arrow_commands.h"
 #include "input/key_codes.h"
 #include "messages/help_viewer.h"
+#include "real_input.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -178,13 +178,15 @@ TEST_F(KeyHandlerTest, KeyboardModeOnShowsItsHelpThenNormalPlacementAndOffAsksFi
     EXPECT_FALSE(normalDuringHelp);
     EXPECT_TRUE(w.win222->isChecked());
     EXPECT_TRUE(helpText.startsWith("键盘控制格式：\n"));
-    EXPECT_EQ(w.panelText("sbr1Msg2"), "键盘控制模式启动，要保障窗口是激活的，否则就点一下窗口标题栏。");
+    EXPECT_EQ(w.panelText("sbr1Msg2"),
+              "键盘控制模式启动，要保障窗口是激活的，否则就点一下窗口标题栏。");
 
     // Ctrl+K asks before switching off; Cancel keeps the mode.
     dialogs.answers = {false, true};
     press({Vk::Ctrl, Vk::K});
     EXPECT_EQ(dialogs.shown, QStringList{"系统提示 ...|系统提示：您确定关闭键盘控制模式？"});
-    EXPECT_EQ(dialogs.enterMeant, QList{UserDialogs::EnterMeans::Cancel});  // a remote cannot lose the mode by Enter
+    EXPECT_EQ(dialogs.enterMeant,
+              QList{UserDialogs::EnterMeans::Cancel});  // a remote cannot lose the mode by Enter
     EXPECT_TRUE(w.keyboardused->isChecked());
     press({Vk::K});
     EXPECT_FALSE(w.keyboardused->isChecked());
@@ -218,8 +220,11 @@ TEST_F(KeyHandlerTest, CtrlCombinationsFollowCtrlAsThisWindowSawIt)
 TEST_F(KeyHandlerTest, CtrlLeftAndRightInKeyboardModeAddAnArrowAndStepFiles)
 {
     for (const char* name : {"a.mp3", "b.mp3"}) writeFile(QString("music/") + name, "x");
-    writeFile("system.txt", ("openfoldpath=" + programDir() + "/music/\r\nallfilelist:|a.mp3|b.mp3|\r\n"
-                             "keycontrol:True\r\n").toUtf8());
+    writeFile("system.txt",
+              ("openfoldpath=" + programDir()
+               + "/music/\r\nallfilelist:|a.mp3|b.mp3|\r\n"
+                 "keycontrol:True\r\n")
+                  .toUtf8());
     Form1& w = start();
     ASSERT_TRUE(w.keyboardused->isChecked());
     press({Vk::Ctrl, R});
@@ -245,7 +250,7 @@ TEST_F(KeyHandlerTest, LeftAndRightSeekFiveSecondsOutsideKeyboardControl)
     } cases[] = {
         {12, Qt::Key_Right, 17, 1, "已跳后5秒"}, {17, Qt::Key_Right, 22, 2, "已跳后5秒"},
         {22, Qt::Key_Left, 17, 1, "已跳前5秒"},  {3, Qt::Key_Left, 0, 0, "已跳前5秒"},
-        {36, Qt::Key_Right, 36, 3, "before"},    // the media would end: nothing moves
+        {36, Qt::Key_Right, 36, 3, "before"},  // the media would end: nothing moves
     };
     for (const auto& c : cases) {
         w.seekTo(c.from);
@@ -324,7 +329,6 @@ TEST_F(KeyPreviewTest, AMenuBarThatIsNotWalkedTakesNoKey)
     EXPECT_EQ(w.keyorder, "↓↓");
     real_input::key(&w, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(w.isVisible()) << "Ctrl+Q ends the program";
-
 }
 
 // A key whose command opens a modal window goes on climbing to the window's parents once that
@@ -408,9 +412,10 @@ TEST_F(KeyPreviewTest, InFullScreenEscOnlyLeavesItAndOtherKeysReachTheHandler)
 TEST_F(KeyHandlerTest, NoMenuShortcutTakesAKeyOfTheHandler)
 {
     Form1& w = start();
-    const QStringList handlerKeys{"Ctrl+1", "Ctrl+2", "Ctrl+F", "Ctrl+Q", "Ctrl+P", "Ctrl+O",
-                                  "Ctrl+K", "Ctrl+Left", "Ctrl+Right", "Space", "Up", "Down",
-                                  "Left", "Right", "Return", "Enter", "Backspace", "Del", "Esc"};
+    const QStringList handlerKeys{"Ctrl+1", "Ctrl+2",    "Ctrl+F",    "Ctrl+Q",     "Ctrl+P",
+                                  "Ctrl+O", "Ctrl+K",    "Ctrl+Left", "Ctrl+Right", "Space",
+                                  "Up",     "Down",      "Left",      "Right",      "Return",
+                                  "Enter",  "Backspace", "Del",       "Esc"};
     for (QAction* action : w.findChildren<QAction*>())
         for (const QString& key : handlerKeys)
             EXPECT_NE(action->shortcut(), QKeySequence(key)) << action->objectName().toStdString();
@@ -420,16 +425,26 @@ TEST_F(KeyHandlerTest, NoMenuShortcutTakesAKeyOfTheHandler)
 TEST_F(KeyHandlerTest, MenuArrowRemindersAreTheTableSequencesOfTheirCommands)
 {
     QStringList expected{
-        "openfold:打开文件夹　　↓→→→→", "gsdgosdfadg:播放媒体列表　↓→→→",
-        "stopnum:停止    ←←←",         "beforemov:上一段   ↑↑",
-        "nextmov:下一段   ↓↓",          "backsong:上一曲   ↑↑↑",
-        "nextsong:下一曲   ↓↓↓",        "val100:最大音量　　→→",
-        "val000:最小音量　　←←",        "dgsdgkk:窗口最大化　　←→",
-        "fdgdfsdasa:窗口恢复　　←",     "jjmode:去掉顶图　　↓",
-        "sxsdfsd:清理电脑系统垃圾　　　　　↑↑↓↓", "efgdssd:极速重启您的电脑　　　　　↓↓↓↑",
-        "sdfsdfsf:极速关闭您的电脑　　　　　↓↓↓↓", "qreadme:快捷键说明   　↑",
-        "mirrorview:镜像画面　　→←",    "countin:复读前倒数：关　　→↑",
-        "speedladder:渐进速度：关　　→↓", "buildup:累加练习：关　　→→→",
+        "openfold:打开文件夹　　↓→→→→",
+        "gsdgosdfadg:播放媒体列表　↓→→→",
+        "stopnum:停止    ←←←",
+        "beforemov:上一段   ↑↑",
+        "nextmov:下一段   ↓↓",
+        "backsong:上一曲   ↑↑↑",
+        "nextsong:下一曲   ↓↓↓",
+        "val100:最大音量　　→→",
+        "val000:最小音量　　←←",
+        "dgsdgkk:窗口最大化　　←→",
+        "fdgdfsdasa:窗口恢复　　←",
+        "jjmode:去掉顶图　　↓",
+        "sxsdfsd:清理电脑系统垃圾　　　　　↑↑↓↓",
+        "efgdssd:极速重启您的电脑　　　　　↓↓↓↑",
+        "sdfsdfsf:极速关闭您的电脑　　　　　↓↓↓↓",
+        "qreadme:快捷键说明   　↑",
+        "mirrorview:镜像画面　　→←",
+        "countin:复读前倒数：关　　→↑",
+        "speedladder:渐进速度：关　　→↓",
+        "buildup:累加练习：关　　→→→",
     };
     Form1& w = start();
     QStringList reminders;
@@ -446,4 +461,4 @@ TEST_F(KeyHandlerTest, MenuArrowRemindersAreTheTableSequencesOfTheirCommands)
     EXPECT_EQ(reminders, expected);
 }
 
-} // namespace
+}  // namespace

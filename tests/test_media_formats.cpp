@@ -15,12 +15,13 @@ TEST(MediaFormats, TutorialVideosAreKnownByTheirExtensionInAnyLetterCase)
         const char* name;
         bool video;
     } cases[] = {
-        {"a.mp4", true},   {"A.MP4", true},     {"b.Mkv", true},  {"第一课.webm", true},
-        {"c.m2ts", true},  {"d.WMV", true},     {"e.vob", true},  {"a.b.mov", true},
-        {"f.flac", false}, {"g.m4a", false},    {"h.mp3", false}, {"mp4", false},
+        {"a.mp4", true},      {"A.MP4", true},  {"b.Mkv", true},  {"第一课.webm", true},
+        {"c.m2ts", true},     {"d.WMV", true},  {"e.vob", true},  {"a.b.mov", true},
+        {"f.flac", false},    {"g.m4a", false}, {"h.mp3", false}, {"mp4", false},
         {"i.mp4.txt", false}, {"j.mp", false},  {"k.", false},    {"l.mp44", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(isTutorialVideo(QString::fromUtf8(c.name)), c.video) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(isTutorialVideo(QString::fromUtf8(c.name)), c.video) << c.name;
 }
 
 TEST(MediaFormats, TheScanTextKeepsTheDesignedTextAndAddsEachOtherFormatOnce)
@@ -65,8 +66,10 @@ QStringList claimedIn(const char* variable, const QRegularExpression& claim)
 // A file manager offers the program for a clip only when one of the clip's types is claimed.
 TEST(MediaFormats, TheDesktopEntryAndTheAppStreamFileClaimEveryFormat)
 {
-    const QStringList desktop = claimedIn("MOVREPET_DESKTOP_ENTRY", QRegularExpression("(?m)^MimeType=(.*)$"));
-    const QStringList appStream = claimedIn("MOVREPET_METAINFO", QRegularExpression("<mediatype>([^<]*)</mediatype>"));
+    const QStringList desktop =
+        claimedIn("MOVREPET_DESKTOP_ENTRY", QRegularExpression("(?m)^MimeType=(.*)$"));
+    const QStringList appStream =
+        claimedIn("MOVREPET_METAINFO", QRegularExpression("<mediatype>([^<]*)</mediatype>"));
     const QMimeDatabase types;
     for (const MediaFormat& format : mediaFormats()) {
         const QString name = "x." + QString(format.extension);
@@ -79,9 +82,11 @@ TEST(MediaFormats, TheDesktopEntryAndTheAppStreamFileClaimEveryFormat)
                 if (claimed.contains(type)) return true;
             return false;
         };
-        EXPECT_TRUE(claims(desktop)) << name.toStdString() << " " << candidates.join(" ").toStdString();
-        EXPECT_TRUE(claims(appStream)) << name.toStdString() << " " << candidates.join(" ").toStdString();
+        EXPECT_TRUE(claims(desktop))
+            << name.toStdString() << " " << candidates.join(" ").toStdString();
+        EXPECT_TRUE(claims(appStream))
+            << name.toStdString() << " " << candidates.join(" ").toStdString();
     }
 }
 
-} // namespace
+}  // namespace

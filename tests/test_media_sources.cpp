@@ -48,8 +48,9 @@ TEST_F(FolderListTest, OpenFolderListsTheMediaNamesAndPlaysTheFirst)
 
 TEST_F(FolderListTest, TodaysClipsAreListedBesideTheDesignedFormats)
 {
-    const QStringList media{"a.mp4", "B.MOV", "c.webm", "d.mkv", "e.m4v", "f.ts", "g.m2ts", "h.MTS",
-                            "i.3gp", "j.ogv", "k.m4a", "l.aac", "m.FLAC", "n.opus", "o.oga"};
+    const QStringList media{"a.mp4", "B.MOV",  "c.webm", "d.mkv",  "e.m4v",
+                            "f.ts",  "g.m2ts", "h.MTS",  "i.3gp",  "j.ogv",
+                            "k.m4a", "l.aac",  "m.FLAC", "n.opus", "o.oga"};
     for (const QString& name : media + QStringList{"cover.jpg", "notes.txt", "clip.srt"})
         writeFile("music/" + name, "media");
     Form1& w = start();
@@ -63,10 +64,9 @@ TEST_F(FolderListTest, TodaysClipsAreListedBesideTheDesignedFormats)
 // order the folder lists them, and the names the list cannot hold are counted.
 TEST_F(FolderListTest, AFolderOf5000MixedFilesListsOnlyTheMediaInFolderOrder)
 {
-    const QStringList kinds{"%1 舞 step.mp4", "-%1.webm", "%1.txt", "%1.JPG", "第%1课.MKV",
-                            "%1 x.flac", "line\n%1.mp4", "%1.srt"};
-    for (int i = 0; i < 5000; ++i)
-        writeFile("music/" + kinds[i % kinds.size()].arg(i), "");
+    const QStringList kinds{"%1 舞 step.mp4", "-%1.webm",  "%1.txt",       "%1.JPG",
+                            "第%1课.MKV",     "%1 x.flac", "line\n%1.mp4", "%1.srt"};
+    for (int i = 0; i < 5000; ++i) writeFile("music/" + kinds[i % kinds.size()].arg(i), "");
     Form1& w = start();
     dialogs.chosenFolders = {home.path() + "/music"};
     w.openfold_Click();
@@ -81,7 +81,8 @@ TEST_F(FolderListTest, AFolderOf5000MixedFilesListsOnlyTheMediaInFolderOrder)
     EXPECT_EQ(w.allfilelist, "|" + expected.join('|'));
     EXPECT_EQ(w.leftlist[0]->text(), expected[0]);
     EXPECT_EQ(w.nowplayfile, folder() + expected[0]);
-    EXPECT_TRUE(dialogs.shown.last().endsWith("系统提示：有 625 个文件的名字含有“|”或换行符，无法存入列表，已略过。"));
+    EXPECT_TRUE(dialogs.shown.last().endsWith(
+        "系统提示：有 625 个文件的名字含有“|”或换行符，无法存入列表，已略过。"));
 }
 
 TEST_F(FolderListTest, FolderWithoutMediaDropsTheListSilently)
@@ -224,9 +225,10 @@ TEST_F(Form1Test, OpenMediaPlaysTheChosenFileAndCancelLeavesItPaused)
     const QString first = writeFile("a.wmv", "x");
     const QString odd = writeFile("舞 曲/-“第一课” 'x'.mp3", "x");
     Form1& w = start(first);
-    const QString notice = "系统提示 ...|系统提示：打开的媒体文件无论什么格式都能慢放。如果不在软件"
-                           "教程文件夹不能添加段落，可以从“文件”=》“把当前视频做成教程”把视频做成教程。"
-                           "您可以把主流媒体格式文件的打开方式指定为本复读机，双击文件即可用本复读机打开。";
+    const QString notice =
+        "系统提示 ...|系统提示：打开的媒体文件无论什么格式都能慢放。如果不在软件"
+        "教程文件夹不能添加段落，可以从“文件”=》“把当前视频做成教程”把视频做成教程。"
+        "您可以把主流媒体格式文件的打开方式指定为本复读机，双击文件即可用本复读机打开。";
     const QString slowOnly = "系统提示：各种格式的媒体文件都能慢放 ...";
 
     dialogs.chosenFiles = {odd};
@@ -236,7 +238,8 @@ TEST_F(Form1Test, OpenMediaPlaysTheChosenFileAndCancelLeavesItPaused)
     const QStringList entries = dialogs.fileFilters[0].split(";;");
     ASSERT_EQ(entries.size(), 4);
     EXPECT_EQ(entries[0], "AllFile (wmv/asf/avi/mpg/rmvb/mp3/wma/..) (*)");
-    EXPECT_TRUE(entries[1].startsWith("Media (mp4/m4v/mov/webm/ts/m2ts/mts/3gp/ogv/m4a/aac/flac/opus/oga/..) ("))
+    EXPECT_TRUE(entries[1].startsWith(
+        "Media (mp4/m4v/mov/webm/ts/m2ts/mts/3gp/ogv/m4a/aac/flac/opus/oga/..) ("))
         << entries[1].toStdString();
     EXPECT_EQ(entries.mid(2), QStringList({"Video (*.AVI) (*.AVI)", "Music (*.Mp3) (*.mp3)"}));
     EXPECT_EQ(player.url(), odd);
@@ -269,4 +272,4 @@ TEST(FolderList, NeighboursSkipEmptyAndMissingEntriesAndNeverReachEntryZero)
     }
 }
 
-} // namespace
+}  // namespace

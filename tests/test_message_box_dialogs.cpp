@@ -24,7 +24,7 @@ bool answerByKey(Qt::Key key, EnterMeans enter, QString& asked)
         if (!box) return;
         press.stop();
         asked = box->windowTitle() + "|" + box->text() + "|" + box->button(QMessageBox::Ok)->text()
-              + "|" + box->button(QMessageBox::Cancel)->text();
+            + "|" + box->button(QMessageBox::Cancel)->text();
         QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
         QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
         QApplication::sendEvent(box, &down);
@@ -43,18 +43,17 @@ TEST(MessageBoxDialogs, EnterGivesTheAskedAnswerAndEscCancels)
         EnterMeans enter;
         bool ok;
     } cases[] = {
-        {Qt::Key_Return, EnterMeans::Ok, true},
-        {Qt::Key_Enter, EnterMeans::Ok, true},
-        {Qt::Key_Return, EnterMeans::Cancel, false},
-        {Qt::Key_Escape, EnterMeans::Ok, false},
+        {Qt::Key_Return, EnterMeans::Ok, true},      {Qt::Key_Enter, EnterMeans::Ok, true},
+        {Qt::Key_Return, EnterMeans::Cancel, false}, {Qt::Key_Escape, EnterMeans::Ok, false},
         {Qt::Key_Escape, EnterMeans::Cancel, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "key " << c.key << ", Enter means OK: " << (c.enter == EnterMeans::Ok));
+        SCOPED_TRACE(::testing::Message()
+                     << "key " << c.key << ", Enter means OK: " << (c.enter == EnterMeans::Ok));
         QString asked;
         EXPECT_EQ(answerByKey(c.key, c.enter, asked), c.ok);
         EXPECT_EQ(asked, "系统提示 ...|系统提示：您确定要添加段落点？(15)|确定|取消");
     }
 }
 
-} // namespace
+}  // namespace

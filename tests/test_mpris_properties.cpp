@@ -49,4 +49,4 @@ TEST(MprisProperties, OnlyWhatChangedIsTold)
     EXPECT_EQ(changed.value("Rate").toDouble(), 0.5);
 }
 
-} // namespace
+}  // namespace

@@ -14,7 +14,7 @@ namespace {
 // Armed, mpv refuses this option as an older or differently built library would.
 const char* refused = nullptr;
 
-} // namespace
+}  // namespace
 
 extern "C" int mpv_set_option_string(mpv_handle* handle, const char* name, const char* data)
 {
@@ -45,4 +45,4 @@ TEST(MpvOptions, APlayerWithoutASafetyOptionDoesNotStart)
     EXPECT_EQ(player.refusedOption(), QString());
 }
 
-} // namespace
+}  // namespace

@@ -29,17 +29,17 @@ std::mutex waitingCallsLock;
 bool watchingWaitingCalls = false;
 QStringList waitingCalls;
 
-template <typename Function>
-Function* libmpv(const char* name)
+template <typename Function> Function* libmpv(const char* name)
 {
-    if (watchingWaitingCalls && QThread::currentThread() == QCoreApplication::instance()->thread()) {
+    if (watchingWaitingCalls
+        && QThread::currentThread() == QCoreApplication::instance()->thread()) {
         const std::lock_guard lock(waitingCallsLock);
         waitingCalls << QString::fromLatin1(name);
     }
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
-} // namespace
+}  // namespace
 
 extern "C" {
 int mpv_command(mpv_handle* ctx, const char** args)
@@ -118,12 +118,14 @@ protected:
         ASSERT_TRUE(player.isValid());
         ASSERT_TRUE(QFile::exists(clip("video.wmv"))) << "MOVREPET_TEST_CLIPS not set up";
         QObject::connect(&player, &MediaPlayer::playStateChange, [this](int state) {
-            if (state == MediaPlayer::MediaEnded)
-                ++ended;
+            if (state == MediaPlayer::MediaEnded) ++ended;
         });
     }
 
-    bool playing() { return waitUntil([this] { return player.currentPosition() > 0.2; }); }
+    bool playing()
+    {
+        return waitUntil([this] { return player.currentPosition() > 0.2; });
+    }
 
     // The adapter stays usable: a good clip plays to its end and reports that once.
     void expectGoodClipPlaysToEnd()
@@ -228,8 +230,8 @@ TEST_F(MpvPlayerTest, EndIsReportedOnceAndPlayStartsAgainFromZero)
 struct LoopWatch {
     MpvPlayer& player;
     int jumps = 0;
-    double highest = 0;        // the furthest position read
-    double atLastJump = 1e9;   // the position when the last jump was reported
+    double highest = 0;       // the furthest position read
+    double atLastJump = 1e9;  // the position when the last jump was reported
 
     explicit LoopWatch(MpvPlayer& p) : player(p)
     {
@@ -457,7 +459,8 @@ TEST_F(MpvPlayerTest, UnloadableFilesAreNotEndsAndLeaveThePlayerUsable)
     const QString cases[] = {dir.filePath("missing.wmv"), clip("empty.wmv"), clip("text.wmv"),
                              QStringLiteral("http://127.0.0.1:9/clip.wmv")};
     QStringList failures;
-    QObject::connect(&player, &MediaPlayer::loadFailed, [&failures](const QString& a) { failures << a; });
+    QObject::connect(&player, &MediaPlayer::loadFailed,
+                     [&failures](const QString& a) { failures << a; });
     for (const QString& address : cases) {
         SCOPED_TRACE(address.toStdString());
         failures.clear();
@@ -509,7 +512,11 @@ TEST_F(MpvPlayerTest, RateAndVolumeAreClampedToWhatMpvAllows)
     const struct {
         double asked;
         double effective;
-    } rates[] = {{2.0, 2.0}, {0.4, 0.4}, {1000, 100}, {0, 0.01}, {-3, 0.01},
+    } rates[] = {{2.0, 2.0},
+                 {0.4, 0.4},
+                 {1000, 100},
+                 {0, 0.01},
+                 {-3, 0.01},
                  {std::numeric_limits<double>::quiet_NaN(), 0.01},
                  {std::numeric_limits<double>::infinity(), 0.01}};
     for (const auto& [asked, effective] : rates) {
@@ -529,7 +536,8 @@ TEST_F(MpvPlayerTest, RateAndVolumeAreClampedToWhatMpvAllows)
 
 TEST_F(MpvPlayerTest, OnlyRatesMpvCanPlayAreAccepted)
 {
-    for (const double rate : {0.5, 0.75, 1.0, 0.01, 100.0}) EXPECT_TRUE(player.canPlayAtRate(rate)) << rate;
+    for (const double rate : {0.5, 0.75, 1.0, 0.01, 100.0})
+        EXPECT_TRUE(player.canPlayAtRate(rate)) << rate;
     for (const double rate : {0.0, -1.0, 0.009, 101.0, std::numeric_limits<double>::quiet_NaN()})
         EXPECT_FALSE(player.canPlayAtRate(rate)) << rate;
 }
@@ -600,7 +608,7 @@ TEST_F(MpvPlayerTest, NothingWaitsOnMpvWhilePlaying)
     double lastRead = 0;
     const auto readAll = [&] {
         lastRead = player.currentPosition() + player.duration() + player.volume() + player.rate()
-                   + player.frameDuration();
+            + player.frameDuration();
         return player.versionInfo().isEmpty();
     };
     player.setLoopSegment(0.3, 0.9, 1);
@@ -649,17 +657,16 @@ TEST(PositionEstimate, RunsOnByWallTimeTimesSpeedWithinItsBounds)
         double limit;
         double expected;
     } cases[] = {
-        {100.04, true, 1.0, 60, 10.04},   // a frame's time on
-        {100.04, true, 0.5, 60, 10.02},   // slowed down
-        {100.04, false, 1.0, 60, 10.0},   // paused or at the end
-        {103.0, true, 1.0, 60, 10.1},     // no report for long: no further than a tick
-        {99.0, true, 1.0, 60, 10.0},      // a clock read before the report
+        {100.04, true, 1.0, 60, 10.04},     // a frame's time on
+        {100.04, true, 0.5, 60, 10.02},     // slowed down
+        {100.04, false, 1.0, 60, 10.0},     // paused or at the end
+        {103.0, true, 1.0, 60, 10.1},       // no report for long: no further than a tick
+        {99.0, true, 1.0, 60, 10.0},        // a clock read before the report
         {100.04, true, 1.0, 10.03, 10.03},  // never past the end or a loop's end
-        {100.04, true, 1.0, 9.0, 10.0},   // already past that end: what was reported
+        {100.04, true, 1.0, 9.0, 10.0},     // already past that end: what was reported
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(estimatedPosition(report, c.now, c.running, c.speed, c.limit), c.expected,
-                    1e-9)
+        EXPECT_NEAR(estimatedPosition(report, c.now, c.running, c.speed, c.limit), c.expected, 1e-9)
             << c.now << " " << c.running << " " << c.speed << " " << c.limit;
 }
 
@@ -668,10 +675,17 @@ TEST(PlayerVersion, ComparesWithMpv035)
     const struct {
         const char* text;
         bool tooOld;
-    } cases[] = {{"mpv 0.34.1", true},      {"mpv v0.33.0-dev", true}, {"mpv 0.35.0", false},
-                 {"mpv 0.35.1", false},     {"mpv v0.36.0-dev", false}, {"mpv 1.0", false},
-                 {"mpv 0.9.2", true},       {"0.34", true},            {"mpv git-abcdef", false},
-                 {"", false},               {"mpv 99999999999999999999.1", false}};
+    } cases[] = {{"mpv 0.34.1", true},
+                 {"mpv v0.33.0-dev", true},
+                 {"mpv 0.35.0", false},
+                 {"mpv 0.35.1", false},
+                 {"mpv v0.36.0-dev", false},
+                 {"mpv 1.0", false},
+                 {"mpv 0.9.2", true},
+                 {"0.34", true},
+                 {"mpv git-abcdef", false},
+                 {"", false},
+                 {"mpv 99999999999999999999.1", false}};
     for (const auto& [text, tooOld] : cases)
         EXPECT_EQ(playerVersionTooOld(QString::fromUtf8(text)), tooOld) << text;
 
@@ -680,4 +694,4 @@ TEST(PlayerVersion, ComparesWithMpv035)
     EXPECT_FALSE(clientApiTooOld(MPV_MAKE_VERSION(2, 1)));
 }
 
-} // namespace
+}  // namespace

@@ -88,10 +88,9 @@ TEST_F(NavigationTest, SteppingAcrossRow26TurnsThePageBothWays)
 
 TEST_F(NavigationTest, DoubleClickPlaysTheSegmentEndingAtTheRow)
 {
-    const QByteArray example = gbkRecord("Part:", "0:0.5/0.5") + gbkRecord("Part:", "0:12.5/12.5") +
-                               gbkRecord("Part:", "0:30.25/30.25") +
-                               gbkRecord("Jazz:002", "0:50.20/50.2") +
-                               gbkRecord("Part:", "1:36.75/95.75") + "\r\n";
+    const QByteArray example = gbkRecord("Part:", "0:0.5/0.5") + gbkRecord("Part:", "0:12.5/12.5")
+        + gbkRecord("Part:", "0:30.25/30.25") + gbkRecord("Jazz:002", "0:50.20/50.2")
+        + gbkRecord("Part:", "1:36.75/95.75") + "\r\n";
     Form1& w = startTutorial(example, false, 3, 245);
     w.pausenum_Click();
     w.leftlist_DblClick(4);
@@ -212,4 +211,4 @@ TEST_F(NavigationTest, DoubleClickingARowLeavesNothingSelected)
     EXPECT_EQ(w.leftlist[2]->backColor(), QColor(64, 64, 64)) << "a single click still selects";
 }
 
-} // namespace
+}  // namespace

@@ -21,11 +21,15 @@ TEST_F(PracticeCommandsTest, EachAcceleratorStepsItsToolAndSaysWhatIsSet)
     };
     const Case cases[] = {
         {Qt::Key_F6, &Form1::mirrorview, {"镜像画面：开", "镜像画面：关"}},
-        {Qt::Key_F7, &Form1::countin,
-         {"复读前倒数：1秒", "复读前倒数：2秒", "复读前倒数：3秒", "复读前倒数：5秒", "复读前倒数：关"}},
-        {Qt::Key_F8, &Form1::speedladder,
+        {Qt::Key_F7,
+         &Form1::countin,
+         {"复读前倒数：1秒", "复读前倒数：2秒", "复读前倒数：3秒", "复读前倒数：5秒",
+          "复读前倒数：关"}},
+        {Qt::Key_F8,
+         &Form1::speedladder,
          {"渐进速度：50→75→100%", "渐进速度：60→80→100%", "渐进速度：75→100%", "渐进速度：关"}},
-        {Qt::Key_F9, &Form1::buildup,
+        {Qt::Key_F9,
+         &Form1::buildup,
          {"累加练习：最后两段", "累加练习：最后三段", "累加练习：最后四段", "累加练习：从第一段起",
           "累加练习：关"}},
     };
@@ -58,10 +62,8 @@ TEST_F(PracticeCommandsTest, ArrowCommandsStartingWithRightSetTheTools)
     };
     constexpr int U = Vk::Up, D = Vk::Down, L = Vk::Left, R = Vk::Right;
     const Case cases[] = {
-        {{R, L}, "镜像画面：开"},
-        {{R, U}, "复读前倒数：1秒"},
-        {{R, D}, "渐进速度：50→75→100%"},
-        {{R, R, R}, "累加练习：最后两段"},
+        {{R, L}, "镜像画面：开"},         {{R, U}, "复读前倒数：1秒"},
+        {{R, D}, "渐进速度：50→75→100%"}, {{R, R, R}, "累加练习：最后两段"},
         {{R, R}, "音量：100%"},
     };
     Form1& w = startPractice(recordsAt({"5", "10"}), 2, 15);
@@ -86,10 +88,12 @@ TEST_F(PracticeCommandsTest, SpaceOrEnterSkipsTheCountInAndPauseEndsIt)
     };
     const Case cases[] = {
         {"Space", [](Form1& w) { real_input::key(&w, Qt::Key_Space); }, true},
-        {"Enter", [](Form1& w) {
+        {"Enter",
+         [](Form1& w) {
              w.keyboardused->setChecked(true);
              real_input::key(&w, Qt::Key_Return);
-         }, true},
+         },
+         true},
         {"pause", [](Form1& w) { w.pausenum->trigger(); }, false},
     };
     for (const Case& c : cases) {
@@ -131,7 +135,8 @@ TEST_F(PracticeCommandsTest, NavigationCancelsTheCountIn)
         EXPECT_FALSE(w.countInRunning());
         EXPECT_EQ(player.overlay.countdown, "");
         EXPECT_EQ(w.isplaying && w.P2->isHidden(), c.playing);
-        EXPECT_EQ(player.playing, c.playing) << "the player goes on with the segment, or rests on the stopped screen";
+        EXPECT_EQ(player.playing, c.playing)
+            << "the player goes on with the segment, or rests on the stopped screen";
         EXPECT_EQ(player.position, c.at);
         runFor(4);
         EXPECT_FALSE(w.countInRunning()) << "nothing of the cancelled count-in comes back";
@@ -186,4 +191,4 @@ TEST_F(PracticeCommandsTest, TheLadderGivesBackTheLearnersSpeed)
     EXPECT_EQ(w.playspeed, 0.5);
 }
 
-} // namespace
+}  // namespace

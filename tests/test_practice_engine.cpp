@@ -23,14 +23,22 @@ TEST_F(PracticeEngineTest, BuildUpJoinsTheLastSegmentsAfterEachOneIsLearnt)
     };
     const QStringList learnt1{"1@0", "2@0"};
     const Case cases[] = {
-        {"2", learnt1 + QStringList{"1@5", "2@5", "合1@0", "合2@0", "1@10", "2@10", "合1@5",
-                                    "合2@5", "1@15", "2@15", "合1@10", "合2@10"}},
-        {"3", learnt1 + QStringList{"1@5", "2@5", "合1@0", "合2@0", "1@10", "2@10", "合1@0",
-                                    "合2@0", "1@15", "2@15", "合1@5", "合2@5"}},
-        {"4", learnt1 + QStringList{"1@5", "2@5", "合1@0", "合2@0", "1@10", "2@10", "合1@0",
-                                    "合2@0", "1@15", "2@15", "合1@0", "合2@0"}},
-        {"all", learnt1 + QStringList{"1@5", "2@5", "合1@0", "合2@0", "1@10", "2@10", "合1@0",
-                                      "合2@0", "1@15", "2@15", "合1@0", "合2@0"}},
+        {"2",
+         learnt1
+             + QStringList{"1@5", "2@5", "合1@0", "合2@0", "1@10", "2@10", "合1@5", "合2@5", "1@15",
+                           "2@15", "合1@10", "合2@10"}},
+        {"3",
+         learnt1
+             + QStringList{"1@5", "2@5", "合1@0", "合2@0", "1@10", "2@10", "合1@0", "合2@0", "1@15",
+                           "2@15", "合1@5", "合2@5"}},
+        {"4",
+         learnt1
+             + QStringList{"1@5", "2@5", "合1@0", "合2@0", "1@10", "2@10", "合1@0", "合2@0", "1@15",
+                           "2@15", "合1@0", "合2@0"}},
+        {"all",
+         learnt1
+             + QStringList{"1@5", "2@5", "合1@0", "合2@0", "1@10", "2@10", "合1@0", "合2@0", "1@15",
+                           "2@15", "合1@0", "合2@0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
@@ -67,16 +75,17 @@ TEST_F(PracticeEngineTest, AStretchOverAPageTurnLightsItsRowsOnEachPage)
     QList<QByteArray> seconds;
     for (int second = 1; second <= 30; ++second) seconds << QByteArray::number(second);
     QByteArray records;
-    for (const QByteArray& s : seconds) records += gbkRecord("Part:", ("0:" + s + "/" + s).constData());
+    for (const QByteArray& s : seconds)
+        records += gbkRecord("Part:", ("0:" + s + "/" + s).constData());
     Form1& w = startPractice(records + "\r\n", 2, 40, toolsIni("buildUp=3"));
-    w.Label2_Click();                  // page 2: records 27 ... 29 on rows 0 ... 2
-    w.leftlist_DblClick(0);            // the segment 27-28 s, ending at record 27
+    w.Label2_Click();        // page 2: records 27 ... 29 on rows 0 ... 2
+    w.leftlist_DblClick(0);  // the segment 27-28 s, ending at record 27
     ASSERT_TRUE(runUntil([&] { return w.Label5->text() == "合1"; }));
     EXPECT_EQ(w.NowLine1, 27);
     EXPECT_EQ(player.loop, (Loop{25, 28, 1}));
     EXPECT_EQ(w.leftlist[0]->foreColor(), QColor(0, 255, 0));
     EXPECT_EQ(w.leftlist[1]->foreColor(), QColor(0, 128, 0));
-    w.Label3_Click();                  // page 1: records 25 and 26 are rows 25 and 26
+    w.Label3_Click();  // page 1: records 25 and 26 are rows 25 and 26
     EXPECT_EQ(w.leftlist[24]->foreColor(), QColor(0, 128, 0));
     EXPECT_EQ(w.leftlist[25]->foreColor(), QColor(0, 255, 0));
     EXPECT_EQ(w.leftlist[26]->foreColor(), QColor(0, 255, 0));
@@ -97,8 +106,8 @@ TEST_F(PracticeEngineTest, ACountInHoldsThePassesFirstFrameForItsTime)
             while (w.countInRunning()) {
                 EXPECT_FALSE(player.playing);
                 EXPECT_EQ(player.position, start);
-                const QString digit = player.overlay.countdown + "@"
-                                      + secondsText(std::round(player.clock - began));
+                const QString digit =
+                    player.overlay.countdown + "@" + secondsText(std::round(player.clock - began));
                 if (shown.isEmpty() || !shown.last().startsWith(player.overlay.countdown))
                     shown << digit;
                 runFor(kStep);
@@ -151,25 +160,28 @@ TEST_F(PracticeEngineTest, TheLadderSetsTheSpeedOfEachPlay)
         QStringList passes;
     };
     const Case cases[] = {
-        {"speedLadder=50,75,100", 4,
+        {"speedLadder=50,75,100",
+         4,
          {"1 · 50%@0", "2 · 75%@0", "3 · 100%@0", "4 · 100%@0", "1 · 50%@5", "2 · 75%@5",
           "3 · 100%@5", "4 · 100%@5", "1 · 50%@8", "2 · 75%@8", "3 · 100%@8", "4 · 100%@8"}},
-        {"speedLadder=75,100", 2,
+        {"speedLadder=75,100",
+         2,
          {"1 · 75%@0", "2 · 100%@0", "1 · 75%@5", "2 · 100%@5", "1 · 75%@8", "2 · 100%@8"}},
-        {"speedLadder=60,80,100\nbuildUp=2", 2,
+        {"speedLadder=60,80,100\nbuildUp=2",
+         2,
          {"1 · 60%@0", "2 · 80%@0", "1 · 60%@5", "2 · 80%@5", "合1 · 60%@0", "合2 · 80%@0",
           "1 · 60%@8", "2 · 80%@8", "合1 · 60%@5", "合2 · 80%@5"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tools);
-        Form1& w = startPractice(recordsAt({"5", "8"}), c.count, 10,
-                                 toolsIni(c.tools));
+        Form1& w = startPractice(recordsAt({"5", "8"}), c.count, 10, toolsIni(c.tools));
         QStringList rates;
         QString counter;
         while (w.isplaying && player.clock < 300) {
             if (w.Label5->text() != counter) {
                 counter = w.Label5->text();
-                rates << counter.section(" · ", 1) + "=" + QString::number(qRound(player.rate * 100)) + "%";
+                rates << counter.section(" · ", 1) + "="
+                        + QString::number(qRound(player.rate * 100)) + "%";
             }
             runFor(kStep);
         }
@@ -249,25 +261,55 @@ TEST_F(PracticeEngineTest, ToolsChangedMidPlayKeepEveryPlayCountedOnce)
         };
     };
     const Case cases[] = {
-        {"ladder on in play 2", "", 2, atPass("2", 0), times(1, &Form1::speedladder),
+        {"ladder on in play 2",
+         "",
+         2,
+         atPass("2", 0),
+         times(1, &Form1::speedladder),
          {"1@0", "2@0", "2 · 75%@0", "1 · 50%@5", "2 · 75%@5", "1 · 50%@10", "2 · 75%@10"}},
-        {"ladder off in play 2", "speedLadder=50,75,100", 2, atPass("2 · 75%", 0),
-         times(3, &Form1::speedladder), {"1 · 50%@0", "2 · 75%@0", "2@0", "1@5", "2@5", "1@10", "2@10"}},
-        {"count-in off during one", "countIn=3", 2,
-         [](Form1& w) { return w.countInRunning() && w.NowLine1 == 5; }, times(2, &Form1::countin),
+        {"ladder off in play 2",
+         "speedLadder=50,75,100",
+         2,
+         atPass("2 · 75%", 0),
+         times(3, &Form1::speedladder),
+         {"1 · 50%@0", "2 · 75%@0", "2@0", "1@5", "2@5", "1@10", "2@10"}},
+        {"count-in off during one",
+         "countIn=3",
+         2,
+         [](Form1& w) { return w.countInRunning() && w.NowLine1 == 5; },
+         times(2, &Form1::countin),
          {"1@0", "2@0", "1@5", "2@5", "1@10", "2@10"}},
-        {"build-up on in a segment's last play", "", 2, atPass("2", 5), times(1, &Form1::buildup),
+        {"build-up on in a segment's last play",
+         "",
+         2,
+         atPass("2", 5),
+         times(1, &Form1::buildup),
          {"1@0", "2@0", "1@5", "2@5", "合1@0", "合2@0", "1@10", "2@10", "合1@5", "合2@5"}},
-        {"build-up off in a stretch", "buildUp=2", 2, atPass("合1", 5), times(4, &Form1::buildup),
+        {"build-up off in a stretch",
+         "buildUp=2",
+         2,
+         atPass("合1", 5),
+         times(4, &Form1::buildup),
          {"1@0", "2@0", "1@5", "2@5", "合1@0", "1@10", "2@10"}},
-        {"build-up wider in a stretch", "buildUp=2", 2, atPass("合1", 10), times(1, &Form1::buildup),
+        {"build-up wider in a stretch",
+         "buildUp=2",
+         2,
+         atPass("合1", 10),
+         times(1, &Form1::buildup),
          {"1@0", "2@0", "1@5", "2@5", "合1@0", "合2@0", "1@10", "2@10", "合1@5", "合2@0"}},
-        {"count lowered in a stretch", "buildUp=2", 3, atPass("合1", 5),
+        {"count lowered in a stretch",
+         "buildUp=2",
+         3,
+         atPass("合1", 5),
          [](Form1& w) { w.re2->trigger(); },
          {"1@0", "2@0", "3@0", "1@5", "2@5", "3@5", "合1@0", "合2@0", "1@10", "2@10", "合1@5",
           "合2@5"}},
-        {"repeat off in a stretch", "buildUp=2", 2, atPass("合1", 5),
-         [](Form1& w) { w.partreplay->trigger(); }, {"1@0", "2@0", "1@5", "2@5", "合1@0"}},
+        {"repeat off in a stretch",
+         "buildUp=2",
+         2,
+         atPass("合1", 5),
+         [](Form1& w) { w.partreplay->trigger(); },
+         {"1@0", "2@0", "1@5", "2@5", "合1@0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -281,4 +323,4 @@ TEST_F(PracticeEngineTest, ToolsChangedMidPlayKeepEveryPlayCountedOnce)
     }
 }
 
-} // namespace
+}  // namespace

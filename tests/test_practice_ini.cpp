@@ -23,7 +23,8 @@ TEST_F(PracticeIniTest, ValuesComeBackUnderTheKeysTheyWereWrittenWith)
     PracticeIni read;
     read.read(programDir());
     EXPECT_FALSE(read.wasDamaged());
-    for (const QString& name : names) EXPECT_EQ(read.value("mirror", name), "on") << name.toStdString();
+    for (const QString& name : names)
+        EXPECT_EQ(read.value("mirror", name), "on") << name.toStdString();
     EXPECT_EQ(read.value("tools", "speedLadder"), "50,75,100");
     EXPECT_EQ(read.value("tools", "countIn"), "");
     EXPECT_EQ(read.value("mirror", "other.wmv"), "");
@@ -66,7 +67,10 @@ TEST_F(PracticeIniTest, AFileThatCannotBeReadOrWrittenIsDamagedAndTheWriteSaysSo
 // The window keeps the tools' choices from one run to the next, and the mirror per video.
 TEST_F(PracticeIniTest, TheToolsAndTheMirroredVideosSurviveARestart)
 {
-    const QString lesson = makeTutorial("lesson", "Part:\xA9\xAB" "0:5/5\r\nPart:\xA9\xAB" "0:9/9\r\n\r\n");
+    const QString lesson = makeTutorial("lesson",
+                                        "Part:\xA9\xAB"
+                                        "0:5/5\r\nPart:\xA9\xAB"
+                                        "0:9/9\r\n\r\n");
     const QString other = writeFile("clips/other.wmv", "video");
     const QString sameName = writeFile("clips/lesson.wmv", "video");
     Form1& first = start(lesson);
@@ -100,14 +104,18 @@ TEST_F(PracticeIniTest, TheToolsAndTheMirroredVideosSurviveARestart)
     Form1& w = start(lesson);
     w.mirrorview->trigger();
     w.close();
-    EXPECT_EQ(QSettings(PracticeIni::pathIn(programDir()), QSettings::IniFormat).value("mirror/lesson.wmv"),
+    EXPECT_EQ(QSettings(PracticeIni::pathIn(programDir()), QSettings::IniFormat)
+                  .value("mirror/lesson.wmv"),
               QVariant());
 }
 
 // system.txt keeps its eight lines, byte for byte, whatever the tools are set to.
 TEST_F(PracticeIniTest, SystemTxtIsTheSameWithTheToolsOnOrOff)
 {
-    const QString lesson = makeTutorial("lesson", "Part:\xA9\xAB" "0:5/5\r\nPart:\xA9\xAB" "0:9/9\r\n\r\n");
+    const QString lesson = makeTutorial("lesson",
+                                        "Part:\xA9\xAB"
+                                        "0:5/5\r\nPart:\xA9\xAB"
+                                        "0:9/9\r\n\r\n");
     start(lesson).close();
     const QByteArray toolsOff = readFile("system.txt");
     Form1& w = start(lesson);
@@ -166,7 +174,9 @@ TEST_F(PracticeIniTest, SeamlessRepeatStartsOnAndTheLearnersChoiceSurvivesAResta
     EXPECT_FALSE(first.seamlessrepeat->isChecked());
     first.close();
     EXPECT_EQ(QSettings(PracticeIni::pathIn(programDir()), QSettings::IniFormat)
-                  .value("tools/seamless").toString(), "off");
+                  .value("tools/seamless")
+                  .toString(),
+              "off");
 
     player.seamless = true;
     Form1& again = start();
@@ -176,7 +186,9 @@ TEST_F(PracticeIniTest, SeamlessRepeatStartsOnAndTheLearnersChoiceSurvivesAResta
     EXPECT_TRUE(player.seamless);
     again.close();
     EXPECT_EQ(QSettings(PracticeIni::pathIn(programDir()), QSettings::IniFormat)
-                  .value("tools/seamless").toString(), "on");
+                  .value("tools/seamless")
+                  .toString(),
+              "on");
 }
 
 TEST_F(PracticeIniTest, APracticeIniThatCannotBeWrittenIsNamedAndSystemTxtStillWritten)
@@ -185,9 +197,10 @@ TEST_F(PracticeIniTest, APracticeIniThatCannotBeWrittenIsNamedAndSystemTxtStillW
     Form1& w = start();
     EXPECT_EQ(w.practice.countIn, 0);
     w.close();
-    EXPECT_EQ(dialogs.shown, QStringList{"系统提示 ...|系统提示：练习设置没有保存，无法写入 "
-                                         + PracticeIni::pathIn(programDir())});
+    EXPECT_EQ(dialogs.shown,
+              QStringList{"系统提示 ...|系统提示：练习设置没有保存，无法写入 "
+                          + PracticeIni::pathIn(programDir())});
     EXPECT_TRUE(readFile("system.txt").startsWith("vol:"));
 }
 
-} // namespace
+}  // namespace

@@ -25,9 +25,11 @@ TEST(PracticeTools, EachChoiceHasItsLabelEchoAndStoredText)
     const Case cases[] = {
         {PracticeTool::Mirror, {"关", "开"}, {"off", "on"}},
         {PracticeTool::CountIn, {"关", "1秒", "2秒", "3秒", "5秒"}, {"off", "1", "2", "3", "5"}},
-        {PracticeTool::Ladder, {"关", "50→75→100%", "60→80→100%", "75→100%"},
+        {PracticeTool::Ladder,
+         {"关", "50→75→100%", "60→80→100%", "75→100%"},
          {"off", "50,75,100", "60,80,100", "75,100"}},
-        {PracticeTool::BuildUp, {"关", "最后两段", "最后三段", "最后四段", "从第一段起"},
+        {PracticeTool::BuildUp,
+         {"关", "最后两段", "最后三段", "最后四段", "从第一段起"},
          {"off", "2", "3", "4", "all"}},
     };
     for (const Case& c : cases) {
@@ -49,10 +51,10 @@ TEST(PracticeTools, EachChoiceHasItsLabelEchoAndStoredText)
 TEST(PracticeTools, AStoredTextNamingNoChoiceIsOff)
 {
     const std::pair<PracticeTool, const char*> cases[] = {
-        {PracticeTool::CountIn, "4"},      {PracticeTool::CountIn, "3s"},
-        {PracticeTool::CountIn, ""},       {PracticeTool::Ladder, "50,75"},
+        {PracticeTool::CountIn, "4"},        {PracticeTool::CountIn, "3s"},
+        {PracticeTool::CountIn, ""},         {PracticeTool::Ladder, "50,75"},
         {PracticeTool::Ladder, "100,75,50"}, {PracticeTool::BuildUp, "1"},
-        {PracticeTool::BuildUp, "ALL"},    {PracticeTool::Mirror, "true"},
+        {PracticeTool::BuildUp, "ALL"},      {PracticeTool::Mirror, "true"},
     };
     for (const auto& [tool, text] : cases) EXPECT_EQ(choiceFromStored(tool, text), 0) << text;
     EXPECT_EQ(choiceFromStored(PracticeTool::CountIn, " 3 "), 3) << "spaces around are no damage";
@@ -67,9 +69,9 @@ TEST(CountIn, TheDigitIsTheWholeSecondsLeftAndChangesOnTheSecond)
         int msToNext;
     };
     const Case cases[] = {
-        {3, 0, "3", 1000},  {3, 1, "3", 999},    {3, 999, "3", 1},  {3, 1000, "2", 1000},
-        {3, 2500, "1", 500}, {3, 2999, "1", 1},  {3, 3000, "", 0},  {3, 9000, "", 0},
-        {5, 0, "5", 1000},  {1, 0, "1", 1000},   {2, -40, "2", 1000}, {0, 0, "", 0},
+        {3, 0, "3", 1000},   {3, 1, "3", 999},  {3, 999, "3", 1},    {3, 1000, "2", 1000},
+        {3, 2500, "1", 500}, {3, 2999, "1", 1}, {3, 3000, "", 0},    {3, 9000, "", 0},
+        {5, 0, "5", 1000},   {1, 0, "1", 1000}, {2, -40, "2", 1000}, {0, 0, "", 0},
     };
     for (const Case& c : cases) {
         const CountInStep step = countInStep(c.seconds, c.elapsedMs);
@@ -93,9 +95,9 @@ TEST(SpeedLadder, PlayKRunsAtStepKAndLaterPlaysAtTheLastStep)
     const SpeedLadder& threeSteps = kSpeedLadders[1];  // 50, 75, 100
     const SpeedLadder& twoSteps = kSpeedLadders[3];    // 75, 100
     const std::tuple<const SpeedLadder&, int, int> cases[] = {
-        {threeSteps, 1, 50}, {threeSteps, 2, 75}, {threeSteps, 3, 100}, {threeSteps, 4, 100},
+        {threeSteps, 1, 50},     {threeSteps, 2, 75},  {threeSteps, 3, 100}, {threeSteps, 4, 100},
         {threeSteps, 4800, 100}, {threeSteps, 0, 100},  // the endless count's play after 4800
-        {twoSteps, 1, 75},   {twoSteps, 2, 100},  {twoSteps, 3, 100},
+        {twoSteps, 1, 75},       {twoSteps, 2, 100},   {twoSteps, 3, 100},
     };
     for (const auto& [ladder, play, percent] : cases)
         EXPECT_EQ(ladderPercent(ladder, play), percent) << "play " << play;
@@ -114,8 +116,7 @@ TEST(BuildUp, TheStretchHoldsTheLastSegmentsButNoneBeforeTheFirst)
 {
     const std::tuple<int, int, int> cases[] = {
         // last segment, width, first segment of the stretch
-        {1, 2, 0}, {3, 2, 2}, {3, 3, 1}, {3, 4, 0}, {1, 4, 0}, {7, kFromFirstSegment, 0},
-        {0, 2, 0},
+        {1, 2, 0}, {3, 2, 2}, {3, 3, 1}, {3, 4, 0}, {1, 4, 0}, {7, kFromFirstSegment, 0}, {0, 2, 0},
     };
     for (const auto& [last, width, first] : cases)
         EXPECT_EQ(stretchFirstSegment(last, width), first) << last << " " << width;
@@ -152,4 +153,4 @@ TEST(BuildUp, ThePhasesRunThroughTheSegmentThenTheStretch)
     EXPECT_EQ(afterJump({4800, 0}, kEndlessRepeatCount, true), (RepeatPhase{0, 0}));
 }
 
-} // namespace
+}  // namespace

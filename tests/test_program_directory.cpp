@@ -96,8 +96,7 @@ TEST_F(ProgramDirectoryTest, LaterStartsKeepWhatTheLearnerChanged)
 
 TEST_F(ProgramDirectoryTest, WithoutAnInstalledCopyTheFolderStillGetsItsTutorialFolder)
 {
-    EXPECT_EQ(resolveProgramDirectory(unwritableBin, userData, temp.path() + "/missing"),
-              userData);
+    EXPECT_EQ(resolveProgramDirectory(unwritableBin, userData, temp.path() + "/missing"), userData);
     EXPECT_TRUE(QFileInfo(userData + "/MV").isDir());
 
     // A per-user folder that exists without MV/ gets one, and no copy.
@@ -108,4 +107,4 @@ TEST_F(ProgramDirectoryTest, WithoutAnInstalledCopyTheFolderStillGetsItsTutorial
     EXPECT_FALSE(QFileInfo::exists(userData + "/MV/热身舞示范.wmv"));
 }
 
-} // namespace
+}  // namespace

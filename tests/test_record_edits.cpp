@@ -28,13 +28,15 @@ TEST(RecordEdits, ARowStandsForTheRecordItShows)
         {"part:┇0:7/7", "part:┇0:7/7"},  // not numbered, so shown as it is
     };
     for (const auto& c : cases)
-        EXPECT_EQ(recordOfRow(QString::fromUtf8(c.caption)), QString::fromUtf8(c.record)) << c.caption;
+        EXPECT_EQ(recordOfRow(QString::fromUtf8(c.caption)), QString::fromUtf8(c.record))
+            << c.caption;
 }
 
 TEST(RecordEdits, DeletingRemovesWholeRecordsOnly)
 {
-    const QString nowtxt = lines({"Part:┇0:12.25/12.25", "Part:┇0:12.25/12.251", "Jazz:002┇0:12.25/12.25",
-                                  "Part:┇0:30/30", "Part:┇0:12.25/12.25"});
+    const QString nowtxt =
+        lines({"Part:┇0:12.25/12.25", "Part:┇0:12.25/12.251", "Jazz:002┇0:12.25/12.25",
+               "Part:┇0:30/30", "Part:┇0:12.25/12.25"});
     const struct {
         std::initializer_list<const char*> removed;
         QString kept;
@@ -45,7 +47,8 @@ TEST(RecordEdits, DeletingRemovesWholeRecordsOnly)
         {{"Part:┇0:12.25/12.251", "Jazz:002┇0:12.25/12.25"},
          lines({"Part:┇0:12.25/12.25", "Part:┇0:30/30", "Part:┇0:12.25/12.25"})},
         {{"0:12.25/12.25"}, nowtxt},  // a part of a record is no record
-        {{"Part:┇0:12.25/12.25", "Part:┇0:12.25/12.251", "Jazz:002┇0:12.25/12.25", "Part:┇0:30/30"}, ""},
+        {{"Part:┇0:12.25/12.25", "Part:┇0:12.25/12.251", "Jazz:002┇0:12.25/12.25", "Part:┇0:30/30"},
+         ""},
     };
     for (const auto& c : cases) {
         QStringList removed;
@@ -60,19 +63,20 @@ TEST(RecordEdits, TheEditorTakesDigitsAndOneDecimalPoint)
         const char* text;
         std::optional<double> value;
     } cases[] = {
-        {"31", 31},     {"31.5", 31.5}, {".5", 0.5},        {"7.", 7},
-        {"0", 0},       {"", {}},       {".", {}},          {"-5", {}},
-        {"+5", {}},     {"1e3", {}},    {"1,000", {}},      {" 5", {}},
-        {"5a", {}},     {"1.2.3", {}},  {"３", {}},
+        {"31", 31},    {"31.5", 31.5}, {".5", 0.5}, {"7.", 7},     {"0", 0},
+        {"", {}},      {".", {}},      {"-5", {}},  {"+5", {}},    {"1e3", {}},
+        {"1,000", {}}, {" 5", {}},     {"5a", {}},  {"1.2.3", {}}, {"３", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(editorValue(QString::fromUtf8(c.text)), c.value) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(editorValue(QString::fromUtf8(c.text)), c.value) << c.text;
     EXPECT_EQ(editorValue(QString(400, u'9')), std::nullopt);  // beyond any double
 }
 
 TEST(RecordEdits, AnEditRewritesTheWholeRecordInPlace)
 {
-    const QString nowtxt = lines({"Part:┇0:12.25/12.25", "Part:┇0:30.25/30.25", "Jazz:002┇0:30.25/30.25",
-                                  "Part:┇0:30.25/30.251", "Part:┇1:35.75/95.75"});
+    const QString nowtxt =
+        lines({"Part:┇0:12.25/12.25", "Part:┇0:30.25/30.25", "Jazz:002┇0:30.25/30.25",
+               "Part:┇0:30.25/30.251", "Part:┇1:35.75/95.75"});
     const struct {
         const char* record;
         double value;
@@ -101,7 +105,8 @@ TEST(RecordEdits, AnEditRewritesTheWholeRecordInPlace)
             << c.record << " -> " << c.value;
 
     // Text after a second separator is kept.
-    EXPECT_EQ(withRecordValue(lines({"Part:┇0:5/5┇note"}), "Part:┇0:5/5┇note", 6), lines({"Part:┇0:60/6┇note"}));
+    EXPECT_EQ(withRecordValue(lines({"Part:┇0:5/5┇note"}), "Part:┇0:5/5┇note", 6),
+              lines({"Part:┇0:60/6┇note"}));
 }
 
 TEST(RecordEdits, DeletingFromTheFolderListRemovesWholeNames)
@@ -122,4 +127,4 @@ TEST(RecordEdits, DeletingFromTheFolderListRemovesWholeNames)
         EXPECT_EQ(withoutEntries(c.list, c.names), QString(c.kept)) << c.list;
 }
 
-} // namespace
+}  // namespace

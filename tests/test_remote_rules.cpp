@@ -34,7 +34,7 @@ TEST(ClickerKeys, PageKeysStepSegmentsAndF5OrBPlaysOrPauses)
         {Qt::Key_Escape, {}, std::nullopt},  // the arrow commands' and full screen's
         {Qt::Key_Space, {}, std::nullopt},   // play/pause of its own
         {Qt::Key_Down, {}, std::nullopt},
-        {Qt::Key_F4, {}, std::nullopt},      // a menu accelerator
+        {Qt::Key_F4, {}, std::nullopt},                 // a menu accelerator
         {Qt::Key_2, Qt::KeypadModifier, std::nullopt},  // keypad 2 is not B's neighbour code
         {Qt::Key_unknown, {}, std::nullopt},
     };
@@ -50,8 +50,13 @@ TEST(MprisValues, RateIsHeldWithinTheSpeedCommandsRange)
     EXPECT_DOUBLE_EQ(slowestRate(), 0.165);
     EXPECT_DOUBLE_EQ(fastestRate(), 2.035);
     const std::pair<double, std::optional<double>> cases[] = {
-        {1.0, 1.0},   {0.5, 0.5},         {1.75, 1.75},         {0, slowestRate()},
-        {-3, slowestRate()}, {1000, fastestRate()}, {kInfinity, fastestRate()},
+        {1.0, 1.0},
+        {0.5, 0.5},
+        {1.75, 1.75},
+        {0, slowestRate()},
+        {-3, slowestRate()},
+        {1000, fastestRate()},
+        {kInfinity, fastestRate()},
         {kNaN, std::nullopt},
     };
     for (const auto& [rate, speed] : cases) EXPECT_EQ(speedForRate(rate), speed) << rate;
@@ -60,8 +65,8 @@ TEST(MprisValues, RateIsHeldWithinTheSpeedCommandsRange)
 TEST(MprisValues, VolumeLevelBecomesWholePercentWithinRange)
 {
     const std::pair<double, std::optional<int>> cases[] = {
-        {1.0, 100}, {0.0, 0},  {0.5, 50},  {0.334, 33}, {0.996, 100},
-        {-0.2, 0},  {7, 100},  {kNaN, std::nullopt},
+        {1.0, 100},   {0.0, 0},  {0.5, 50}, {0.334, 33},
+        {0.996, 100}, {-0.2, 0}, {7, 100},  {kNaN, std::nullopt},
     };
     for (const auto& [level, volume] : cases) EXPECT_EQ(volumeForLevel(level), volume) << level;
     EXPECT_DOUBLE_EQ(levelOf(35), 0.35);
@@ -118,9 +123,14 @@ TEST(GamepadMapping, TheDefaultsDriveArrowCommandsAndTheClickerKeys)
 {
     const GamepadMapping mapping = defaultGamepadMapping();
     const std::pair<const char*, Qt::Key> expected[] = {
-        {"dpup", Qt::Key_Up},   {"dpdown", Qt::Key_Down},    {"dpleft", Qt::Key_Left},
-        {"dpright", Qt::Key_Right}, {"a", Qt::Key_Return},   {"b", Qt::Key_Escape},
-        {"start", Qt::Key_F5},  {"leftshoulder", Qt::Key_PageUp},
+        {"dpup", Qt::Key_Up},
+        {"dpdown", Qt::Key_Down},
+        {"dpleft", Qt::Key_Left},
+        {"dpright", Qt::Key_Right},
+        {"a", Qt::Key_Return},
+        {"b", Qt::Key_Escape},
+        {"start", Qt::Key_F5},
+        {"leftshoulder", Qt::Key_PageUp},
         {"rightshoulder", Qt::Key_PageDown},
     };
     EXPECT_EQ(mapping.size(), std::size(expected));
@@ -129,7 +139,8 @@ TEST(GamepadMapping, TheDefaultsDriveArrowCommandsAndTheClickerKeys)
         EXPECT_EQ(mapping.at(button), QKeyCombination(key)) << button;
     }
     // Start and the shoulders send keys a clicker sends, so they run its commands.
-    EXPECT_EQ(remoteKeyCommand(virtualKeyCode(mapping.at("start").key(), {})), RemoteCommand::PlayPause);
+    EXPECT_EQ(remoteKeyCommand(virtualKeyCode(mapping.at("start").key(), {})),
+              RemoteCommand::PlayPause);
     EXPECT_EQ(remoteKeyCommand(virtualKeyCode(mapping.at("rightshoulder").key(), {})),
               RemoteCommand::NextSegment);
 }
@@ -165,17 +176,17 @@ TEST(GamepadMapping, KeyNamesReadInAnyCaseWithModifiers)
 
 TEST(GamepadMapping, TheLearnersFileChangesOnlyWhatItNames)
 {
-    const GamepadSettings read = parseGamepadIni(
-        "; my pad\r\n"
-        "x=Shift+Insert\r\n"          // outside [buttons]: not read
-        "[Buttons]\r\n"
-        "X = F3\r\n"
-        "start=\r\n"                  // unused from now on
-        "dpup=Nothing\r\n"            // no such key: the default stays
-        "wheel=Up\r\n"                // no such button
-        "a\r\n"
-        "[other]\r\n"
-        "b=Space\r\n");
+    const GamepadSettings read =
+        parseGamepadIni("; my pad\r\n"
+                        "x=Shift+Insert\r\n"  // outside [buttons]: not read
+                        "[Buttons]\r\n"
+                        "X = F3\r\n"
+                        "start=\r\n"        // unused from now on
+                        "dpup=Nothing\r\n"  // no such key: the default stays
+                        "wheel=Up\r\n"      // no such button
+                        "a\r\n"
+                        "[other]\r\n"
+                        "b=Space\r\n");
     GamepadMapping expected = defaultGamepadMapping();
     expected["x"] = QKeyCombination(Qt::Key_F3);
     expected.erase("start");
@@ -185,7 +196,8 @@ TEST(GamepadMapping, TheLearnersFileChangesOnlyWhatItNames)
 
 TEST(GamepadMapping, AFileOfJunkLeavesTheDefaults)
 {
-    const GamepadSettings read = parseGamepadIni(QString::fromLatin1("\x01\xff[buttons\n==\n\x80=\x7f"));
+    const GamepadSettings read =
+        parseGamepadIni(QString::fromLatin1("\x01\xff[buttons\n==\n\x80=\x7f"));
     EXPECT_EQ(read.mapping, defaultGamepadMapping());
 }
 
@@ -215,7 +227,8 @@ TEST_F(SegmentHolding, APositionBelongsToTheSegmentEndingAtTheNextLaterRecord)
     const std::pair<double, int> cases[] = {
         {0, 0}, {9.99, 0}, {10, 1}, {19.5, 1}, {25, 2}, {30, 3}, {1000, 3}, {-1, 0},
     };
-    for (const auto& [seconds, end] : cases) EXPECT_EQ(segmentEndHolding(records, 3, seconds), end) << seconds;
+    for (const auto& [seconds, end] : cases)
+        EXPECT_EQ(segmentEndHolding(records, 3, seconds), end) << seconds;
 }
 
 // Equal points make an empty segment between them, and points out of time order keep their
@@ -247,4 +260,4 @@ TEST_F(SegmentHolding, OnlyTheRecordsCountedAreLookedAt)
     EXPECT_EQ(segmentEndHolding(records, -4, 25), 0);
 }
 
-} // namespace
+}  // namespace

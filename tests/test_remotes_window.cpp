@@ -164,7 +164,9 @@ TEST_F(RemotesTest, ASeekMakesTheSegmentHoldingThePositionCurrent)
 TEST_F(RemotesTest, ASeekBeyondTheFirstPageTurnsTheListToIt)
 {
     QByteArray records;
-    for (int i = 1; i <= 60; ++i) records += gbkRecord("Part:", ("0:" + QByteArray::number(i) + "/" + QByteArray::number(i)).constData());
+    for (int i = 1; i <= 60; ++i)
+        records += gbkRecord(
+            "Part:", ("0:" + QByteArray::number(i) + "/" + QByteArray::number(i)).constData());
     Form1& w = startTutorial(records + "\r\n", false, 3, 100);
     w.remoteSeekTo(30.5);  // in the segment 30-31, whose end is record 30
     EXPECT_EQ(w.allnowline, 30);
@@ -297,4 +299,4 @@ TEST_F(KeyInjectorTest, AStormOfArrowsHoldsThePendingSequenceToItsBound)
     EXPECT_EQ(w.panelText("sbr1Msg2"), "未知的命令，已清除命令，回车是暂停/播放");
 }
 
-} // namespace
+}  // namespace

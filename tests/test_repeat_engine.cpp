@@ -297,4 +297,4 @@ TEST_F(RepeatEngineTest, PassingThe28thRecordTurnsThePage)
     EXPECT_EQ(w.Label3->toolTip(), "1");
 }
 
-} // namespace
+}  // namespace

@@ -2,8 +2,8 @@
 // saver records what it is asked.
 #include <QDBusConnection>
 #include <QMutex>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
@@ -80,7 +80,10 @@ protected:
                                        QDBusConnection::ExportAllSlots));
         ASSERT_TRUE(bus.registerService("org.freedesktop.ScreenSaver"));
     }
-    bool calledTimes(int n) { return waitUntil([&] { return standIn.calls().size() >= n; }, 5000); }
+    bool calledTimes(int n)
+    {
+        return waitUntil([&] { return standIn.calls().size() >= n; }, 5000);
+    }
 };
 
 TEST_F(ScreenSaverTest, PlayingKeepsTheScreenOnAndPauseStopAndExitGiveItBack)
@@ -110,9 +113,9 @@ TEST_F(ScreenSaverTest, PlayingKeepsTheScreenOnAndPauseStopAndExitGiveItBack)
         w.close();
         ASSERT_TRUE(calledTimes(6));
     }
-    EXPECT_EQ(standIn.calls(), QStringList({"Inhibit KestrumMovrepet", "UnInhibit",
-                                            "Inhibit KestrumMovrepet", "UnInhibit",
-                                            "Inhibit KestrumMovrepet", "UnInhibit"}));
+    EXPECT_EQ(standIn.calls(),
+              QStringList({"Inhibit KestrumMovrepet", "UnInhibit", "Inhibit KestrumMovrepet",
+                           "UnInhibit", "Inhibit KestrumMovrepet", "UnInhibit"}));
     EXPECT_EQ(standIn.held(), 0);
 }
 
@@ -176,6 +179,6 @@ TEST_F(ScreenSaverTest, WithoutTheServiceOrABusNothingHappens)
     EXPECT_EQ(standIn.calls(), QStringList{"Inhibit KestrumMovrepet"});
 }
 
-} // namespace
+}  // namespace
 
 #include "test_screen_saver.moc"

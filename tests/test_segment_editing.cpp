@@ -12,9 +12,15 @@
 namespace {
 
 const QString kAskInsert = "系统提示 ...|系统提示：您确定要添加段落点？(";
-const QString kAskDelete = "系统提示 ...|系统提示：您确定要删除选中的项目？(如果是段落，删除成功后播放将停止)";
-const QString kAskDeleteAll = "系统提示 ...|系统提示：您确定要删除全部的项目？(若删除的是段落，删除成功后播放将停止，请按播放键重新播放)";
-const QString kNothingDeleted = "系统提示 ...|系统提示：未删除任何数据，要删除选定的段落请先在右边段落列表单击想删除的时间点，按住CTRL再点可多选。";
+const QString kAskDelete =
+    "系统提示 ...|系统提示：您确定要删除选中的项目？(如果是段落，删除成功后播放将停止)";
+const QString kAskDeleteAll = "系统提示 "
+                              "...|系统提示：您确定要删除全部的项目？("
+                              "若删除的是段落，删除成功后播放将停止，请按播放键重新播放)";
+const QString kNothingDeleted = "系统提示 "
+                                "...|"
+                                "系统提示：未删除任何数据，要删除选定的段落请先在右边段落列表单击想"
+                                "删除的时间点，按住CTRL再点可多选。";
 const QString kNotANumber = "出现错误 ...|系统提示：只能输入数字和小数点！";
 
 QByteArray record(const char* text)
@@ -81,7 +87,8 @@ TEST_F(SegmentEditingTest, InsertAsksPausesAndASecondPressResumes)
     w.addpart->trigger();
 
     EXPECT_EQ(dialogs.shown, QStringList({kAskInsert + "15)"}));
-    EXPECT_EQ(dialogs.enterMeant, QList{UserDialogs::EnterMeans::Ok});  // insert, then Enter, from a remote
+    EXPECT_EQ(dialogs.enterMeant,
+              QList{UserDialogs::EnterMeans::Ok});  // insert, then Enter, from a remote
     EXPECT_EQ(annotation(), fileOf({"Part:┇0:10/10", "Part:┇0:150/15", "Part:┇0:20/20"}));
     EXPECT_EQ(rows(), QStringList({"Part:001┇0:10/10", "Part:002┇0:150/15", "Part:003┇0:20/20"}));
     EXPECT_EQ(w.leftlist[1]->foreColor(), QColor(0, 255, 0));
@@ -182,14 +189,18 @@ TEST_F(SegmentEditingTest, EditRewritesTheSelectedRecordOnly)
         int row;
         QByteArray file;
     } cases[] = {
-        {"31.5", 1, fileOf({"Part:┇0:12.25/12.25", "Part:┇0:31.5/31.5", "Jazz:002┇0:30.25/30.25",
-                            "Part:┇0:30.25/30.251"})},
-        {"31", 1, fileOf({"Part:┇0:12.25/12.25", "Part:┇0:310/31", "Jazz:002┇0:30.25/30.25",
-                          "Part:┇0:30.25/30.251"})},
-        {"0.5", 1, fileOf({"Part:┇0:12.25/12.25", "Part:┇0:.5/.5", "Jazz:002┇0:30.25/30.25",
-                           "Part:┇0:30.25/30.251"})},
-        {"40", 2, fileOf({"Part:┇0:12.25/12.25", "Part:┇0:30.25/30.25", "Jazz:002┇0:400/40",
-                          "Part:┇0:30.25/30.251"})},
+        {"31.5", 1,
+         fileOf({"Part:┇0:12.25/12.25", "Part:┇0:31.5/31.5", "Jazz:002┇0:30.25/30.25",
+                 "Part:┇0:30.25/30.251"})},
+        {"31", 1,
+         fileOf({"Part:┇0:12.25/12.25", "Part:┇0:310/31", "Jazz:002┇0:30.25/30.25",
+                 "Part:┇0:30.25/30.251"})},
+        {"0.5", 1,
+         fileOf({"Part:┇0:12.25/12.25", "Part:┇0:.5/.5", "Jazz:002┇0:30.25/30.25",
+                 "Part:┇0:30.25/30.251"})},
+        {"40", 2,
+         fileOf({"Part:┇0:12.25/12.25", "Part:┇0:30.25/30.25", "Jazz:002┇0:400/40",
+                 "Part:┇0:30.25/30.251"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -265,10 +276,14 @@ TEST_F(SegmentEditingTest, DeleteRemovesTheSelectedRecordsAndStops)
         QByteArray file;
     } cases[] = {
         {"two segment rows and a rhythm row",
-         fileOf({"Part:┇0:10/10", "Part:┇0:20/20", "Jazz:002┇0:25/25", "Part:┇0:30/30", "Part:┇0:40/40"}),
-         {0, 2, 3}, fileOf({"Part:┇0:20/20", "Part:┇0:40/40"})},
+         fileOf({"Part:┇0:10/10", "Part:┇0:20/20", "Jazz:002┇0:25/25", "Part:┇0:30/30",
+                 "Part:┇0:40/40"}),
+         {0, 2, 3},
+         fileOf({"Part:┇0:20/20", "Part:┇0:40/40"})},
         {"a record that starts another",
-         fileOf({"Part:┇0:12.25/12.25", "Part:┇0:12.25/12.251"}), {0}, fileOf({"Part:┇0:12.25/12.251"})},
+         fileOf({"Part:┇0:12.25/12.25", "Part:┇0:12.25/12.251"}),
+         {0},
+         fileOf({"Part:┇0:12.25/12.251"})},
         {"the last record", fileOf({"Part:┇0:10/10"}), {0}, "\r\n"},
     };
     for (const auto& c : cases) {
@@ -278,7 +293,8 @@ TEST_F(SegmentEditingTest, DeleteRemovesTheSelectedRecordsAndStops)
         select(c.rows);
         w.delpart->trigger();
         EXPECT_EQ(dialogs.shown, QStringList({kAskDelete}));
-        EXPECT_EQ(dialogs.enterMeant.last(), UserDialogs::EnterMeans::Cancel);  // Enter alone deletes nothing
+        EXPECT_EQ(dialogs.enterMeant.last(),
+                  UserDialogs::EnterMeans::Cancel);  // Enter alone deletes nothing
         EXPECT_EQ(annotation(), c.file);
         EXPECT_FALSE(w.isplaying);
         EXPECT_TRUE(rows().isEmpty());
@@ -307,7 +323,8 @@ TEST_F(SegmentEditingTest, DeleteWithoutASelectionOrCancelled)
 
 TEST_F(SegmentEditingTest, DeleteAllEmptiesTheFileAndTheNextInsertIsRecordZero)
 {
-    Form1& w = startTutorial(fileOf({"Part:┇0:10/10", "Jazz:001┇0:15/15", "Part:┇0:20/20"}), false, 3, 30);
+    Form1& w =
+        startTutorial(fileOf({"Part:┇0:10/10", "Jazz:001┇0:15/15", "Part:┇0:20/20"}), false, 3, 30);
     dialogs.answers = {true, true};
     w.alldelpart->trigger();
     EXPECT_EQ(dialogs.shown, QStringList({kAskDeleteAll}));
@@ -333,7 +350,8 @@ TEST_F(SegmentEditingTest, AFailedWriteLosesNothing)
     Form1& w = startTutorial(original, false, 3, 30);
     const QString before = w.nowtxt();
     const QStringList shownBefore = rows();
-    ASSERT_EQ(shownBefore, QStringList({"Part:001┇0:10/10", "Jazz:002┇0:15/15", "Part:003┇0:20/20"}));
+    ASSERT_EQ(shownBefore,
+              QStringList({"Part:001┇0:10/10", "Jazz:002┇0:15/15", "Part:003┇0:20/20"}));
     // Something that cannot be replaced by a file stands where the file was.
     const QString path = home.path() + "/MV/lesson.txt";
     QFile::remove(path);
@@ -366,7 +384,8 @@ TEST_F(SegmentEditingTest, AFailedWriteLosesNothing)
     for (const auto& command : commands) {
         dialogs.shown.clear();
         command();
-        EXPECT_TRUE(dialogs.shown.last().contains("保存失败")) << dialogs.shown.join("\n").toStdString();
+        EXPECT_TRUE(dialogs.shown.last().contains("保存失败"))
+            << dialogs.shown.join("\n").toStdString();
         EXPECT_EQ(w.nowtxt(), before);
         EXPECT_EQ(rows(), shownBefore);
         EXPECT_TRUE(w.isplaying);
@@ -409,4 +428,4 @@ TEST_F(FolderListEditingTest, DeleteAllClearsTheListAndStops)
     EXPECT_EQ(w.leftlist[0]->text(), QString());
 }
 
-} // namespace
+}  // namespace

@@ -18,10 +18,9 @@ QByteArray numberedRecords(int count)
 
 TEST_F(SegmentListTest, TheWorkedExampleShowsFiveRows)
 {
-    const QByteArray example = gbkRecord("Part:", "0:0.5/0.5") + gbkRecord("Part:", "0:12.5/12.5") +
-                               gbkRecord("Part:", "0:30.25/30.25") +
-                               gbkRecord("Jazz:002", "0:50.20/50.2") +
-                               gbkRecord("Part:", "1:36.75/95.75") + "\r\n";
+    const QByteArray example = gbkRecord("Part:", "0:0.5/0.5") + gbkRecord("Part:", "0:12.5/12.5")
+        + gbkRecord("Part:", "0:30.25/30.25") + gbkRecord("Jazz:002", "0:50.20/50.2")
+        + gbkRecord("Part:", "1:36.75/95.75") + "\r\n";
     start(makeTutorial("lesson", example));
     Form1& w = *form;
     struct Row {
@@ -29,16 +28,15 @@ TEST_F(SegmentListTest, TheWorkedExampleShowsFiveRows)
         const char* tooltip;
         bool lit;
     } rows[] = {
-        {"Part:001┇0:0.5/0.5", "0.5", true},
-        {"Part:002┇0:12.5/12.5", "12.5", false},
-        {"Part:003┇0:30.25/30.25", "30.25", false},
-        {"Jazz:002┇0:50.20/50.2", "50.2", false},
+        {"Part:001┇0:0.5/0.5", "0.5", true},        {"Part:002┇0:12.5/12.5", "12.5", false},
+        {"Part:003┇0:30.25/30.25", "30.25", false}, {"Jazz:002┇0:50.20/50.2", "50.2", false},
         {"Part:005┇1:36.75/95.75", "95.75", false},
     };
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(w.leftlist[i]->text(), QString::fromUtf8(rows[i].caption)) << i;
         EXPECT_EQ(w.leftlist[i]->toolTip(), rows[i].tooltip) << i;
-        EXPECT_EQ(w.leftlist[i]->foreColor(), rows[i].lit ? QColor(0, 255, 0) : QColor(0, 128, 0)) << i;
+        EXPECT_EQ(w.leftlist[i]->foreColor(), rows[i].lit ? QColor(0, 255, 0) : QColor(0, 128, 0))
+            << i;
     }
     for (int i = 5; i < 27; ++i) EXPECT_TRUE(w.leftlist[i]->text().isEmpty()) << i;
     EXPECT_FALSE(w.Label2->isEnabled());
@@ -93,4 +91,4 @@ TEST_F(SegmentListTest, ASecondsTextContainingTheCurrentOneIsLitToo)
     EXPECT_EQ(form->leftlist[2]->foreColor(), QColor(0, 128, 0));
 }
 
-} // namespace
+}  // namespace

@@ -45,7 +45,7 @@ void expectSameSettings(const SettingsState& a, const SettingsState& b)
     EXPECT_EQ(a.allfilelist, b.allfilelist);
 }
 
-} // namespace
+}  // namespace
 
 TEST(SettingsFile, FreshRunWritesTheEightLines)
 {
@@ -56,9 +56,10 @@ TEST(SettingsFile, FreshRunWritesTheEightLines)
     s.replaynumber = 5;
     s.keyboardused = false;
     s.guangaoWord = "empty";
-    EXPECT_EQ(settingsFileText(s), QByteArray("vol:80\r\nplayspeed:0.5\r\nreplaymode:True\r\n"
-                                              "repnumber:5\r\nkeycontrol:False\r\n"
-                                              "guangaoWord:empty\r\nopenfoldpath=\r\nallfilelist:\r\n"));
+    EXPECT_EQ(settingsFileText(s),
+              QByteArray("vol:80\r\nplayspeed:0.5\r\nreplaymode:True\r\n"
+                         "repnumber:5\r\nkeycontrol:False\r\n"
+                         "guangaoWord:empty\r\nopenfoldpath=\r\nallfilelist:\r\n"));
 }
 
 TEST(SettingsFile, SpeedTextIsPlainDecimalOfAtMost15Digits)
@@ -66,16 +67,24 @@ TEST(SettingsFile, SpeedTextIsPlainDecimalOfAtMost15Digits)
     const struct {
         double speed;
         const char* text;
-    } cases[] = {{1, "1"}, {0.5, "0.5"}, {0.535, "0.535"}, {1.5, "1.5"}, {2, "2"},
-                 {0.123456789012345, "0.123456789012345"}, {0.0000001, "0.0000001"},
+    } cases[] = {{1, "1"},
+                 {0.5, "0.5"},
+                 {0.535, "0.535"},
+                 {1.5, "1.5"},
+                 {2, "2"},
+                 {0.123456789012345, "0.123456789012345"},
+                 {0.0000001, "0.0000001"},
                  // Sums of speed steps carry binary noise past the 15th digit.
-                 {1.0699999999999998, "1.07"}, {0.1 + 0.2, "0.3"}, {1 + 3 * 0.035, "1.105"}};
+                 {1.0699999999999998, "1.07"},
+                 {0.1 + 0.2, "0.3"},
+                 {1 + 3 * 0.035, "1.105"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         SettingsState s;
         s.playspeed = c.speed;
         const QByteArray bytes = settingsFileText(s);
-        EXPECT_TRUE(bytes.contains(QByteArray("\r\nplayspeed:") + c.text + "\r\n")) << bytes.constData();
+        EXPECT_TRUE(bytes.contains(QByteArray("\r\nplayspeed:") + c.text + "\r\n"))
+            << bytes.constData();
         EXPECT_NEAR(applied(QString::fromUtf8(bytes)).playspeed, c.speed, 1e-14);
     }
 }
@@ -90,7 +99,12 @@ TEST(SettingsFile, WriteThenReadRestoresEveryValue)
         const char* name;
         std::function<void(SettingsState&)> set;
     } cases[] = {
-        {"fresh run", [](SettingsState& s) { s.volum = 80; s.playspeed = 0.5; s.replaynumber = 5; }},
+        {"fresh run",
+         [](SettingsState& s) {
+             s.volum = 80;
+             s.playspeed = 0.5;
+             s.replaynumber = 5;
+         }},
         {"non-ASCII folder with space",
          [](SettingsState& s) {
              s.volum = 0;
@@ -108,7 +122,8 @@ TEST(SettingsFile, WriteThenReadRestoresEveryValue)
         c.set(written);
         written.guangaoWord = "empty";
         QString error;
-        ASSERT_TRUE(writeFileAtomically(path, settingsFileText(written), &error)) << error.toStdString();
+        ASSERT_TRUE(writeFileAtomically(path, settingsFileText(written), &error))
+            << error.toStdString();
 
         SettingsState other = zeroStart();
         other.partreplay = !written.partreplay;
@@ -128,64 +143,126 @@ TEST(SettingsFile, ApplyingLines)
         std::function<void(const SettingsState&)> check;
         SettingsState start = zeroStart();
     } cases[] = {
-        {"vol:150", [](const SettingsState& s) {
-             EXPECT_EQ(s.volum, 100); EXPECT_TRUE(s.val100); EXPECT_FALSE(s.val000);
+        {"vol:150",
+         [](const SettingsState& s) {
+             EXPECT_EQ(s.volum, 100);
+             EXPECT_TRUE(s.val100);
+             EXPECT_FALSE(s.val000);
              EXPECT_EQ(s.playerVolume, 100);
          }},
-        {"vol:-5", [](const SettingsState& s) {
-             EXPECT_EQ(s.volum, 0); EXPECT_FALSE(s.val100); EXPECT_TRUE(s.val000);
+        {"vol:-5",
+         [](const SettingsState& s) {
+             EXPECT_EQ(s.volum, 0);
+             EXPECT_FALSE(s.val100);
+             EXPECT_TRUE(s.val000);
              EXPECT_EQ(s.playerVolume, 0);
          }},
-        {"vol:55", [](const SettingsState& s) {
-             EXPECT_EQ(s.volum, 55); EXPECT_FALSE(s.val100); EXPECT_FALSE(s.val000);
+        {"vol:55",
+         [](const SettingsState& s) {
+             EXPECT_EQ(s.volum, 55);
+             EXPECT_FALSE(s.val100);
+             EXPECT_FALSE(s.val000);
              EXPECT_EQ(s.playerVolume, 55);
          }},
-        {"vol:abc", [](const SettingsState& s) {
-             EXPECT_EQ(s.volum, 0); EXPECT_FALSE(s.val100); EXPECT_TRUE(s.val000);
+        {"vol:abc",
+         [](const SettingsState& s) {
+             EXPECT_EQ(s.volum, 0);
+             EXPECT_FALSE(s.val100);
+             EXPECT_TRUE(s.val000);
              EXPECT_EQ(s.playerVolume, 0);
          }},
         // Starting from the program's own 100, a bad value keeps 100.
-        {"vol:", [](const SettingsState& s) {
-             EXPECT_EQ(s.volum, 100); EXPECT_TRUE(s.val100); EXPECT_EQ(s.playerVolume, 100);
-         }, SettingsState{}},
-        {"vol:99999999", [](const SettingsState& s) {
-             EXPECT_EQ(s.volum, 100); EXPECT_TRUE(s.val100); EXPECT_EQ(s.playerVolume, 100);
-         }, SettingsState{}},
+        {"vol:",
+         [](const SettingsState& s) {
+             EXPECT_EQ(s.volum, 100);
+             EXPECT_TRUE(s.val100);
+             EXPECT_EQ(s.playerVolume, 100);
+         },
+         SettingsState{}},
+        {"vol:99999999",
+         [](const SettingsState& s) {
+             EXPECT_EQ(s.volum, 100);
+             EXPECT_TRUE(s.val100);
+             EXPECT_EQ(s.playerVolume, 100);
+         },
+         SettingsState{}},
         {"vol:80.5", [](const SettingsState& s) { EXPECT_EQ(s.volum, 80); }},
-        {"playspeed:0", [](const SettingsState& s) {
-             EXPECT_TRUE(s.lowspeed40); EXPECT_FALSE(s.goodspeed); EXPECT_FALSE(s.P5Visible);
-             EXPECT_EQ(s.playspeed, 1.0); EXPECT_EQ(s.playerRate, 1.0);
-         }},
-        {"playspeed:0.5", [](const SettingsState& s) {
-             EXPECT_TRUE(s.lowspeed40); EXPECT_FALSE(s.P5Visible);
-             EXPECT_EQ(s.playspeed, 0.5); EXPECT_EQ(s.playerRate, 0.5);
-         }},
-        {"playspeed:1", [](const SettingsState& s) {
-             EXPECT_FALSE(s.lowspeed40); EXPECT_TRUE(s.goodspeed); EXPECT_TRUE(s.P5Visible);
+        {"playspeed:0",
+         [](const SettingsState& s) {
+             EXPECT_TRUE(s.lowspeed40);
+             EXPECT_FALSE(s.goodspeed);
+             EXPECT_FALSE(s.P5Visible);
+             EXPECT_EQ(s.playspeed, 1.0);
              EXPECT_EQ(s.playerRate, 1.0);
          }},
-        {"playspeed:fast", [](const SettingsState& s) {
-             EXPECT_TRUE(s.lowspeed40); EXPECT_FALSE(s.P5Visible); EXPECT_EQ(s.playerRate, 1.0);
+        {"playspeed:0.5",
+         [](const SettingsState& s) {
+             EXPECT_TRUE(s.lowspeed40);
+             EXPECT_FALSE(s.P5Visible);
+             EXPECT_EQ(s.playspeed, 0.5);
+             EXPECT_EQ(s.playerRate, 0.5);
          }},
-        {"playspeed:1e300", [](const SettingsState& s) {
-             EXPECT_EQ(s.playspeed, 1.0); EXPECT_TRUE(s.goodspeed); EXPECT_EQ(s.playerRate, 1.0);
-         }, SettingsState{}},
-        {"playspeed:2.015", [](const SettingsState& s) {
-             EXPECT_EQ(s.playspeed, 2.015); EXPECT_EQ(s.playerRate, 2.015);
-         }, SettingsState{}},
-        {"replaymode:True", [](const SettingsState& s) {
-             EXPECT_TRUE(s.partreplay); EXPECT_FALSE(s.P6Visible); EXPECT_TRUE(s.userRM);
-         }, [] { SettingsState s = zeroStart(); s.partreplay = false; return s; }()},
-        {"replaymode:False", [](const SettingsState& s) {
-             EXPECT_FALSE(s.partreplay); EXPECT_TRUE(s.P6Visible); EXPECT_FALSE(s.userRM);
+        {"playspeed:1",
+         [](const SettingsState& s) {
+             EXPECT_FALSE(s.lowspeed40);
+             EXPECT_TRUE(s.goodspeed);
+             EXPECT_TRUE(s.P5Visible);
+             EXPECT_EQ(s.playerRate, 1.0);
+         }},
+        {"playspeed:fast",
+         [](const SettingsState& s) {
+             EXPECT_TRUE(s.lowspeed40);
+             EXPECT_FALSE(s.P5Visible);
+             EXPECT_EQ(s.playerRate, 1.0);
+         }},
+        {"playspeed:1e300",
+         [](const SettingsState& s) {
+             EXPECT_EQ(s.playspeed, 1.0);
+             EXPECT_TRUE(s.goodspeed);
+             EXPECT_EQ(s.playerRate, 1.0);
+         },
+         SettingsState{}},
+        {"playspeed:2.015",
+         [](const SettingsState& s) {
+             EXPECT_EQ(s.playspeed, 2.015);
+             EXPECT_EQ(s.playerRate, 2.015);
+         },
+         SettingsState{}},
+        {"replaymode:True",
+         [](const SettingsState& s) {
+             EXPECT_TRUE(s.partreplay);
+             EXPECT_FALSE(s.P6Visible);
+             EXPECT_TRUE(s.userRM);
+         },
+         [] {
+             SettingsState s = zeroStart();
+             s.partreplay = false;
+             return s;
+         }()},
+        {"replaymode:False",
+         [](const SettingsState& s) {
+             EXPECT_FALSE(s.partreplay);
+             EXPECT_TRUE(s.P6Visible);
+             EXPECT_FALSE(s.userRM);
          }},
         // An unchecked repeat mode never shows a hidden P6 again.
-        {"replaymode:0", [](const SettingsState& s) {
-             EXPECT_FALSE(s.partreplay); EXPECT_FALSE(s.P6Visible); EXPECT_FALSE(s.userRM);
-         }, [] { SettingsState s = zeroStart(); s.P6Visible = false; return s; }()},
+        {"replaymode:0",
+         [](const SettingsState& s) {
+             EXPECT_FALSE(s.partreplay);
+             EXPECT_FALSE(s.P6Visible);
+             EXPECT_FALSE(s.userRM);
+         },
+         [] {
+             SettingsState s = zeroStart();
+             s.P6Visible = false;
+             return s;
+         }()},
         // A bad value keeps the check mark it had, and the rest of the key still follows it.
-        {"replaymode:maybe", [](const SettingsState& s) {
-             EXPECT_TRUE(s.partreplay); EXPECT_FALSE(s.P6Visible); EXPECT_TRUE(s.userRM);
+        {"replaymode:maybe",
+         [](const SettingsState& s) {
+             EXPECT_TRUE(s.partreplay);
+             EXPECT_FALSE(s.P6Visible);
+             EXPECT_TRUE(s.userRM);
          }},
         {"repnumber:5001", [](const SettingsState& s) { EXPECT_EQ(s.replaynumber, 5001); }},
         {"repnumber:40000", [](const SettingsState& s) { EXPECT_EQ(s.replaynumber, 0); }},
@@ -196,36 +273,53 @@ TEST(SettingsFile, ApplyingLines)
         {"guangaoWord:&u=7:rest", [](const SettingsState& s) { EXPECT_EQ(s.guangaoWord, "&u=7"); }},
         // Linux names hold ":" and "=": the folder and the list run to the end of their line,
         // and what they hold is names, never other settings.
-        {"openfoldpath=/mnt/a=b/", [](const SettingsState& s) { EXPECT_EQ(s.openfoldpath, "/mnt/a=b/"); }},
+        {"openfoldpath=/mnt/a=b/",
+         [](const SettingsState& s) { EXPECT_EQ(s.openfoldpath, "/mnt/a=b/"); }},
         {"allfilelist:|d:1.mp3|a=b.wmv|x.mp4",
          [](const SettingsState& s) { EXPECT_EQ(s.allfilelist, "|d:1.mp3|a=b.wmv|x.mp4"); }},
-        {"allfilelist:|vol:7.mp3|openfoldpath=x.mp3|keycontrol:True.ogg", [](const SettingsState& s) {
+        {"allfilelist:|vol:7.mp3|openfoldpath=x.mp3|keycontrol:True.ogg",
+         [](const SettingsState& s) {
              EXPECT_EQ(s.allfilelist, "|vol:7.mp3|openfoldpath=x.mp3|keycontrol:True.ogg");
-             EXPECT_EQ(s.playerVolume, std::nullopt); EXPECT_EQ(s.openfoldpath, QString());
+             EXPECT_EQ(s.playerVolume, std::nullopt);
+             EXPECT_EQ(s.openfoldpath, QString());
              EXPECT_FALSE(s.keyboardused);
          }},
-        {"openfoldpath=/m/repnumber:9/allfilelist:/", [](const SettingsState& s) {
+        {"openfoldpath=/m/repnumber:9/allfilelist:/",
+         [](const SettingsState& s) {
              EXPECT_EQ(s.openfoldpath, "/m/repnumber:9/allfilelist:/");
-             EXPECT_EQ(s.replaynumber, 0); EXPECT_EQ(s.allfilelist, QString());
+             EXPECT_EQ(s.replaynumber, 0);
+             EXPECT_EQ(s.allfilelist, QString());
          }},
         {"openfoldpath=/media/usb:1/mv/",
          [](const SettingsState& s) { EXPECT_EQ(s.openfoldpath, "/media/usb:1/mv/"); }},
         {"allfilelist:|a.mp4|b.mp4",
          [](const SettingsState& s) { EXPECT_EQ(s.allfilelist, "|a.mp4|b.mp4"); }},
-        {"Vol:80\r\nPlayspeed:2\r\nREPLAYMODE:False", [](const SettingsState& s) {
-             EXPECT_EQ(s.volum, 0); EXPECT_EQ(s.playerVolume, std::nullopt);
-             EXPECT_EQ(s.playerRate, std::nullopt); EXPECT_TRUE(s.partreplay);
+        {"Vol:80\r\nPlayspeed:2\r\nREPLAYMODE:False",
+         [](const SettingsState& s) {
+             EXPECT_EQ(s.volum, 0);
+             EXPECT_EQ(s.playerVolume, std::nullopt);
+             EXPECT_EQ(s.playerRate, std::nullopt);
+             EXPECT_TRUE(s.partreplay);
          }},
-        {"vol:30\r\nkeycontrol:True\r\nvol:70\r\nkeycontrol:False", [](const SettingsState& s) {
-             EXPECT_EQ(s.volum, 70); EXPECT_EQ(s.playerVolume, 70); EXPECT_FALSE(s.keyboardused);
+        {"vol:30\r\nkeycontrol:True\r\nvol:70\r\nkeycontrol:False",
+         [](const SettingsState& s) {
+             EXPECT_EQ(s.volum, 70);
+             EXPECT_EQ(s.playerVolume, 70);
+             EXPECT_FALSE(s.keyboardused);
          }},
         // Both keys on one line take the same value, the text after the first ":".
-        {"playspeed:2:vol:", [](const SettingsState& s) {
-             EXPECT_EQ(s.volum, 2); EXPECT_EQ(s.playspeed, 2.0); EXPECT_TRUE(s.goodspeed);
+        {"playspeed:2:vol:",
+         [](const SettingsState& s) {
+             EXPECT_EQ(s.volum, 2);
+             EXPECT_EQ(s.playspeed, 2.0);
+             EXPECT_TRUE(s.goodspeed);
          }},
-        {"hello\r\n::::\r\n=\r\n\r\nrepnumber:9\r\nplayspeed:", [](const SettingsState& s) {
-             EXPECT_EQ(s.replaynumber, 9); EXPECT_EQ(s.playerVolume, std::nullopt);
-             EXPECT_EQ(s.playerRate, 1.0); EXPECT_TRUE(s.val100);
+        {"hello\r\n::::\r\n=\r\n\r\nrepnumber:9\r\nplayspeed:",
+         [](const SettingsState& s) {
+             EXPECT_EQ(s.replaynumber, 9);
+             EXPECT_EQ(s.playerVolume, std::nullopt);
+             EXPECT_EQ(s.playerRate, 1.0);
+             EXPECT_TRUE(s.val100);
          }},
     };
     for (const auto& c : cases) {

@@ -7,7 +7,7 @@ namespace {
 const QString host = QStringLiteral(MOVREPET_SITE_HOST);
 const QString base = QStringLiteral("http://") + host;
 
-} // namespace
+}  // namespace
 
 TEST(SiteAddress, BaseAndIdleTextUseTheConfiguredHost)
 {
@@ -19,8 +19,8 @@ TEST(SiteAddress, BaseAndIdleTextUseTheConfiguredHost)
 TEST(SiteAddress, HostsOfTheReservedExampleDomainsNameNoSite)
 {
     const std::pair<const char*, bool> hosts[] = {
-        {"www.kestrum.example", true}, {"EXAMPLE", true},       {"a.b.invalid", true},
-        {"www.kestrum.com", false},    {"example.com", false},  {"kestrum.example.net", false},
+        {"www.kestrum.example", true}, {"EXAMPLE", true},      {"a.b.invalid", true},
+        {"www.kestrum.com", false},    {"example.com", false}, {"kestrum.example.net", false},
         {"myexample", false},
     };
     for (const auto& [host, reserved] : hosts) EXPECT_EQ(isReservedHost(host), reserved) << host;
@@ -53,8 +53,9 @@ TEST(SiteAddress, MenuPages)
               base + QStringLiteral("/diy/ShowForum.asp?forumid=32&softver=1.71"));
     EXPECT_EQ(readmeAddress(), base + QStringLiteral("/dss/Readme.asp"));
     EXPECT_EQ(feedbackAddress("1.71"),
-              base + QStringLiteral("/first02.asp?content=程序名称为：KestrumMovrepetv1.71"
-                                    "………………我的意见或建议(要回复留邮箱)：&m=#3"));
+              base
+                  + QStringLiteral("/first02.asp?content=程序名称为：KestrumMovrepetv1.71"
+                                   "………………我的意见或建议(要回复留邮箱)：&m=#3"));
 }
 
 TEST(SiteAddress, ThePlayerRequestsTheStoppedScreenPercentEncoded)

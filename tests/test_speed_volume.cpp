@@ -148,4 +148,4 @@ TEST(SpeedSteps, OnlyNormalSpeedIsSnapped)
     EXPECT_EQ(speedPercent(0.5), 50);
 }
 
-} // namespace
+}  // namespace

@@ -63,8 +63,9 @@ protected:
     QString makeTool(const QString& name, bool executable)
     {
         const QString path = writeFile(name, "#!/bin/sh\n");
-        QFile::setPermissions(path, executable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                               : QFile::ReadOwner | QFile::WriteOwner);
+        QFile::setPermissions(path,
+                              executable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                         : QFile::ReadOwner | QFile::WriteOwner);
         return path;
     }
 };
@@ -80,7 +81,8 @@ struct ToolCase {
 };
 
 const ToolCase toolCases[] = {
-    {&Form1::sdfasdffs, "trimram.bat", ToolWindow::Hidden, "", "内存释放程序已在后台执行", true, false},
+    {&Form1::sdfasdffs, "trimram.bat", ToolWindow::Hidden, "", "内存释放程序已在后台执行", true,
+     false},
     {&Form1::sxsdfsd, "sweepjunk.bat", ToolWindow::Shown, "", "", false, true},
     {&Form1::efgdssd, "rebootnow.exe", ToolWindow::Hidden, "系统提示：您确定要重新启动电脑？",
      "您的系统几秒后就要重启了", true, false},
@@ -100,8 +102,8 @@ TEST_F(SystemToolsTest, EachToolStartsByItsPathInTheDesignedOrder)
         dialogs.answers = {true};
         (w.*c.item)->trigger();
 
-        EXPECT_EQ(dialogs.shown, *c.question ? QStringList{QString("系统提示 ...|") + c.question}
-                                             : QStringList());
+        EXPECT_EQ(dialogs.shown,
+                  *c.question ? QStringList{QString("系统提示 ...|") + c.question} : QStringList());
         // Enter alone never restarts or shuts down the computer.
         if (*c.question) {
             EXPECT_EQ(dialogs.enterMeant, QList{UserDialogs::EnterMeans::Cancel});
@@ -176,7 +178,7 @@ TEST_F(SystemToolsTest, TheRealShellStartsNoToolOutsideThePlayer)
     EXPECT_FALSE(QFile::exists(marker));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -218,7 +220,7 @@ TEST_F(SystemToolsTest, ArrowCommandsBehaveLikeTheMenuItems)
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -349,4 +351,4 @@ TEST_F(SystemToolsTest, ARemoteThatSlipsOntoOkIsCaughtByTheCountdown)
     }
 }
 
-} // namespace
+}  // namespace

@@ -6,8 +6,8 @@
 
 #include "app/click_label.h"
 #include "playback/timeline_geometry.h"
-#include "segments/annotation_format.h"
 #include "real_input.h"
+#include "segments/annotation_format.h"
 
 namespace {
 

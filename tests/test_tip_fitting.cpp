@@ -31,7 +31,11 @@ TEST(TipFitting, ALongTipWrapsAndElidesWithinTheLabel)
     } cases[] = {
         {"fits", tipForSecond(56), {433, 31}, 1, false},
         {"one line elided", longTip, {433, line + 2}, 1, true},
-        {"wraps onto two", longTip, {metrics.horizontalAdvance(longTip) / 2 + 40, 2 * line}, 2, false},
+        {"wraps onto two",
+         longTip,
+         {metrics.horizontalAdvance(longTip) / 2 + 40, 2 * line},
+         2,
+         false},
         {"two lines, then elided", longTip, {433, 2 * line}, 2, true},
     };
     for (const auto& c : cases) {
@@ -40,7 +44,8 @@ TEST(TipFitting, ALongTipWrapsAndElidesWithinTheLabel)
         const QStringList lines = shown.split('\n');
         EXPECT_EQ(lines.size(), c.lines);
         EXPECT_EQ(shown.endsWith(QStringLiteral("…")), c.elided);
-        for (const QString& text : lines) EXPECT_LE(metrics.horizontalAdvance(text), c.size.width());
+        for (const QString& text : lines)
+            EXPECT_LE(metrics.horizontalAdvance(text), c.size.width());
         // Every character shown is the tip's own, in order, up to the mark.
         QString joined = lines.join(QString());
         if (c.elided) joined.chop(1);
@@ -51,4 +56,4 @@ TEST(TipFitting, ALongTipWrapsAndElidesWithinTheLabel)
     }
 }
 
-} // namespace
+}  // namespace

@@ -4,7 +4,6 @@
 
 #include <QSet>
 
-
 namespace {
 
 const QString prefix = QStringLiteral("温馨提示：");
@@ -20,10 +19,14 @@ const struct {
     {40, QStringLiteral("温馨提示：学会调整呼吸有助于您的运动，均匀而平缓。不可憋气。")},
     {41, QStringLiteral("温馨提示：您转圈后会站不稳吗？您该练习平衡了，多练单脚站立。")},
     {44, QStringLiteral("温馨提示：一个动作是如何出神入化的？把它做一千遍，一万遍！")},
-    {45, QStringLiteral("温馨提示：您越是进步快，水平越是高，越是多瓶颈，克服难度越是大，永远如此！")},
+    {45,
+     QStringLiteral("温馨提示：您越是进步快，水平越是高，越是多瓶颈，克服难度越是大，永远如此！")},
     {46, QStringLiteral("温馨提示：即使水平很高，保持一颗新手的心有助于您的提高，保持动力。")},
-    {48, QStringLiteral("温馨提示：学习的最佳途径就是模仿，只有通过模仿，才有机会青出于蓝而胜于蓝。")},
-    {49, QStringLiteral("温馨提示：当您非常不想练，实际正是最需要练的时候。忘记惰性，逆而坚持，你会得到不俗的进步！")},
+    {48,
+     QStringLiteral("温馨提示：学习的最佳途径就是模仿，只有通过模仿，才有机会青出于蓝而胜于蓝。")},
+    {49,
+     QStringLiteral("温馨提示：当您非常不想练，实际正是最需要练的时候。忘记惰性，逆而坚持，你会得到"
+                    "不俗的进步！")},
     {56, QStringLiteral("温馨提示：多赞美别人是一种美德。")},
 };
 
@@ -34,7 +37,7 @@ bool isExerciseSecond(int s)
     return s == 54;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Tips, ExerciseTipsStandAtTheirSeconds)
 {

@@ -57,8 +57,9 @@ TEST_F(TutorialLibraryTest, ListsTheTutorialVideosOfTheMvFolder)
     });
     w.alllist->trigger();
     EXPECT_EQ(dialogs.modalRuns, 1);
-    EXPECT_EQ(listed, QStringList({"a.wmv", "b.WMV", "c.asf", "D.ASF", "f.avi", "g.mp4", "H.WEBM",
-                                   "i.Mkv", "j.mov", "n.mp4"}));
+    EXPECT_EQ(listed,
+              QStringList({"a.wmv", "b.WMV", "c.asf", "D.ASF", "f.avi", "g.mp4", "H.WEBM", "i.Mkv",
+                           "j.mov", "n.mp4"}));
 }
 
 TEST_F(TutorialLibraryTest, DoubleClickStartsTheTutorialAndClosesTheLibrary)
@@ -124,11 +125,13 @@ TEST_F(TutorialLibraryTest, AVideoWithoutAnnotationIsRefusedAndTheLibraryStaysOp
         EXPECT_TRUE(player.commands.isEmpty());
     });
     w.alllist_Click();
-    EXPECT_EQ(dialogs.shown,
-              QStringList({"系统提示 ...|系统提示：如果打开不支持段落慢放的媒体，请在“文件”菜单选择“打开媒体”，"
-                           "教程列表只支持asf、wmv、mp4、m4v、mov、webm、mkv、avi、flv、mpg、mpeg、ts、m2ts、"
-                           "mts、3gp、ogv及vob格式的文件，必须存在同名的txt文本文件；检查一下文件夹："
-                           + home.path() + "/MV"}));
+    EXPECT_EQ(
+        dialogs.shown,
+        QStringList(
+            {"系统提示 ...|系统提示：如果打开不支持段落慢放的媒体，请在“文件”菜单选择“打开媒体”，"
+             "教程列表只支持asf、wmv、mp4、m4v、mov、webm、mkv、avi、flv、mpg、mpeg、ts、m2ts、"
+             "mts、3gp、ogv及vob格式的文件，必须存在同名的txt文本文件；检查一下文件夹："
+             + home.path() + "/MV"}));
     EXPECT_EQ(w.nowplayfile, home.path() + "/song.mp3");
 }
 
@@ -153,9 +156,10 @@ TEST_F(TutorialLibraryTest, AVideoThatIsGoneIsNamedWhenOpened)
         EXPECT_TRUE(player.commands.isEmpty());
     });
     w.alllist_Click();
-    EXPECT_EQ(dialogs.shown, QStringList({"系统提示 ...|系统提示：视频文件已不存在：" + original,
-                                          "系统提示 ...|系统提示：视频文件已不存在：" + home.path()
-                                              + "/MV/removed.wmv"}));
+    EXPECT_EQ(dialogs.shown,
+              QStringList(
+                  {"系统提示 ...|系统提示：视频文件已不存在：" + original,
+                   "系统提示 ...|系统提示：视频文件已不存在：" + home.path() + "/MV/removed.wmv"}));
     EXPECT_EQ(w.nowplayfile, home.path() + "/song.mp3");
 }
 
@@ -210,7 +214,10 @@ TEST_F(TutorialLibraryTest, PlayWithNothingToPlayOpensTheLibrary)
 TEST_F(TutorialLibraryTest, ReopeningATutorialLeftInTheMiddleOffersItsSegment)
 {
     QByteArray records;
-    for (int s = 5; s <= 40; s += 5) records += gbkRecord("Part:", QByteArray("0:" + QByteArray::number(s) + "/" + QByteArray::number(s)).constData());
+    for (int s = 5; s <= 40; s += 5)
+        records += gbkRecord(
+            "Part:",
+            QByteArray("0:" + QByteArray::number(s) + "/" + QByteArray::number(s)).constData());
     makeTutorial("lesson", records + "\r\n");
     player.length = 60;
     const QString question = "系统提示 ...|从上次的段落继续？(第7段)";
@@ -277,4 +284,4 @@ TEST_F(TutorialLibraryTest, NoOfferWhereThereIsNothingToGoOnFrom)
     EXPECT_EQ(leaveAndReopen([](Form1&) {}), QStringList());
 }
 
-} // namespace
+}  // namespace

@@ -28,7 +28,9 @@ protected:
     QString mv(const QString& name) const { return home.path() + "/MV/" + name; }
     QStringList tutorialFolder() const
     {
-        return QDir(home.path() + "/MV").entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        return QDir(home.path() + "/MV")
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDir::Name);
     }
     static QByteArray randomBytes(qsizetype size)
     {
@@ -90,7 +92,8 @@ TEST_F(TutorialMakingTest, AVideoBecomesATutorialByLinkAndPlaysOnWhereItWas)
     EXPECT_TRUE(player.playing);
     EXPECT_EQ(player.position, 12.5);
     EXPECT_EQ(w.nowPlayfile2, video);
-    EXPECT_EQ(w.panelText("sbr1Msg2"), "系统提示：已做成教程“舞 第一课.mp4”，现在就可以插入段落了。");
+    EXPECT_EQ(w.panelText("sbr1Msg2"),
+              "系统提示：已做成教程“舞 第一课.mp4”，现在就可以插入段落了。");
     EXPECT_TRUE(w.addpart->isEnabled());
     EXPECT_FALSE(w.maketutorial->isEnabled());
     EXPECT_TRUE(dialogs.shown.isEmpty());
@@ -120,7 +123,8 @@ TEST_F(TutorialMakingTest, WhereNoLinkCanBeMadeTheVideoIsCopied)
     w.makeLink = [](const QString&, const QString&) { return false; };
     w.maketutorial->trigger();
 
-    EXPECT_EQ(dialogs.copyLabels, QStringList{"这里不能建立链接，正在把视频复制到教程文件夹：clip.mp4"});
+    EXPECT_EQ(dialogs.copyLabels,
+              QStringList{"这里不能建立链接，正在把视频复制到教程文件夹：clip.mp4"});
     EXPECT_FALSE(QFileInfo(mv("clip.mp4")).isSymLink());
     EXPECT_EQ(readFile("MV/clip.mp4"), bytes);
     EXPECT_EQ(readFile("MV/clip.txt"), "\r\n");
@@ -163,16 +167,20 @@ TEST_F(TutorialMakingTest, AFullDiskLeavesNoHalfCopyAndNoAnnotationFile)
     w.makeLink = [](const QString&, const QString&) { return false; };
     makeWithRoom(2 * 1024 * 1024);
     ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_TRUE(dialogs.shown[0].startsWith("系统提示 ...|系统提示：视频复制失败，教程文件夹里没有留下任何文件："))
+    EXPECT_TRUE(dialogs.shown[0].startsWith(
+        "系统提示 ...|系统提示：视频复制失败，教程文件夹里没有留下任何文件："))
         << dialogs.shown[0].toStdString();
     EXPECT_TRUE(tutorialFolder().isEmpty()) << tutorialFolder().join(' ').toStdString();
 
-    w.makeLink = [](const QString& target, const QString& link) { return QFile::link(target, link); };
+    w.makeLink = [](const QString& target, const QString& link) {
+        return QFile::link(target, link);
+    };
     w.playnum_Click();
     makeWithRoom(1);
     std::signal(SIGXFSZ, oldHandler);
     ASSERT_EQ(dialogs.shown.size(), 2);
-    EXPECT_TRUE(dialogs.shown[1].startsWith("系统提示 ...|系统提示：段落文件无法写入，教程没有做成：" + mv("clip.txt")))
+    EXPECT_TRUE(dialogs.shown[1].startsWith(
+        "系统提示 ...|系统提示：段落文件无法写入，教程没有做成：" + mv("clip.txt")))
         << dialogs.shown[1].toStdString();
     EXPECT_TRUE(tutorialFolder().isEmpty()) << tutorialFolder().join(' ').toStdString();
     EXPECT_EQ(w.nowplayfile, video);
@@ -193,20 +201,40 @@ TEST_F(TutorialMakingTest, ATakenNameIsNeverOverwritten)
         const char* playing;  // "" when the learner's video is still the one
         const char* informed = "";
     } cases[] = {
-        {"another tutorial, a new name", [&] { makeTutorial("clip", "\r\n"); }, {{Choice::Rename, "第二课"}},
-         true, {"第二课.mp4", "第二课.txt"}, "MV/第二课.mp4"},
-        {"another tutorial, opened", [&] { makeTutorial("clip", "\r\n"); }, {{Choice::OpenExisting, ""}},
-         true, {}, "MV/clip.wmv"},
+        {"another tutorial, a new name",
+         [&] { makeTutorial("clip", "\r\n"); },
+         {{Choice::Rename, "第二课"}},
+         true,
+         {"第二课.mp4", "第二课.txt"},
+         "MV/第二课.mp4"},
+        {"another tutorial, opened",
+         [&] { makeTutorial("clip", "\r\n"); },
+         {{Choice::OpenExisting, ""}},
+         true,
+         {},
+         "MV/clip.wmv"},
         {"another tutorial, cancelled", [&] { makeTutorial("clip", "\r\n"); }, {}, true, {}, ""},
         {"an annotation file alone", [&] { writeFile("MV/clip.txt", "\r\n"); }, {}, false, {}, ""},
         {"a name that is no file name, then one that is taken",
-         [&] { writeFile("MV/clip.mp4", "x"); writeFile("MV/clip (2).txt", "\r\n"); },
-         {{Choice::Rename, "a/b"}, {Choice::Rename, "clip (2)"}, {Choice::Rename, " clip (3) "}}, false,
-         {"clip (3).mp4", "clip (3).txt"}, "MV/clip (3).mp4",
+         [&] {
+             writeFile("MV/clip.mp4", "x");
+             writeFile("MV/clip (2).txt", "\r\n");
+         },
+         {{Choice::Rename, "a/b"}, {Choice::Rename, "clip (2)"}, {Choice::Rename, " clip (3) "}},
+         false,
+         {"clip (3).mp4", "clip (3).txt"},
+         "MV/clip (3).mp4",
          "系统提示 ...|系统提示：“a/b”不能做文件名，请换一个名字。"},
         {"a tutorial whose video was moved away",
-         [&] { QFile::link(original, mv("clip.mp4")); QFile::remove(original); writeFile("MV/clip.txt", "\r\n"); },
-         {{Choice::OpenExisting, ""}}, true, {}, "",
+         [&] {
+             QFile::link(original, mv("clip.mp4"));
+             QFile::remove(original);
+             writeFile("MV/clip.txt", "\r\n");
+         },
+         {{Choice::OpenExisting, ""}},
+         true,
+         {},
+         "",
          "系统提示 ...|系统提示：视频文件已不存在："},
     };
     for (const auto& c : cases) {
@@ -225,18 +253,21 @@ TEST_F(TutorialMakingTest, ATakenNameIsNeverOverwritten)
 
         ASSERT_FALSE(dialogs.openOffered.isEmpty());
         EXPECT_EQ(dialogs.openOffered[0], c.openOffered);
-        EXPECT_TRUE(dialogs.shown[0].startsWith("系统提示 ...|系统提示：教程文件夹里已经有“clip.mp4”了，不会覆盖它。"))
+        EXPECT_TRUE(dialogs.shown[0].startsWith(
+            "系统提示 ...|系统提示：教程文件夹里已经有“clip.mp4”了，不会覆盖它。"))
             << dialogs.shown[0].toStdString();
         QStringList expected = there + c.made;
         expected.sort();
         QStringList now = tutorialFolder();
         now.sort();
         EXPECT_EQ(now, expected);
-        for (const QString& name : there) EXPECT_EQ(readFile("MV/" + name), contents[name]) << name.toStdString();
+        for (const QString& name : there)
+            EXPECT_EQ(readFile("MV/" + name), contents[name]) << name.toStdString();
         EXPECT_EQ(w.nowplayfile, *c.playing ? home.path() + "/" + c.playing : video);
         if (*c.informed) {
             bool found = false;
-            for (const QString& shown : dialogs.shown) found = found || shown.startsWith(QString::fromUtf8(c.informed));
+            for (const QString& shown : dialogs.shown)
+                found = found || shown.startsWith(QString::fromUtf8(c.informed));
             EXPECT_TRUE(found) << dialogs.shown.join('\n').toStdString();
         }
     }
@@ -252,4 +283,4 @@ TEST_F(TutorialMakingTest, AVideoGoneSinceItStartedIsNamed)
     EXPECT_TRUE(tutorialFolder().isEmpty());
 }
 
-} // namespace
+}  // namespace

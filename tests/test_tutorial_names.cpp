@@ -11,11 +11,13 @@ TEST(TutorialNames, WhatTheLearnerTypesBecomesAVideoNameOrIsRefused)
         const char* entered;
         std::optional<const char*> name;
     } cases[] = {
-        {"第二课", "第二课.mp4"},       {"  lesson 2  ", "lesson 2.mp4"}, {"a.b", "a.b.mp4"},
-        {"lesson.MKV", "lesson.MKV"}, {"clip.mp4", "clip.mp4"},         {"-dash", "-dash.mp4"},
-        {"", std::nullopt},           {"   ", std::nullopt},            {".", std::nullopt},
-        {"..", std::nullopt},         {"a/b", std::nullopt},            {"../up", std::nullopt},
-        {"line\nend", std::nullopt},  {"tab\there", std::nullopt},
+        {"第二课", "第二课.mp4"},    {"  lesson 2  ", "lesson 2.mp4"},
+        {"a.b", "a.b.mp4"},          {"lesson.MKV", "lesson.MKV"},
+        {"clip.mp4", "clip.mp4"},    {"-dash", "-dash.mp4"},
+        {"", std::nullopt},          {"   ", std::nullopt},
+        {".", std::nullopt},         {"..", std::nullopt},
+        {"a/b", std::nullopt},       {"../up", std::nullopt},
+        {"line\nend", std::nullopt}, {"tab\there", std::nullopt},
     };
     for (const auto& c : cases) {
         const std::optional<QString> name = tutorialFileName(QString::fromUtf8(c.entered), "mp4");

@@ -7,7 +7,8 @@ TEST(TutorialRecords, EachChangeOfTheTextIsParsedByRecordIndex)
     TutorialRecords records;
     EXPECT_EQ(records.count(), 0);
 
-    records.setText(QStringLiteral("Part:┇0:5.5/5.5\r\nJazz:002┇0:8.20/8.2/┇drum\r\nPart:┇0:x/x\r\n"));
+    records.setText(
+        QStringLiteral("Part:┇0:5.5/5.5\r\nJazz:002┇0:8.20/8.2/┇drum\r\nPart:┇0:x/x\r\n"));
     ASSERT_EQ(records.count(), 3);
     EXPECT_EQ(records.line(1), QStringLiteral("Jazz:002┇0:8.20/8.2/┇drum"));
     EXPECT_EQ(records.seconds(0), 5.5);

@@ -10,12 +10,29 @@ TEST(ValueConversion, Integer16RoundsHalvesToEvenAndRejectsOutOfRange)
         const char* text;
         std::optional<int> expected;
     } cases[] = {
-        {"80", 80},         {"  -5 ", -5},       {"+7", 7},           {"80.5", 80},
-        {"81.5", 82},       {"-2.5", -2},        {"0.4999", 0},       {"1e3", 1000},
-        {"32767", 32767},   {"-32768", -32768},  {"32767.4", 32767},  {"32767.5", std::nullopt},
-        {"-32768.5", -32768}, {"32768", std::nullopt}, {"99999999", std::nullopt},
-        {"", std::nullopt}, {"   ", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt},
-        {"1,5", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt}, {"1e400", std::nullopt},
+        {"80", 80},
+        {"  -5 ", -5},
+        {"+7", 7},
+        {"80.5", 80},
+        {"81.5", 82},
+        {"-2.5", -2},
+        {"0.4999", 0},
+        {"1e3", 1000},
+        {"32767", 32767},
+        {"-32768", -32768},
+        {"32767.4", 32767},
+        {"32767.5", std::nullopt},
+        {"-32768.5", -32768},
+        {"32768", std::nullopt},
+        {"99999999", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1,5", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"1e400", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -41,9 +58,10 @@ TEST(ValueConversion, BooleanWordsInAnyCaseOrNumbers)
         const char* text;
         std::optional<bool> expected;
     } cases[] = {
-        {"True", true},  {"False", false}, {"TRUE", true},      {" false ", false},
-        {"0", false},    {"0.0", false},   {"1", true},         {"-1", true},   {"0.2", true},
-        {"", std::nullopt}, {"yes", std::nullopt}, {"Truex", std::nullopt}, {"nan", std::nullopt},
+        {"True", true},        {"False", false},   {"TRUE", true},        {" false ", false},
+        {"0", false},          {"0.0", false},     {"1", true},           {"-1", true},
+        {"0.2", true},         {"", std::nullopt}, {"yes", std::nullopt}, {"Truex", std::nullopt},
+        {"nan", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -38,11 +38,12 @@ TEST_F(Form1Test, MenuPagesReachTheBrowserEncodedWithTheirMessages)
         {&Form1::dghdffsadsf2, base + "/diy/ShowForum.asp?forumid=32&softver=1.71",
          "提示：不定期会出新的视频教程，安装方法请参考说明。"},
         {&Form1::hfdgasdf,
-         base + "/first02.asp?content="
-                "%E7%A8%8B%E5%BA%8F%E5%90%8D%E7%A7%B0%E4%B8%BA%EF%BC%9AKestrumMovrepetv1.71"
-                "%E2%80%A6%E2%80%A6%E2%80%A6%E2%80%A6%E2%80%A6%E2%80%A6"
-                "%E6%88%91%E7%9A%84%E6%84%8F%E8%A7%81%E6%88%96%E5%BB%BA%E8%AE%AE"
-                "(%E8%A6%81%E5%9B%9E%E5%A4%8D%E7%95%99%E9%82%AE%E7%AE%B1)%EF%BC%9A&m=#3",
+         base
+             + "/first02.asp?content="
+               "%E7%A8%8B%E5%BA%8F%E5%90%8D%E7%A7%B0%E4%B8%BA%EF%BC%9AKestrumMovrepetv1.71"
+               "%E2%80%A6%E2%80%A6%E2%80%A6%E2%80%A6%E2%80%A6%E2%80%A6"
+               "%E6%88%91%E7%9A%84%E6%84%8F%E8%A7%81%E6%88%96%E5%BB%BA%E8%AE%AE"
+               "(%E8%A6%81%E5%9B%9E%E5%A4%8D%E7%95%99%E9%82%AE%E7%AE%B1)%EF%BC%9A&m=#3",
          ""},
         {&Form1::readmetxt, base + "/dss/Readme.asp", ""},
     };
@@ -99,8 +100,8 @@ TEST_F(Form1Test, OnlyWebPagesAndExistingFoldersAreHandedToTheDesktop)
 
     const QString file = writeFile("MV/a.wmv", "x");
     const std::pair<QString, bool> folders[] = {
-        {programDir() + "/MV/", true}, {programDir(), true}, {file, false},
-        {programDir() + "/gone/", false}, {"MV", false}, {"", false},
+        {programDir() + "/MV/", true},    {programDir(), true}, {file, false},
+        {programDir() + "/gone/", false}, {"MV", false},        {"", false},
     };
     for (const auto& [path, openable] : folders)
         EXPECT_EQ(isOpenableFolder(path), openable) << path.toStdString();
@@ -125,10 +126,11 @@ TEST_F(RealSiteTest, EachStopSendsTheCounterAndTheClickSendsOneMore)
 {
     Form1& w = start();
     for (int i = 0; i < 3; ++i) w.stopnum->trigger();
-    EXPECT_EQ(loadedPages(player), QStringList({base + "/dss/DLcome.asp?gc=0&ver=1.71&a=123",
-                                                base + "/dss/DLcome.asp?gc=1&ver=1.71&a=123",
-                                                base + "/dss/DLcome.asp?gc=2&ver=1.71&a=123",
-                                                base + "/dss/DLcome.asp?gc=3&ver=1.71&a=123"}));
+    EXPECT_EQ(loadedPages(player),
+              QStringList({base + "/dss/DLcome.asp?gc=0&ver=1.71&a=123",
+                           base + "/dss/DLcome.asp?gc=1&ver=1.71&a=123",
+                           base + "/dss/DLcome.asp?gc=2&ver=1.71&a=123",
+                           base + "/dss/DLcome.asp?gc=3&ver=1.71&a=123"}));
     emit player.clicked();
     EXPECT_EQ(shell.opened, QStringList{base + "/dss/DLcome.asp?gc=4&ver=1.71&dowhat=click"});
 }
@@ -140,8 +142,9 @@ TEST_F(RealSiteTest, WithAFileTheFirstStopSendsZeroAndTheParameterStringAsItStan
     Form1& w = start(song);
     w.stopnum->trigger();
     w.stopnum->trigger();
-    EXPECT_EQ(loadedPages(player), QStringList({base + "/dss/DLcome.asp?gc=0&ver=1.71&a=123&x=1",
-                                                base + "/dss/DLcome.asp?gc=1&ver=1.71&a=123&x=1"}));
+    EXPECT_EQ(loadedPages(player),
+              QStringList({base + "/dss/DLcome.asp?gc=0&ver=1.71&a=123&x=1",
+                           base + "/dss/DLcome.asp?gc=1&ver=1.71&a=123&x=1"}));
     EXPECT_EQ(w.nowPlayfile2, song);
 
     emit w.Pic1->clicked();
@@ -178,7 +181,8 @@ TEST_F(Form1Test, WithoutARealSiteTheLogoIsTheStoppedScreenAndNothingIsFetched)
     EXPECT_EQ(shell.opened.size(), 2);
     EXPECT_EQ(player.url(), song);
     EXPECT_TRUE(player.playing);
-    for (const QString& command : player.commands) EXPECT_FALSE(command.contains("http")) << command.toStdString();
+    for (const QString& command : player.commands)
+        EXPECT_FALSE(command.contains("http")) << command.toStdString();
 }
 
 TEST_F(Form1Test, AClickOverPlayingMediaPausesAndTheNextOnePlays)
@@ -216,7 +220,7 @@ TEST_F(RealSiteTest, AnUnreachableStoppedScreenFailsOnceAndSilently)
                 if (e->event_id == MPV_EVENT_START_FILE) ++starts;
                 if (e->event_id == MPV_EVENT_END_FILE
                     && static_cast<const mpv_event_end_file*>(e->data)->reason
-                           == MPV_END_FILE_REASON_ERROR)
+                        == MPV_END_FILE_REASON_ERROR)
                     ++failures;
             }
             QThread::msleep(5);
@@ -242,4 +246,4 @@ TEST_F(RealSiteTest, AnUnreachableStoppedScreenFailsOnceAndSilently)
     mpv_destroy(watch);
 }
 
-} // namespace
+}  // namespace

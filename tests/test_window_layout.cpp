@@ -12,8 +12,8 @@ constexpr int kWideScreen = 19200;  // 1280 pixels
 auto fields(const LayoutPass& p)
 {
     return std::tuple(p.player.left, p.player.top, p.player.width, p.player.height,
-                      p.requestedWidth, p.requestedHeight, p.logo.left, p.logo.top,
-                      p.buttonsTop, p.tipWidth, p.columnLeft, p.fillerHeight);
+                      p.requestedWidth, p.requestedHeight, p.logo.left, p.logo.top, p.buttonsTop,
+                      p.tipWidth, p.columnLeft, p.fillerHeight);
 }
 
 auto fields(const ColumnTops& t)
@@ -28,10 +28,11 @@ ColumnTops designedTops()
     return tops;
 }
 
-const LayoutPass kMinimumShown{{40, 2060, 8715, 6525}, {}, {}, {2910, 4212.5}, 8645, 6495, 8820, 210};
+const LayoutPass kMinimumShown{
+    {40, 2060, 8715, 6525}, {}, {}, {2910, 4212.5}, 8645, 6495, 8820, 210};
 const LayoutPass kMinimumRemoved{{50, 50, 8715, 6520}, {}, {}, {2910, 2180}, 6620, 6495, 8820, 210};
 
-} // namespace
+}  // namespace
 
 TEST(LayoutPass, FiguresForEachSizeAndBannerState)
 {
@@ -45,25 +46,61 @@ TEST(LayoutPass, FiguresForEachSizeAndBannerState)
     } cases[] = {
         {"minimum, banner shown", 11820, 10425, false, WindowState::Normal, kMinimumShown},
         {"minimum, banner removed", 11820, 8400, true, WindowState::Normal, kMinimumRemoved},
-        {"bigger, banner shown", 20000, 15000, false, WindowState::Normal,
+        {"bigger, banner shown",
+         20000,
+         15000,
+         false,
+         WindowState::Normal,
          {{40, 2060, 16895, 11100}, none, none, {7000, 6500}, 13220, 14675, 17000, 4785}},
-        {"bigger, banner removed", 20000, 15000, true, WindowState::Normal,
+        {"bigger, banner removed",
+         20000,
+         15000,
+         true,
+         WindowState::Normal,
          {{50, 50, 16895, 13120}, none, none, {7000, 5480}, 13220, 14675, 17000, 6810}},
-        {"maximised lays out as normal", 20000, 15000, false, WindowState::Maximised,
+        {"maximised lays out as normal",
+         20000,
+         15000,
+         false,
+         WindowState::Maximised,
          {{40, 2060, 16895, 11100}, none, none, {7000, 6500}, 13220, 14675, 17000, 4785}},
         // Below the minimum the player still follows the size as read; the rest follows the
         // requested size.
-        {"dragged smaller, banner shown", 9000, 7000, false, WindowState::Normal,
+        {"dragged smaller, banner shown",
+         9000,
+         7000,
+         false,
+         WindowState::Normal,
          {{40, 2060, 5895, 3100}, 11820, 10425, {2910, 4212.5}, 8645, 6495, 8820, 210}},
-        {"dragged smaller, banner removed", 9000, 7000, true, WindowState::Normal,
+        {"dragged smaller, banner removed",
+         9000,
+         7000,
+         true,
+         WindowState::Normal,
          {{50, 50, 5895, 5120}, 11820, 8400, {2910, 2180}, 6620, 6495, 8820, 210}},
-        {"too short for the banner", 14000, 9000, false, WindowState::Normal,
+        {"too short for the banner",
+         14000,
+         9000,
+         false,
+         WindowState::Normal,
          {{40, 2060, 10895, 5100}, none, 10425, {4000, 4212.5}, 8645, 8675, 11000, 210}},
-        {"tall enough without the banner", 14000, 9000, true, WindowState::Normal,
+        {"tall enough without the banner",
+         14000,
+         9000,
+         true,
+         WindowState::Normal,
          {{50, 50, 10895, 7120}, none, none, {4000, 2480}, 7220, 8675, 11000, 810}},
-        {"too narrow only", 11000, 12000, false, WindowState::Normal,
+        {"too narrow only",
+         11000,
+         12000,
+         false,
+         WindowState::Normal,
          {{40, 2060, 7895, 8100}, 11820, none, {2910, 5000}, 10220, 6495, 8820, 1785}},
-        {"fractions floor, the logo keeps them", 12345.5, 10500.75, false, WindowState::Normal,
+        {"fractions floor, the logo keeps them",
+         12345.5,
+         10500.75,
+         false,
+         WindowState::Normal,
          {{40, 2060, 9240, 6600}, none, none, {3172.75, 4250.375}, 8720, 7020, 9345, 285}},
     };
     for (const auto& c : cases) {
@@ -116,7 +153,8 @@ TEST(BannerToggle, RemovingKeepsTheWidthRestoringReturnsToTheDesignedSize)
         bannerToggle(false, WindowState::Normal, kWideScreen, 20000, designedTops());
     ASSERT_TRUE(removed.has_value());
     EXPECT_EQ(removed->newWidth, std::nullopt);
-    const LayoutPass wideRemoved{{50, 50, 16895, 6520}, {}, {}, {7000, 2180}, 6620, 14675, 17000, 210};
+    const LayoutPass wideRemoved{
+        {50, 50, 16895, 6520}, {}, {}, {7000, 2180}, 6620, 14675, 17000, 210};
     EXPECT_EQ(fields(removed->layout), fields(wideRemoved));
 
     const std::optional<BannerToggle> restored =
@@ -145,8 +183,8 @@ TEST(BannerToggle, DoesNothingUnlessTheWindowIsNormal)
 {
     for (WindowState state : {WindowState::Maximised, WindowState::Minimised})
         for (bool bannerRemoved : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "state " << static_cast<int>(state)
-                                            << " removed " << bannerRemoved);
+            SCOPED_TRACE(testing::Message()
+                         << "state " << static_cast<int>(state) << " removed " << bannerRemoved);
             EXPECT_FALSE(bannerToggle(bannerRemoved, state, kWideScreen, 11820, designedTops()));
         }
 }

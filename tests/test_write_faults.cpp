@@ -28,7 +28,7 @@ bool crashAtRename = false;
 // Armed, that rename fails as on a failing disk, and the old file stays.
 bool failAtRename = false;
 
-} // namespace
+}  // namespace
 
 extern "C" int rename(const char* from, const char* to)
 {
@@ -131,9 +131,7 @@ protected:
             w.leftlist_Click(1);
             w.delpart_Click();
             break;
-        case Command::DeleteAll:
-            w.alldelpart_Click();
-            break;
+        case Command::DeleteAll: w.alldelpart_Click(); break;
         }
     }
 
@@ -158,7 +156,8 @@ protected:
     bool mounted = false;
 };
 
-class WriteFault : public WriteFaultTest, public ::testing::WithParamInterface<std::tuple<Fault, Command>> {};
+class WriteFault : public WriteFaultTest,
+                   public ::testing::WithParamInterface<std::tuple<Fault, Command>> {};
 
 TEST_P(WriteFault, LeavesTheOldFileAndShowsWhatItHolds)
 {
@@ -182,7 +181,8 @@ TEST_P(WriteFault, LeavesTheOldFileAndShowsWhatItHolds)
 
     EXPECT_EQ(readFile("MV/lesson.txt"), kRecords);
     ASSERT_EQ(dialogs.shown.size(), 2);  // the question, then why nothing was saved
-    EXPECT_TRUE(dialogs.shown[1].startsWith("系统提示 ...|系统提示：段落文件保存失败，文件保持原样：" + annotation()))
+    EXPECT_TRUE(dialogs.shown[1].startsWith(
+        "系统提示 ...|系统提示：段落文件保存失败，文件保持原样：" + annotation()))
         << dialogs.shown[1].toStdString();
     const QString why = dialogs.shown[1].section('\n', 1);
     EXPECT_FALSE(why.isEmpty());
@@ -197,9 +197,11 @@ TEST_P(WriteFault, LeavesTheOldFileAndShowsWhatItHolds)
     EXPECT_EQ(left, QStringList({"lesson.txt", "lesson.wmv"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Matrix, WriteFault,
-                         ::testing::Combine(::testing::Values(Fault::ReadOnlyFile, Fault::ReadOnlyFolder, Fault::FullDisk),
-                                            ::testing::Values(Command::Insert, Command::DeleteSelected, Command::DeleteAll)));
+INSTANTIATE_TEST_SUITE_P(
+    Matrix, WriteFault,
+    ::testing::Combine(
+        ::testing::Values(Fault::ReadOnlyFile, Fault::ReadOnlyFolder, Fault::FullDisk),
+        ::testing::Values(Command::Insert, Command::DeleteSelected, Command::DeleteAll)));
 
 class CrashBeforeRename : public WriteFaultTest, public ::testing::WithParamInterface<Command> {};
 
@@ -228,11 +230,15 @@ TEST_P(CrashBeforeRename, LeavesTheOldFileAndTheNextStartShowsIt)
     dialogs.shown.clear();
     run(GetParam());
     EXPECT_NE(readFile("MV/lesson.txt"), kRecords);
-    EXPECT_EQ(rowsOnDisk().size(), GetParam() == Command::Insert ? 4 : GetParam() == Command::DeleteSelected ? 2 : 0);
+    EXPECT_EQ(rowsOnDisk().size(),
+              GetParam() == Command::Insert               ? 4
+                  : GetParam() == Command::DeleteSelected ? 2
+                                                          : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Matrix, CrashBeforeRename,
-                         ::testing::Values(Command::Insert, Command::DeleteSelected, Command::DeleteAll));
+                         ::testing::Values(Command::Insert, Command::DeleteSelected,
+                                           Command::DeleteAll));
 
 // Undo and redo write like every command: a change that could not be written is none to take
 // back, and an undo that could not be written leaves the file, and what can be undone, as they
@@ -262,11 +268,12 @@ TEST_F(WriteFaultTest, AFailedWriteIsNeverUndoneAndAFailedUndoKeepsItsPlace)
     failAtRename = false;
     EXPECT_EQ(readFile("MV/lesson.txt"), moved);
     ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_TRUE(dialogs.shown[0].startsWith("系统提示 ...|系统提示：段落文件保存失败，文件保持原样：" + annotation()))
+    EXPECT_TRUE(dialogs.shown[0].startsWith(
+        "系统提示 ...|系统提示：段落文件保存失败，文件保持原样：" + annotation()))
         << dialogs.shown[0].toStdString();
     EXPECT_EQ(rows(w), rowsOnDisk());
     undo();
     EXPECT_EQ(readFile("MV/lesson.txt"), kRecords);
 }
 
-} // namespace
+}  // namespace

@@ -152,7 +152,6 @@ int main(int argc, char* argv[])
           "Esc leaves full screen");
     settle(500);
 
-
     // A drag of the tick at 11.25 s to 13 s rewrites that record. The window is kept on top
     // first: the pause a drag makes puts it back to normal stacking in the middle of the drag.
     w.win111_Click();

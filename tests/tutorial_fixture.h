@@ -5,7 +5,8 @@
 inline QByteArray recordsAt(std::initializer_list<const char*> seconds)
 {
     QByteArray text;
-    for (const char* s : seconds) text += gbkRecord("Part:", (QByteArray("0:") + s + "/" + s).constData());
+    for (const char* s : seconds)
+        text += gbkRecord("Part:", (QByteArray("0:") + s + "/" + s).constData());
     return text + "\r\n";
 }
 
@@ -15,8 +16,9 @@ protected:
     // take the length.
     Form1& startTutorial(const QByteArray& records, bool repeat, int count, double length = 30)
     {
-        writeFile("system.txt", QByteArray("replaymode:") + (repeat ? "True" : "False") +
-                                    "\r\nrepnumber:" + QByteArray::number(count) + "\r\n");
+        writeFile("system.txt",
+                  QByteArray("replaymode:") + (repeat ? "True" : "False")
+                      + "\r\nrepnumber:" + QByteArray::number(count) + "\r\n");
         player.length = length;
         Form1& w = start(makeTutorial("lesson", records));
         while (w.SongLen == 0) w.Timer3_Timer();

@@ -25,7 +25,7 @@ namespace {
 // default when the call does not say).
 std::vector<bool> renderWaits;
 
-} // namespace
+}  // namespace
 
 // Taken over ahead of libmpv, to see what each draw asks of it.
 extern "C" int mpv_render_context_render(mpv_render_context* context, mpv_render_param* params)
@@ -36,7 +36,8 @@ extern "C" int mpv_render_context_render(mpv_render_context* context, mpv_render
             wait = *static_cast<const int*>(param->data) != 0;
     renderWaits.push_back(wait);
     using Render = int (*)(mpv_render_context*, mpv_render_param*);
-    static const auto render = reinterpret_cast<Render>(dlsym(RTLD_NEXT, "mpv_render_context_render"));
+    static const auto render =
+        reinterpret_cast<Render>(dlsym(RTLD_NEXT, "mpv_render_context_render"));
     return render(context, params);
 }
 
@@ -54,7 +55,8 @@ bool isBlack(QRgb pixel)
 
 bool near(QRgb pixel, QColor colour)
 {
-    return std::abs(qRed(pixel) - colour.red()) < 24 && std::abs(qGreen(pixel) - colour.green()) < 24
+    return std::abs(qRed(pixel) - colour.red()) < 24
+        && std::abs(qGreen(pixel) - colour.green()) < 24
         && std::abs(qBlue(pixel) - colour.blue()) < 24;
 }
 
@@ -151,7 +153,7 @@ TEST_F(VideoSurfaceProbe, NoDrawWaitsForAFramesDisplayTime)
     EXPECT_EQ(std::count(renderWaits.begin(), renderWaits.end(), true), 0);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

@@ -45,14 +45,14 @@ void Form1::confirmThenLeave(const QString& question, const QString& action, con
 
 void Form1::efgdssd_Click()
 {
-    confirmThenLeave(tr("系统提示：您确定要重新启动电脑？"), tr("重启电脑"), tr("您的系统几秒后就要重启了"),
-                     "rebootnow.exe");
+    confirmThenLeave(tr("系统提示：您确定要重新启动电脑？"), tr("重启电脑"),
+                     tr("您的系统几秒后就要重启了"), "rebootnow.exe");
 }
 
 void Form1::sdfsdfsf_Click()
 {
-    confirmThenLeave(tr("系统提示：您确定要关闭电脑？"), tr("关闭电脑"), tr("几秒后您的系统就要关闭了"),
-                     "poweroffnow.exe");
+    confirmThenLeave(tr("系统提示：您确定要关闭电脑？"), tr("关闭电脑"),
+                     tr("几秒后您的系统就要关闭了"), "poweroffnow.exe");
 }
 
 void Form1::fgsdfaf_Click()

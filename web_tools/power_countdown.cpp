@@ -7,7 +7,9 @@
 
 QString countdownText(const QString& action, int seconds)
 {
-    return QCoreApplication::translate("PowerCountdown", "将在 %1 秒后%2（按任意键取消）").arg(seconds).arg(action);
+    return QCoreApplication::translate("PowerCountdown", "将在 %1 秒后%2（按任意键取消）")
+        .arg(seconds)
+        .arg(action);
 }
 
 PowerCountdown::PowerCountdown(const QString& action, std::chrono::milliseconds step,

@@ -14,7 +14,7 @@ const char* const kPath = "/org/freedesktop/ScreenSaver";
 const char* const kInterface = "org.freedesktop.ScreenSaver";
 constexpr int kCallMs = 2000;
 
-} // namespace
+}  // namespace
 
 ScreenSaverInhibitor::ScreenSaverInhibitor(const QDBusConnection& bus, QObject* parent)
     : QObject(parent), bus_(bus)
@@ -33,7 +33,8 @@ ScreenSaverInhibitor::~ScreenSaverInhibitor()
         delete pending_;
     }
     if (cookie_) {
-        QDBusMessage release = QDBusMessage::createMethodCall(kService, kPath, kInterface, "UnInhibit");
+        QDBusMessage release =
+            QDBusMessage::createMethodCall(kService, kPath, kInterface, "UnInhibit");
         release << *cookie_;
         bus_.call(release, QDBus::Block, kCallMs);
     }
@@ -50,7 +51,9 @@ void ScreenSaverInhibitor::next()
 {
     if (pending_ || !bus_.isConnected()) return;
     if (wanted_ && !cookie_ && !refused_) {
-        call("Inhibit", {QStringLiteral("KestrumMovrepet"), QCoreApplication::translate("ScreenSaver", "正在播放视频")});
+        call("Inhibit",
+             {QStringLiteral("KestrumMovrepet"),
+              QCoreApplication::translate("ScreenSaver", "正在播放视频")});
         pendingInhibit_ = true;
     } else if (!wanted_ && cookie_) {
         call("UnInhibit", {*std::exchange(cookie_, std::nullopt)});

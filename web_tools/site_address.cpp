@@ -9,7 +9,7 @@ QString stoppedScreen(int guangaoCount, const QString& SoftVer1, const QString& 
         + QStringLiteral("&ver=") + SoftVer1 + action + guangaoWord;
 }
 
-} // namespace
+}  // namespace
 
 QString siteIdleText()
 {
@@ -19,7 +19,8 @@ QString siteIdleText()
 bool isReservedHost(const QString& host)
 {
     const QString name = host.toLower();
-    for (const QLatin1StringView reserved : {QLatin1StringView("example"), QLatin1StringView("invalid")})
+    for (const QLatin1StringView reserved :
+         {QLatin1StringView("example"), QLatin1StringView("invalid")})
         if (name == reserved || name.endsWith(u'.' + reserved)) return true;
     return false;
 }
@@ -45,7 +46,8 @@ QString stoppedScreenRequest(int guangaoCount, const QString& SoftVer1, const QS
         .toString(QUrl::FullyEncoded);
 }
 
-QString stoppedScreenClickAddress(int guangaoCount, const QString& SoftVer1, const QString& guangaoWord)
+QString stoppedScreenClickAddress(int guangaoCount, const QString& SoftVer1,
+                                  const QString& guangaoWord)
 {
     return stoppedScreen(guangaoCount, SoftVer1, QStringLiteral("&dowhat=click"), guangaoWord);
 }
@@ -62,8 +64,8 @@ QString newTutorialsAddress(const QString& SoftVer1)
 
 QString feedbackAddress(const QString& SoftVer1)
 {
-    return siteBase() + QStringLiteral("/first02.asp?content=程序名称为：KestrumMovrepetv") + SoftVer1
-        + QStringLiteral("………………我的意见或建议(要回复留邮箱)：&m=#3");
+    return siteBase() + QStringLiteral("/first02.asp?content=程序名称为：KestrumMovrepetv")
+        + SoftVer1 + QStringLiteral("………………我的意见或建议(要回复留邮箱)：&m=#3");
 }
 
 QString readmeAddress()

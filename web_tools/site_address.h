@@ -24,7 +24,8 @@ QString stoppedScreenAddress(int guangaoCount, const QString& SoftVer1, const QS
 // Chinese text still makes a valid request.
 QString stoppedScreenRequest(int guangaoCount, const QString& SoftVer1, const QString& guangaoWord);
 // The page opened in the browser by a click on the stopped screen.
-QString stoppedScreenClickAddress(int guangaoCount, const QString& SoftVer1, const QString& guangaoWord);
+QString stoppedScreenClickAddress(int guangaoCount, const QString& SoftVer1,
+                                  const QString& guangaoWord);
 
 QString versionCheckAddress(const QString& SoftVer1);
 QString newTutorialsAddress(const QString& SoftVer1);

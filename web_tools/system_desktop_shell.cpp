@@ -14,7 +14,7 @@ bool runningThePlayer()
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() == "movrepet";
 }
 
-} // namespace
+}  // namespace
 
 void SystemDesktopShell::openWebPage(const QUrl& page)
 {

@@ -88,7 +88,7 @@ void checkInsert(const QString& nowtxt, double x, double songLen, AnnotationEnco
         FUZZ_CHECK(reloaded->nowtxt == inserted.nowtxt);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

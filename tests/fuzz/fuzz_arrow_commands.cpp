@@ -56,11 +56,13 @@ void checkEcho(const QString& panel, const QString& keyorder, const QHash<QStrin
     if (found == table.end()) {
         FUZZ_CHECK(rest == QStringLiteral("(ESC键/退格键/DEL键 删除命令)"));
     } else {
-        FUZZ_CHECK(rest == open + found->name + close + QStringLiteral(" (回车确认，ESC键/退格键/DEL键 删除命令)"));
+        FUZZ_CHECK(rest
+                   == open + found->name + close
+                       + QStringLiteral(" (回车确认，ESC键/退格键/DEL键 删除命令)"));
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -79,10 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(onlyArrows(keyorder));
 
         if (const std::optional<QChar> arrow = arrowForKey(keyCode)) {
-            FUZZ_CHECK(keyorder == (before.size() < kLongestPendingSequence ? before + *arrow : before));
+            FUZZ_CHECK(keyorder
+                       == (before.size() < kLongestPendingSequence ? before + *arrow : before));
             FUZZ_CHECK(step.panel.has_value());
             checkEcho(*step.panel, keyorder, table, QStringLiteral("【"), QStringLiteral("】"));
-            FUZZ_CHECK(!step.command && !step.playPause && step.holdIdleTimer && !step.enableIdleTimer);
+            FUZZ_CHECK(!step.command && !step.playPause && step.holdIdleTimer
+                       && !step.enableIdleTimer);
         } else if (keyCode == Vk::Enter) {
             FUZZ_CHECK(keyorder.isEmpty());
             FUZZ_CHECK(step.playPause == before.isEmpty());

@@ -11,5 +11,5 @@
     std::abort();
 }
 
-#define FUZZ_CHECK(condition) \
+#define FUZZ_CHECK(condition)                                                                      \
     ((condition) ? void(0) : fuzzPropertyFailed(#condition, __FILE__, __LINE__))

@@ -19,9 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QString& button : gamepadButtonNames()) {
         const auto mapped = read.mapping.find(button);
         FUZZ_CHECK(mapped == read.mapping.end() || !keyCombinationName(mapped->second).isEmpty());
-        written += button + "=" + (mapped == read.mapping.end() ? QString() : keyCombinationName(mapped->second)) + "\r\n";
+        written += button + "="
+            + (mapped == read.mapping.end() ? QString() : keyCombinationName(mapped->second))
+            + "\r\n";
     }
-    for (const auto& [button, key] : read.mapping) FUZZ_CHECK(gamepadButtonNames().contains(button));
+    for (const auto& [button, key] : read.mapping)
+        FUZZ_CHECK(gamepadButtonNames().contains(button));
 
     const GamepadSettings again = parseGamepadIni(written);
     FUZZ_CHECK(again.mapping == read.mapping);

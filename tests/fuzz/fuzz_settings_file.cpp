@@ -24,7 +24,8 @@ namespace {
 const QString& scratchFile()
 {
     static const QString path = [] {
-        const QString base = QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+        const QString base =
+            QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
         return base + "/fuzz_settings_file." + QString::number(qint64(getpid())) + ".txt";
     }();
     return path;
@@ -58,8 +59,8 @@ void checkState(const SettingsState& s)
 // run to the end of their lines and come back whatever they hold.
 bool storesPlainTexts(const SettingsState& s)
 {
-    static const QStringList keys = {"vol:", "playspeed:", "guangaoWord:", "openfoldpath=",
-                                     "allfilelist:", "replaymode:", "repnumber", "keycontrol:"};
+    static const QStringList keys = {"vol:",         "playspeed:",  "guangaoWord:", "openfoldpath=",
+                                     "allfilelist:", "replaymode:", "repnumber",    "keycontrol:"};
     for (const QString& key : keys)
         if (s.guangaoWord.contains(key)) return false;
     return !s.guangaoWord.contains(u':');
@@ -127,7 +128,7 @@ void checkValuesWritten(const QByteArray& input)
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -31,7 +31,9 @@ bool matches(const QString& text, const char* pattern)
     static QHash<const char*, QRegularExpression> compiled;
     auto found = compiled.find(pattern);
     if (found == compiled.end())
-        found = compiled.insert(pattern, QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(pattern))));
+        found = compiled.insert(
+            pattern,
+            QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(pattern))));
     return found->match(text).hasMatch();
 }
 
@@ -51,7 +53,8 @@ void checkNumberText(double x)
     const double back = text.toDouble(&ok);
     // Only the largest doubles round up past the largest one at 15 digits.
     if (!ok) return FUZZ_CHECK(std::abs(x) > 1.797693134862315e308);
-    FUZZ_CHECK(std::abs(back - x) <= std::max(std::abs(x) * 1e-14, std::numeric_limits<double>::denorm_min()));
+    FUZZ_CHECK(std::abs(back - x)
+               <= std::max(std::abs(x) * 1e-14, std::numeric_limits<double>::denorm_min()));
     if (back != 0) FUZZ_CHECK(exponent == (std::abs(back) < 1e-15 || std::abs(back) >= 1e15));
 }
 
@@ -72,7 +75,8 @@ Fields fieldsOf(double v)
 {
     const auto r = static_cast<long long>(std::nearbyint(v));
     return {static_cast<long long>(std::floor(v / 3600)), r % 3600 / 60,
-            static_cast<long long>(std::floor(v / 60)), r % 60, static_cast<long long>(std::floor(v))};
+            static_cast<long long>(std::floor(v / 60)), r % 60,
+            static_cast<long long>(std::floor(v))};
 }
 
 // The last field: the given whole seconds, then a fraction of the given form.
@@ -128,8 +132,10 @@ void checkTimeText(double x)
     const QStringList fields = text.split(u':');
     FUZZ_CHECK(fields.size() == 2 || fields.size() == 3);
     for (const QString& field : fields) FUZZ_CHECK(wholeField(field));
-    if (fields.size() == 3) FUZZ_CHECK(wholeField(fields[1], 60) && wholeField(fields[2], 60));
-    else FUZZ_CHECK(wholeField(fields[1], fields[0] == "0" ? 61 : 60));
+    if (fields.size() == 3)
+        FUZZ_CHECK(wholeField(fields[1], 60) && wholeField(fields[2], 60));
+    else
+        FUZZ_CHECK(wholeField(fields[1], fields[0] == "0" ? 61 : 60));
     if (!std::isfinite(x) || x <= 0) FUZZ_CHECK(text == "0:0");
 }
 
@@ -157,7 +163,7 @@ void checkTutorialPosition(double x, double songLen)
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
