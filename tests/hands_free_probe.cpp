@@ -4,13 +4,9 @@
 //
 //   hands_free_probe <demo tutorial video> <full-screen picture.png>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
-#include <QProcess>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QWindow>
 
 #include <clocale>
@@ -23,29 +19,16 @@
 #include "scripted_dialogs.h"
 #include "wait_until.h"
 
-namespace {
+#include "window_probe.h"
 
-// xdotool runs on its own, so a modal box that the keys open does not stop the rest of them.
-void xdotool(const QString& script)
-{
-    QProcess::startDetached("sh", {"-c", script});
-}
+using namespace window_probe;
+
+namespace {
 
 QString at(const QWidget* widget, QPoint inside)
 {
     const QPoint p = widget->mapToGlobal(inside);
     return QString("xdotool mousemove %1 %2").arg(p.x()).arg(p.y());
-}
-
-// How long a step may take before it counts as never coming, on a slow (sanitized) build.
-constexpr int kPatience = 15000;
-
-int failures = 0;
-
-void check(bool ok, const char* what)
-{
-    std::printf("%s: %s\n", ok ? "ok" : "FAIL", what);
-    if (!ok) ++failures;
 }
 
 bool playing(const Form1& w, const MpvPlayer& player)
@@ -67,16 +50,10 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     const QFileInfo demo(QString::fromLocal8Bit(argv[1]));
 
-    QTemporaryDir programDir;
-    QDir(programDir.path()).mkpath("MV");
-    const QString video = programDir.path() + "/MV/" + demo.fileName();
-    const QString notes = programDir.path() + "/MV/" + demo.completeBaseName() + ".txt";
-    QFile::copy(demo.absoluteFilePath(), video);
-    QFile::copy(demo.absolutePath() + "/" + demo.completeBaseName() + ".txt", notes);
-    QFile settings(programDir.path() + "/system.txt");
-    settings.open(QIODevice::WriteOnly);
-    settings.write("vol:0\r\nplayspeed:1\r\nreplaymode:True\r\nrepnumber:5\r\nkeycontrol:True\r\n");
-    settings.close();
+    const DemoProgramFolder programDir(
+        demo.absoluteFilePath(),
+        "vol:0\r\nplayspeed:1\r\nreplaymode:True\r\nrepnumber:5\r\nkeycontrol:True\r\n");
+    const QString& video = programDir.video;
 
     MpvPlayer player(false);
     if (!player.isValid()) return std::printf("FAIL: no player\n"), 1;

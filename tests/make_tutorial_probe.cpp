@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -30,22 +29,11 @@
 #include "scripted_dialogs.h"
 #include "wait_until.h"
 
+#include "window_probe.h"
+
+using namespace window_probe;
+
 namespace {
-
-constexpr int kPatience = 15000;
-int failures = 0;
-
-void check(bool ok, const char* what)
-{
-    std::printf("%s: %s\n", ok ? "ok" : "FAIL", what);
-    if (!ok) ++failures;
-}
-
-// xdotool runs on its own, so a modal window that its keys open does not hold up the rest.
-void xdotool(const QString& script)
-{
-    QProcess::startDetached("sh", {"-c", script});
-}
 
 QString clickAt(const QWidget* widget, QPoint inside)
 {

@@ -6,13 +6,11 @@
 //
 //   mirror_probe <demo tutorial video>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QWindow>
 
 #include <algorithm>
@@ -28,20 +26,15 @@
 #include "scripted_dialogs.h"
 #include "wait_until.h"
 
-namespace {
+#include "window_probe.h"
 
-constexpr int kPatience = 15000;
-int failures = 0;
+using namespace window_probe;
+
+namespace {
 
 void key(const char* name)
 {
     QProcess::execute("xdotool", {"key", name});
-}
-
-void check(bool ok, const char* what)
-{
-    std::printf("%s: %s\n", ok ? "ok" : "FAIL", what);
-    if (!ok) ++failures;
 }
 
 enum class Label { TopLeft, TopRight, Bottom, Missing };
@@ -108,12 +101,8 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     const QFileInfo demo(QString::fromLocal8Bit(argv[1]));
 
-    QTemporaryDir programDir;
-    QDir(programDir.path()).mkpath("MV");
-    const QString video = programDir.path() + "/MV/" + demo.fileName();
-    QFile::copy(demo.absoluteFilePath(), video);
-    QFile::copy(demo.absolutePath() + "/" + demo.completeBaseName() + ".txt",
-                programDir.path() + "/MV/" + demo.completeBaseName() + ".txt");
+    const DemoProgramFolder programDir(demo.absoluteFilePath(), QByteArray());
+    const QString& video = programDir.video;
 
     MpvPlayer player(false);
     if (!player.isValid()) return std::printf("FAIL: no player\n"), 1;

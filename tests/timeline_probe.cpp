@@ -5,12 +5,9 @@
 //
 //   timeline_probe <demo tutorial video> <window picture.png> <full-screen picture.png>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QWindow>
 
 #include <clocale>
@@ -25,21 +22,11 @@
 #include "scripted_dialogs.h"
 #include "wait_until.h"
 
+#include "window_probe.h"
+
+using namespace window_probe;
+
 namespace {
-
-constexpr int kPatience = 15000;
-int failures = 0;
-
-void check(bool ok, const char* what)
-{
-    std::printf("%s: %s\n", ok ? "ok" : "FAIL", what);
-    if (!ok) ++failures;
-}
-
-void xdotool(const QString& script)
-{
-    QProcess::startDetached("sh", {"-c", script});
-}
 
 QByteArray bytesOf(const QString& path)
 {
@@ -73,16 +60,10 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     const QFileInfo demo(QString::fromLocal8Bit(argv[1]));
 
-    QTemporaryDir programDir;
-    QDir(programDir.path()).mkpath("MV");
-    const QString video = programDir.path() + "/MV/" + demo.fileName();
-    const QString notes = programDir.path() + "/MV/" + demo.completeBaseName() + ".txt";
-    QFile::copy(demo.absoluteFilePath(), video);
-    QFile::copy(demo.absolutePath() + "/" + demo.completeBaseName() + ".txt", notes);
-    QFile settings(programDir.path() + "/system.txt");
-    settings.open(QIODevice::WriteOnly);
-    settings.write("vol:0\r\nplayspeed:1\r\nreplaymode:True\r\nrepnumber:5\r\n");
-    settings.close();
+    const DemoProgramFolder programDir(
+        demo.absoluteFilePath(), "vol:0\r\nplayspeed:1\r\nreplaymode:True\r\nrepnumber:5\r\n");
+    const QString& video = programDir.video;
+    const QString& notes = programDir.notes;
     const QByteArray original = bytesOf(notes);
 
     MpvPlayer player(false);

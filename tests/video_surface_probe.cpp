@@ -53,6 +53,14 @@ bool isBlack(QRgb pixel)
     return qRed(pixel) < 16 && qGreen(pixel) < 16 && qBlue(pixel) < 16;
 }
 
+// Some of the picture across the middle of the window is not black.
+bool videoShows(const QImage& image)
+{
+    for (int x = 20; x < 280; x += 20)
+        if (!isBlack(image.pixel(x, 150))) return true;
+    return false;
+}
+
 bool near(QRgb pixel, QColor colour)
 {
     return std::abs(qRed(pixel) - colour.red()) < 24
@@ -98,11 +106,6 @@ protected:
 TEST_F(VideoSurfaceProbe, FramesReachTheScreenWithWhatLiesOverThem)
 {
     player.setUrl(clip("video.wmv"));
-    const auto videoShows = [](const QImage& image) {
-        for (int x = 20; x < 280; x += 20)
-            if (!isBlack(image.pixel(x, 150))) return true;
-        return false;
-    };
     EXPECT_TRUE(shows(videoShows)) << "no frame on the screen";
     EXPECT_TRUE(shows([](const QImage& image) { return near(image.pixel(340, 250), Qt::red); }))
         << "the label over the video is hidden by it";
@@ -126,11 +129,6 @@ TEST_F(VideoSurfaceProbe, FramesReachTheScreenWithWhatLiesOverThem)
 TEST_F(VideoSurfaceProbe, TheVideoGoesOnWhenTheWindowIsMadeAnew)
 {
     player.setUrl(clip("video.wmv"));
-    const auto videoShows = [](const QImage& image) {
-        for (int x = 20; x < 280; x += 20)
-            if (!isBlack(image.pixel(x, 150))) return true;
-        return false;
-    };
     ASSERT_TRUE(shows(videoShows)) << "no frame on the screen";
     const QRect where = window.geometry();
     window.setWindowFlags(window.windowFlags() | Qt::WindowStaysOnTopHint);
