@@ -24,9 +24,7 @@
 
 #include "app/click_label.h"
 #include "app/main_window.h"
-#include "app/message_box_dialogs.h"
 #include "playback/mpv_player.h"
-#include "scripted_dialogs.h"
 #include "wait_until.h"
 
 #include "window_probe.h"
@@ -87,20 +85,12 @@ int main(int argc, char* argv[])
     const QString clip = videos.path() + "/舞蹈 第一课.mp4";
     QFile::copy(QString::fromLocal8Bit(argv[1]), clip);
 
-    MpvPlayer player(false);
-    if (!player.isValid()) return std::printf("FAIL: no player\n"), 1;
-    MessageBoxDialogs dialogs;
-    RecordingShell shell;
-    Form1 w(player, dialogs, shell, programDir.path());
-    dialogs.setOwner(&w);
+    RealWindow window;
+    MpvPlayer& player = window.player;
     int loops = 0;
     QObject::connect(&player, &MediaPlayer::segmentLooped, [&] { ++loops; });
-    w.startUp(clip, 1920 * 15);
-    w.show();
-    if (!waitUntil([&] { return w.windowHandle()->isExposed() && player.currentPosition() > 1; },
-                   kPatience))
-        return std::printf("FAIL: the clip never played\n"), 1;
-    waitUntil([&] { return w.isActiveWindow(); }, 5000);
+    if (!window.start(programDir.path(), clip)) return 1;
+    Form1& w = *window.form;
     check(w.maketutorial->isEnabled(), "the command is offered while the MP4 plays");
 
     const QString tutorial = programDir.path() + "/MV/舞蹈 第一课.mp4";

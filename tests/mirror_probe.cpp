@@ -21,9 +21,7 @@
 
 #include "app/click_label.h"
 #include "app/main_window.h"
-#include "app/message_box_dialogs.h"
 #include "playback/mpv_player.h"
-#include "scripted_dialogs.h"
 #include "wait_until.h"
 
 #include "window_probe.h"
@@ -104,18 +102,9 @@ int main(int argc, char* argv[])
     const DemoProgramFolder programDir(demo.absoluteFilePath(), QByteArray());
     const QString& video = programDir.video;
 
-    MpvPlayer player(false);
-    if (!player.isValid()) return std::printf("FAIL: no player\n"), 1;
-    MessageBoxDialogs dialogs;
-    RecordingShell shell;
-    Form1 w(player, dialogs, shell, programDir.path());
-    dialogs.setOwner(&w);
-    w.startUp(video, 1920 * 15);
-    w.show();
-    if (!waitUntil([&] { return w.windowHandle()->isExposed() && player.currentPosition() > 1; },
-                   kPatience))
-        return std::printf("FAIL: the demo never played\n"), 1;
-    waitUntil([&] { return w.isActiveWindow(); }, 5000);
+    RealWindow window;
+    if (!window.start(programDir.path(), video)) return 1;
+    Form1& w = *window.form;
 
     check(shownLabel(w) == Label::TopLeft, "the demo plays upright");
     key("F6");

@@ -16,10 +16,8 @@
 
 #include "app/click_label.h"
 #include "app/main_window.h"
-#include "app/message_box_dialogs.h"
 #include "playback/mpv_player.h"
 #include "playback/timeline_geometry.h"
-#include "scripted_dialogs.h"
 #include "wait_until.h"
 
 #include "window_probe.h"
@@ -66,22 +64,10 @@ int main(int argc, char* argv[])
     const QString& notes = programDir.notes;
     const QByteArray original = bytesOf(notes);
 
-    MpvPlayer player(false);
-    if (!player.isValid()) return std::printf("FAIL: no player\n"), 1;
-    MessageBoxDialogs dialogs;
-    RecordingShell shell;
-    Form1 w(player, dialogs, shell, programDir.path());
-    dialogs.setOwner(&w);
-    w.startUp(video, 1920 * 15);
-    w.show();
-    if (!waitUntil(
-            [&] {
-                return w.windowHandle()->isExposed() && player.currentPosition() > 1
-                    && w.SongLen > 0;
-            },
-            kPatience))
-        return std::printf("FAIL: the demo never played\n"), 1;
-    waitUntil([&] { return w.isActiveWindow(); }, 5000);
+    RealWindow window;
+    if (!window.start(programDir.path(), video, [&] { return window.form->SongLen > 0; })) return 1;
+    Form1& w = *window.form;
+    MpvPlayer& player = window.player;
 
     // The pointer comes over the video: the timeline shows, and a hover names the point.
     xdotool("xdotool " + to(w.WindowsMediaPlayer1->mapToGlobal(QPoint(200, 150))) + " sleep 0.2 "

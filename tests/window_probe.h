@@ -11,6 +11,14 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
+#include <optional>
+
+#include "app/main_window.h"
+#include "app/message_box_dialogs.h"
+#include "playback/mpv_player.h"
+#include "scripted_dialogs.h"
+#include "wait_until.h"
 
 namespace window_probe {
 
@@ -55,6 +63,36 @@ private:
 public:
     QString video;
     QString notes;
+};
+
+// The real window over the real player, as the program runs, with the real message boxes.
+class RealWindow {
+public:
+    // Shows the window playing `media`, with `programDir` as the program directory, and waits
+    // until it plays on the screen and `ready` holds; false, having said why, if it never does.
+    bool start(
+        const QString& programDir, const QString& media,
+        const std::function<bool()>& ready = [] { return true; })
+    {
+        if (!player.isValid()) return std::printf("FAIL: no player\n"), false;
+        Form1& w = form.emplace(player, dialogs, shell, programDir);
+        dialogs.setOwner(&w);
+        w.startUp(media, 1920 * 15);
+        w.show();
+        if (!waitUntil(
+                [&] {
+                    return w.windowHandle()->isExposed() && player.currentPosition() > 1 && ready();
+                },
+                kPatience))
+            return std::printf("FAIL: %s never played\n", qPrintable(media)), false;
+        waitUntil([&] { return w.isActiveWindow(); }, 5000);
+        return true;
+    }
+
+    MpvPlayer player{false};
+    MessageBoxDialogs dialogs;
+    RecordingShell shell;
+    std::optional<Form1> form;
 };
 
 }  // namespace window_probe
