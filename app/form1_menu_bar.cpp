@@ -1,4 +1,5 @@
 // Form1 bodies: the menus, built from their table.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -304,7 +305,20 @@ void Form1::buildMenus()
                                "addtools", "practicem", "helpm"};
     for (const Menu& menu : table) {
         QMenu* owner = this->*(menu.menu);
-        if (topMenus.contains(menu.name)) menuBar()->addMenu(owner);
+        if (topMenus.contains(menu.name)) {
+            menuBar()->addMenu(owner);
+            // A menu closed with Esc leaves its title the menu bar's current one, which would
+            // take the arrows and Enter from the window; once no menu is open, the keys go
+            // back to the window.
+            connect(owner, &QMenu::aboutToHide, this, [this] {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        if (!QApplication::activePopupWidget()) menuBar()->setActiveAction(nullptr);
+                    },
+                    Qt::QueuedConnection);
+            });
+        }
         for (const MenuItem& item : menu.items) {
             if (item.kind == Submenu) {
                 owner->addMenu(this->*(item.submenu));

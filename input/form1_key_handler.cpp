@@ -141,6 +141,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         } else {
             Form1_KeyDown(code);
         }
+        // The menu bar keeps the focus after a menu closed; the key was the window's, and the
+        // menu bar would open a menu on it as well.
+        if (watched == menuBar()) return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -331,6 +331,29 @@ TEST_F(KeyPreviewTest, AMenuBarThatIsNotWalkedTakesNoKey)
     EXPECT_FALSE(w.isVisible()) << "Ctrl+Q ends the program";
 }
 
+// A menu opened by a click and closed with Esc leaves the menu bar with the focus; the next keys
+// are the window's, and none of them opens the menu again.
+TEST_F(KeyPreviewTest, AfterAMenuClosedWithEscTheKeysAreTheWindows)
+{
+    Form1& w = startPlayingWithKeyboard();
+    ASSERT_TRUE(real_input::showActive(w));
+    QMenuBar* bar = w.menuBar();
+    const QPoint file = bar->actionGeometry(bar->actions().first()).center();
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, bar->mapTo(&w, file));
+    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+
+    real_input::key(&w, Qt::Key_Space);
+    EXPECT_FALSE(player.playing);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Space opened the menu again";
+    real_input::key(&w, Qt::Key_Down);
+    real_input::key(&w, Qt::Key_Down);
+    EXPECT_EQ(w.keyorder, "↓↓");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
 // A key whose command opens a modal window goes on climbing to the window's parents once that
 // window has closed; the keys pressed inside it must not make the handler take it again.
 TEST_F(KeyPreviewTest, AKeyThatOpenedAModalWindowIsTakenOnce)
