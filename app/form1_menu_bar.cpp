@@ -307,14 +307,14 @@ void Form1::buildMenus()
         QMenu* owner = this->*(menu.menu);
         if (topMenus.contains(menu.name)) {
             menuBar()->addMenu(owner);
-            // A menu closed with Esc leaves its title the menu bar's current one, which would
-            // take the arrows and Enter from the window; once no menu is open, the keys go
-            // back to the window.
+            // A menu closed with Esc leaves the menu bar with the focus and its title
+            // highlighted, taking the arrows and Enter from the window; once no menu is open,
+            // the menu bar lets go of the focus, which ends that.
             connect(owner, &QMenu::aboutToHide, this, [this] {
                 QMetaObject::invokeMethod(
                     this,
                     [this] {
-                        if (!QApplication::activePopupWidget()) menuBar()->setActiveAction(nullptr);
+                        if (!QApplication::activePopupWidget()) menuBar()->clearFocus();
                     },
                     Qt::QueuedConnection);
             });
