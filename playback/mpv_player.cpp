@@ -12,6 +12,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <malloc.h>
 #include <utility>
 
 namespace {
@@ -154,11 +155,16 @@ MpvPlayer::MpvPlayer(bool headless, QObject* parent) : MediaPlayer(parent), head
     version_ = QString::fromUtf8(version);
     mpv_free(version);
     mpv_set_wakeup_callback(mpv_, &MpvPlayer::onWakeup, this);
+    // Long enough for a count-in, which pauses before every pass.
+    retireTimer_.setSingleShot(true);
+    retireTimer_.setInterval(6000);
+    connect(&retireTimer_, &QTimer::timeout, this, &MpvPlayer::retireStandby);
 }
 
 MpvPlayer::~MpvPlayer()
 {
     if (standbyMaker_.joinable()) standbyMaker_.join();
+    if (standbyReaper_.joinable()) standbyReaper_.join();
     mpv_handle* standby = standby_.release();
     if (!standby) standby = madeStandby_.exchange(nullptr);
     for (mpv_handle* mpv : {mpv_, standby})
@@ -189,10 +195,15 @@ void MpvPlayer::drainEvents()
         while (mpv) {
             const mpv_event* event = mpv_wait_event(mpv, 0);
             if (event->event_id == MPV_EVENT_NONE) break;
-            if (mpv == mpv_)
+            if (mpv == mpv_) {
                 handleEvent(*event);
-            else if (mpv == standby_.handle())
+            } else if (mpv == standby_.handle()) {
+                if (standbyRetires(*event)) {
+                    destroyStandby();
+                    break;
+                }
                 standby_.handleEvent(*event);
+            }
         }
     }
 }
@@ -359,17 +370,20 @@ void MpvPlayer::setSeamlessLoop(bool on)
     if (on)
         prepareStandby();
     else
-        standby_.closeItem(nextReply_);
+        putStandbyAway();
 }
 
 // The standby waits on the first frame of the loop while one plays.
 void MpvPlayer::prepareStandby()
 {
-    if (!seamless_ || !loop_ || loop_->jumpsLeft < 1 || load_ != Load::Loaded || paused_) return;
+    if (!standbyWanted() || !loop_ || loop_->jumpsLeft < 1 || load_ != Load::Loaded) return;
     if (!standby_.handle()) {
         makeStandby();
         return;
     }
+    retireTimer_.stop();
+    if (const uint64_t watched = std::exchange(retireObservation_, 0))
+        mpv_unobserve_property(standby_.handle(), watched);
     if (!headless_ && !(widget_ && widget_->hasStandbyRenderContext())) return;
     standby_.goTo(mpvTarget(url()), loop_->start, nextReply_);
 }
@@ -402,6 +416,51 @@ void MpvPlayer::adoptStandby()
     mpv_set_wakeup_callback(made, &MpvPlayer::onWakeup, this);
     if (widget_ && !headless_) widget_->setStandby(made);
     prepareStandby();
+    // Paused or switched off while it was being made.
+    if (!standbyWanted()) retireTimer_.start();
+}
+
+bool MpvPlayer::standbyWanted() const
+{
+    return seamless_ && !paused_ && load_ != Load::None;
+}
+
+void MpvPlayer::putStandbyAway()
+{
+    standby_.closeItem(nextReply_);
+    if (standby_.handle() || makingStandby_) retireTimer_.start();
+}
+
+// Its render context is freed once mpv's core is idle, with no video output that freeing would
+// have to wait for.
+void MpvPlayer::retireStandby()
+{
+    if (standbyWanted() || !standby_.handle() || retireObservation_) return;
+    standby_.closeItem(nextReply_);
+    retireObservation_ = ++lastObservation_;
+    mpv_observe_property(standby_.handle(), retireObservation_, "idle-active", MPV_FORMAT_FLAG);
+}
+
+bool MpvPlayer::standbyRetires(const mpv_event& event) const
+{
+    if (event.event_id != MPV_EVENT_PROPERTY_CHANGE || retireObservation_ == 0
+        || event.reply_userdata != retireObservation_ || standbyWanted())
+        return false;
+    return flagOf(*static_cast<const mpv_event_property*>(event.data));
+}
+
+void MpvPlayer::destroyStandby()
+{
+    retireObservation_ = 0;
+    mpv_handle* standby = standby_.release();
+    mpv_set_wakeup_callback(standby, nullptr, nullptr);
+    if (widget_) widget_->setStandby(nullptr);
+    if (standbyReaper_.joinable()) standbyReaper_.join();
+    standbyReaper_ = std::thread([standby] {
+        mpv_terminate_destroy(standby);
+        // Its frames went back to the C heap, which keeps the pages unless told.
+        malloc_trim(0);
+    });
 }
 
 // At the end of a pass, the standby runs on from the loop's first frame, which it holds
@@ -481,13 +540,13 @@ void MpvPlayer::play()
 void MpvPlayer::pause()
 {
     setPaused(true);
-    standby_.closeItem(nextReply_);
+    putStandbyAway();
 }
 
 void MpvPlayer::stop()
 {
     setPaused(true);
-    standby_.closeItem(nextReply_);
+    putStandbyAway();
     if (load_ == Load::Loaded) seekTo(0);
     pendingSeek_.reset();
 }
@@ -674,7 +733,7 @@ void MpvPlayer::setOverlay(const VideoOverlay& overlay)
 void MpvPlayer::loadItem(int index, bool start)
 {
     clearLoopSegment();
-    standby_.closeItem(nextReply_);
+    putStandbyAway();
     current_ = index;
     pendingSeek_.reset();
     seekTarget_.reset();
@@ -716,7 +775,7 @@ bool MpvPlayer::rendererMissing() const
 void MpvPlayer::unload()
 {
     clearLoopSegment();
-    standby_.closeItem(nextReply_);
+    putStandbyAway();
     command({QStringLiteral("stop")});
     load_ = Load::None;
     if (widget_) widget_->setShowingVideo(false);

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 #include <atomic>
 #include <cstdint>
@@ -64,7 +65,8 @@ public:
     // A second mpv, made on a thread of its own when first needed, waits paused on the loop's
     // first frame and takes over at the end of the pass, while the one that played goes back
     // to the start in the background and waits in turn. Where the standby is not ready in
-    // time, mpv's own loop jumps back. Paused, stopped or off, the standby closes its file.
+    // time, mpv's own loop jumps back. Paused, stopped or off, the standby closes its file at
+    // once, and a few seconds later, unless it is wanted again, the second mpv goes altogether.
     void setSeamlessLoop(bool on) override;
 
     bool canPlayAtRate(double rate) const override;
@@ -137,6 +139,11 @@ private:
     void makeStandby();
     void adoptStandby();
     bool handOverToStandby();
+    bool standbyWanted() const;
+    void putStandbyAway();
+    void retireStandby();
+    bool standbyRetires(const mpv_event& event) const;
+    void destroyStandby();
     double reportedPosition() const;
     double positionLimit() const;
     void loadItem(int index, bool start);
@@ -189,6 +196,9 @@ private:
     std::thread standbyMaker_;
     std::atomic<mpv_handle*> madeStandby_{nullptr};
     bool makingStandby_ = false;
+    QTimer retireTimer_;              // runs from the pause until the second mpv goes
+    uint64_t retireObservation_ = 0;  // the standby's idle-active, watched while it retires
+    std::thread standbyReaper_;       // destroys a retired standby: that waits for its core
 
     bool autoStart_ = true;
     bool fullScreen_ = false;

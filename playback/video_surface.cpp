@@ -63,6 +63,8 @@ void VideoSurface::setStandby(mpv_handle* standby)
 {
     if (standby == standby_.mpv) return;
     releaseRenderContext(standby_);
+    // No GL context waits for a standby that may never come again.
+    if (!standby) delete std::exchange(standby_.gl, nullptr);
     standby_.mpv = standby;
     redraw();  // its render context is made with the next draw, where GL is at hand
 }

@@ -382,6 +382,41 @@ TEST_F(MpvPlayerTest, LeavingASeamlessLoopMidPassPlaysOnFromWhereItWas)
     EXPECT_EQ(player.currentPosition(), held);
 }
 
+// mpv's core, its demuxer and its decoders each run on threads of their own.
+int threadsOfThisProcess()
+{
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
+                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                                .size());
+}
+
+// Paused, a seamless repeat keeps no second mpv: a few seconds on, the process has no more
+// threads than with one mpv paused; played again, a second mpv takes over once more.
+TEST_F(MpvPlayerTest, PausedSeamlessRepeatKeepsNoSecondMpv)
+{
+    player.setSeamlessLoop(true);
+    player.setUrl(clip("clip.mp4"));
+    ASSERT_TRUE(playing());
+    player.pause();
+    settle(1000);
+    const int alone = threadsOfThisProcess();
+
+    player.setCurrentPosition(2.0);
+    player.play();
+    player.setLoopSegment(3.0, 4.0, 20);
+    LoopWatch watch(player);
+    mpv_handle* first = player.handle();
+    ASSERT_TRUE(watch.until([&] { return watch.jumps == 1; }));
+    ASSERT_NE(player.handle(), first);
+    player.pause();
+    EXPECT_TRUE(waitUntil([&] { return threadsOfThisProcess() <= alone; }, 15000))
+        << threadsOfThisProcess() << " threads, " << alone << " with one mpv";
+
+    player.play();
+    mpv_handle* resumed = player.handle();
+    EXPECT_TRUE(watch.until([&] { return player.handle() != resumed; }));
+}
+
 TEST_F(MpvPlayerTest, ReplacingAnOpeningItemReportsOnlyTheNewOne)
 {
     player.setUrl(clip("video.wmv"));
