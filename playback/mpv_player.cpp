@@ -27,7 +27,9 @@ mpv_handle* createMpv(bool headless, QString* refused)
     if (!mpv) return nullptr;
     const char* const options[][2] = {
         {"vo", headless ? "null" : "libmpv"},
-        {"ao", headless ? "null" : "auto"},
+        // Empty: mpv tries the machine's outputs in its own order ("auto" would name an output
+        // it does not have, and the program would play without sound).
+        {"ao", headless ? "null" : ""},
         // No downloader, script, user configuration or profile of mpv's own ever runs.
         {"ytdl", "no"},
         {"load-scripts", "no"},
