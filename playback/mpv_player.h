@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 #include <atomic>
 #include <cstdint>
@@ -109,6 +110,7 @@ private:
         Speed,
         Volume,
         Fps,
+        AudioPts,
         kLoopObservations = 100
     };
     struct Loop {
@@ -136,7 +138,11 @@ private:
     void prepareStandby();
     void makeStandby();
     void adoptStandby();
+    bool standbyCanTakeOver() const;
     bool handOverToStandby();
+    void completeHandOver();
+    double stillToPlay() const;
+    void followOwnJump();
     double reportedPosition() const;
     double positionLimit() const;
     void loadItem(int index, bool start);
@@ -168,6 +174,8 @@ private:
     std::optional<double> seekTarget_;   // reported as the position until the seek completes
     // What mpv reported last.
     PositionReport position_;
+    // The sample leaving the audio output, as last reported by the mpv that plays.
+    std::optional<PositionReport> heard_;
     bool positionKnown_ = false;
     // After a jump back, reports of the pass before it may still be on their way: positions
     // from here up are taken as stale until a lower one arrives.
@@ -189,6 +197,11 @@ private:
     std::thread standbyMaker_;
     std::atomic<mpv_handle*> madeStandby_{nullptr};
     bool makingStandby_ = false;
+    // mpv reports a pass's end once it has written the pass's last frames and sound, before
+    // they have played out; the standby takes over when they have, and the jumps are reported
+    // then. Till then the position runs on by the clock.
+    QTimer handOverTimer_;
+    int64_t jumpsDue_ = 0;
 
     bool autoStart_ = true;
     bool fullScreen_ = false;
