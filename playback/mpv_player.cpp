@@ -237,6 +237,14 @@ void MpvPlayer::handleEvent(const mpv_event& event)
         break;
     }
     case MPV_EVENT_PLAYBACK_RESTART:
+        // Waiting for the pass's last sound, the mpv that played it has already gone back by
+        // itself and is about to show the loop's start: the standby takes over before that
+        // start shows twice.
+        if (handOverTimer_.isActive()) {
+            handOverTimer_.stop();
+            completeHandOver();
+            break;
+        }
         // Playback starts again exactly where the seek went.
         if (seekTarget_) position_ = {*std::exchange(seekTarget_, std::nullopt), wallSeconds()};
         // Every frame from here on comes turned as asked.
