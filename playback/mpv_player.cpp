@@ -28,7 +28,9 @@ mpv_handle* createMpv(bool headless, QString* refused)
     if (!mpv) return nullptr;
     const char* const options[][2] = {
         {"vo", headless ? "null" : "libmpv"},
-        {"ao", headless ? "null" : "auto"},
+        // Empty: mpv tries the machine's outputs in its own order ("auto" would name an output
+        // it does not have, and the program would play without sound).
+        {"ao", headless ? "null" : ""},
         // No downloader, script, user configuration or profile of mpv's own ever runs.
         {"ytdl", "no"},
         {"load-scripts", "no"},
@@ -91,6 +93,12 @@ int64_t entryIdOf(const mpv_node& result)
     return 0;
 }
 
+// Longer than any audio output's delay: a pass reported over with more than this still to
+// play is taken as over now.
+constexpr double kLongestTail = 0.3;
+// A sound position reported longer ago than this no longer tells where the sound is.
+constexpr double kHeardLately = 1.0;
+
 double wallSeconds()
 {
     using namespace std::chrono;
@@ -132,13 +140,16 @@ void MpvPlayer::observeProperties(mpv_handle* mpv)
         {EofReached, "eof-reached", MPV_FORMAT_FLAG}, {TimePos, "time-pos", MPV_FORMAT_DOUBLE},
         {Duration, "duration", MPV_FORMAT_DOUBLE},    {Pause, "pause", MPV_FORMAT_FLAG},
         {Speed, "speed", MPV_FORMAT_DOUBLE},          {Volume, "volume", MPV_FORMAT_DOUBLE},
-        {Fps, "container-fps", MPV_FORMAT_DOUBLE},
+        {Fps, "container-fps", MPV_FORMAT_DOUBLE},    {AudioPts, "audio-pts", MPV_FORMAT_DOUBLE},
     };
     for (const auto& [id, name, format] : observed) mpv_observe_property(mpv, id, name, format);
 }
 
 MpvPlayer::MpvPlayer(bool headless, QObject* parent) : MediaPlayer(parent), headless_(headless)
 {
+    handOverTimer_.setSingleShot(true);
+    handOverTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&handOverTimer_, &QTimer::timeout, this, &MpvPlayer::completeHandOver);
     // libmpv refuses to start under a locale whose decimal point is not ".".
     std::setlocale(LC_NUMERIC, "C");
     mpv_ = createMpv(headless, &refusedOption_);
@@ -237,6 +248,14 @@ void MpvPlayer::handleEvent(const mpv_event& event)
         break;
     }
     case MPV_EVENT_PLAYBACK_RESTART:
+        // Waiting for the pass's last sound, the mpv that played it has already gone back by
+        // itself and is about to show the loop's start: the standby takes over before that
+        // start shows twice.
+        if (handOverTimer_.isActive()) {
+            handOverTimer_.stop();
+            completeHandOver();
+            break;
+        }
         // Playback starts again exactly where the seek went.
         if (seekTarget_) position_ = {*std::exchange(seekTarget_, std::nullopt), wallSeconds()};
         // Every frame from here on comes turned as asked.
@@ -269,6 +288,10 @@ void MpvPlayer::onPropertyChange(uint64_t observation, const mpv_event_property&
     case Speed: speed_ = doubleOf(property).value_or(speed_); break;
     case Volume: volume_ = doubleOf(property).value_or(volume_); break;
     case Fps: fps_ = doubleOf(property).value_or(0); break;
+    case AudioPts:
+        if (const std::optional<double> pts = doubleOf(property))
+            heard_ = PositionReport{*pts, wallSeconds()};
+        break;
     default:
         if (loop_ && observation == loop_->observation && property.format == MPV_FORMAT_INT64)
             onLoopCount(*static_cast<const int64_t*>(property.data));
@@ -278,6 +301,8 @@ void MpvPlayer::onPropertyChange(uint64_t observation, const mpv_event_property&
 
 void MpvPlayer::onTimePos(std::optional<double> seconds)
 {
+    // The pass's last frames are still on their way: mpv may already report its own jump back.
+    if (handOverTimer_.isActive()) return;
     positionKnown_ = seconds.has_value();
     if (!seconds) return;
     if (jumpedFrom_ && *seconds >= *jumpedFrom_) return;
@@ -326,12 +351,44 @@ void MpvPlayer::onLoopCount(int64_t jumpsLeft)
     }
     const int64_t jumps = loop_->jumpsLeft - jumpsLeft;
     loop_->jumpsLeft = jumpsLeft;
-    if (jumps > 0 && !handOverToStandby()) {
-        // mpv has gone back to the start; its reports of the new pass may come a little later.
-        if (position_.position > loop_->start) jumpedFrom_ = position_.position;
-        position_ = {loop_->start, wallSeconds()};
+    if (jumps <= 0) return;
+    if (handOverTimer_.isActive()) {
+        jumpsDue_ += jumps;
+        return;
     }
+    const double left = stillToPlay();
+    if (standbyCanTakeOver() && left > 0.001 && left < kLongestTail) {
+        jumpsDue_ = jumps;
+        handOverTimer_.start(int(std::ceil(left * 1000)));
+        return;
+    }
+    if (!handOverToStandby()) followOwnJump();
     for (int64_t i = 0; i < jumps; ++i) emit segmentLooped();
+}
+
+void MpvPlayer::completeHandOver()
+{
+    const int64_t jumps = std::exchange(jumpsDue_, 0);
+    if (loop_ && !handOverToStandby()) followOwnJump();
+    for (int64_t i = 0; i < jumps; ++i) emit segmentLooped();
+}
+
+// What is still to play of the pass: its sound runs a little behind what mpv has written, from
+// where it was last heard (mpv reports no sound position while the last of it drains), or, with
+// no sound, from where its frames were last seen.
+double MpvPlayer::stillToPlay() const
+{
+    const double now = wallSeconds();
+    if (heard_ && now - heard_->at < kHeardLately)
+        return (loop_->end - heard_->position) / speed_ - (now - heard_->at);
+    return (loop_->end - reportedPosition()) / speed_;
+}
+
+// mpv has gone back to the start; its reports of the new pass may come a little later.
+void MpvPlayer::followOwnJump()
+{
+    if (position_.position > loop_->start) jumpedFrom_ = position_.position;
+    position_ = {loop_->start, wallSeconds()};
 }
 
 void MpvPlayer::setLoopSegment(double start, double end, int jumps)
@@ -465,12 +522,16 @@ void MpvPlayer::destroyStandby()
 
 // At the end of a pass, the standby runs on from the loop's first frame, which it holds
 // decoded, and its sound with it; the handle that played the pass becomes the standby.
+bool MpvPlayer::standbyCanTakeOver() const
+{
+    return seamless_ && !paused_ && !isSeeking() && !stepping_ && !turning_ && load_ == Load::Loaded
+        && standby_.readyAt(mpvTarget(url()), loop_->start);
+}
+
 bool MpvPlayer::handOverToStandby()
 {
-    if (!seamless_ || paused_ || isSeeking() || stepping_ || turning_ || load_ != Load::Loaded)
-        return false;
+    if (!standbyCanTakeOver()) return false;
     const QString file = mpvTarget(url());
-    if (!standby_.readyAt(file, loop_->start)) return false;
     mpv_handle* finished = mpv_;
     mpv_unobserve_property(finished, loop_->observation);
     setStringOn(finished, "ab-loop-a", "no");
@@ -483,6 +544,7 @@ bool MpvPlayer::handOverToStandby()
     entryId_ = startedId_ = taken.entryId;
     position_ = {loop_->start, wallSeconds()};
     positionKnown_ = true;
+    heard_.reset();
     jumpedFrom_.reset();
     eofReached_ = endReported_ = false;
     if (loop_->jumpsLeft > 0) armLoop();
@@ -571,7 +633,8 @@ double MpvPlayer::reportedPosition() const
 double MpvPlayer::positionLimit() const
 {
     double limit = duration_ > 0 ? duration_ : position_.position;
-    if (loop_ && loop_->jumpsLeft > 0 && position_.position < loop_->end)
+    if (loop_ && (loop_->jumpsLeft > 0 || handOverTimer_.isActive())
+        && position_.position < loop_->end)
         limit = std::min(limit, std::nextafter(loop_->end, 0.0));
     return limit;
 }
@@ -732,6 +795,9 @@ void MpvPlayer::setOverlay(const VideoOverlay& overlay)
 
 void MpvPlayer::loadItem(int index, bool start)
 {
+    handOverTimer_.stop();
+    jumpsDue_ = 0;
+    heard_.reset();
     clearLoopSegment();
     putStandbyAway();
     current_ = index;
@@ -774,6 +840,8 @@ bool MpvPlayer::rendererMissing() const
 
 void MpvPlayer::unload()
 {
+    handOverTimer_.stop();
+    jumpsDue_ = 0;
     clearLoopSegment();
     putStandbyAway();
     command({QStringLiteral("stop")});

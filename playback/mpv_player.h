@@ -111,6 +111,7 @@ private:
         Speed,
         Volume,
         Fps,
+        AudioPts,
         kLoopObservations = 100
     };
     struct Loop {
@@ -138,12 +139,16 @@ private:
     void prepareStandby();
     void makeStandby();
     void adoptStandby();
+    bool standbyCanTakeOver() const;
     bool handOverToStandby();
     bool standbyWanted() const;
     void putStandbyAway();
     void retireStandby();
     bool standbyRetires(const mpv_event& event) const;
     void destroyStandby();
+    void completeHandOver();
+    double stillToPlay() const;
+    void followOwnJump();
     double reportedPosition() const;
     double positionLimit() const;
     void loadItem(int index, bool start);
@@ -175,6 +180,8 @@ private:
     std::optional<double> seekTarget_;   // reported as the position until the seek completes
     // What mpv reported last.
     PositionReport position_;
+    // The sample leaving the audio output, as last reported by the mpv that plays.
+    std::optional<PositionReport> heard_;
     bool positionKnown_ = false;
     // After a jump back, reports of the pass before it may still be on their way: positions
     // from here up are taken as stale until a lower one arrives.
@@ -199,6 +206,11 @@ private:
     QTimer retireTimer_;              // runs from the pause until the second mpv goes
     uint64_t retireObservation_ = 0;  // the standby's idle-active, watched while it retires
     std::thread standbyReaper_;       // destroys a retired standby: that waits for its core
+    // mpv reports a pass's end once it has written the pass's last frames and sound, before
+    // they have played out; the standby takes over when they have, and the jumps are reported
+    // then. Till then the position runs on by the clock.
+    QTimer handOverTimer_;
+    int64_t jumpsDue_ = 0;
 
     bool autoStart_ = true;
     bool fullScreen_ = false;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -342,6 +343,37 @@ TEST_F(MpvPlayerTest, SeamlessLoopHandsOverAtEachEndAndReadsTheMediasTime)
         }
         EXPECT_TRUE(watch.until([&] { return seamless.currentPosition() > c.end + 0.3; }));
         EXPECT_EQ(watch.jumps, kJumps);
+    }
+}
+
+// mpv says a pass is over once it has written the pass's last sound, which its output then still
+// plays; the second mpv takes over only when it has: no pass loses its last notes. Where the
+// sound of the one that plays was last read, and how far it had to go, tell when it ends.
+TEST_F(MpvPlayerTest, SeamlessLoopTakesOverOnlyOnceThePassHasBeenHeardToItsEnd)
+{
+    constexpr double kStart = 3.2, kEnd = 4.2;
+    player.setSeamlessLoop(true);
+    player.setUrl(clip("clip.mp4"));
+    player.setCurrentPosition(kStart - 0.8);
+    player.setLoopSegment(kStart, kEnd, 4);
+    LoopWatch watch(player);
+    QElapsedTimer clock;
+    clock.start();
+    for (int jump = 1; jump <= 3; ++jump) {
+        mpv_handle* playing = player.handle();
+        double heardEnd = -1;  // when the sound last read reaches the pass's end, in ms
+        ASSERT_TRUE(watch.until([&] {
+            double pts = -1;
+            if (player.handle() == playing
+                && mpv_get_property(playing, "audio-pts", MPV_FORMAT_DOUBLE, &pts) >= 0
+                && pts > kStart + 0.1 && pts < kEnd)
+                heardEnd = double(clock.elapsed()) + (kEnd - pts) * 1000;
+            return player.handle() != playing;
+        })) << jump;
+        ASSERT_GT(heardEnd, 0) << jump;
+        // The jump is never early; reading late only makes the end look later.
+        EXPECT_GE(double(clock.elapsed()), heardEnd - 20) << jump;
+        EXPECT_EQ(watch.jumps, jump);
     }
 }
 
