@@ -28,9 +28,10 @@ mpv_handle* createMpv(bool headless, QString* refused)
     if (!mpv) return nullptr;
     const char* const options[][2] = {
         {"vo", headless ? "null" : "libmpv"},
-        // Empty: mpv tries the machine's outputs in its own order ("auto" would name an output
-        // it does not have, and the program would play without sound).
-        {"ao", headless ? "null" : ""},
+        // The machine's sound servers and devices, in mpv's own order of trying. Not its SDL
+        // output: on Linux that only reaches the same ones again, through a library that leaves
+        // its audio state behind when none of them answers.
+        {"ao", headless ? "null" : "pipewire,pulse,alsa,jack"},
         // No downloader, script, user configuration or profile of mpv's own ever runs.
         {"ytdl", "no"},
         {"load-scripts", "no"},
