@@ -23,7 +23,10 @@ session() {
   shift
   mkdir "$home"
   chown "$owner" "$home"
-  xvfb-run -a -s "-screen 0 1280x1024x24" \
+  # In a session bus, as on a desktop. Without one, SDL's and Qt's D-Bus libraries fork to look
+  # for a bus, and in a sanitized build the forked child can wait forever on a lock of the
+  # sanitizer's allocator that another thread held at the fork.
+  xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- \
     "$here/install_session.sh" "$prefix" "$home" "$@" || fail "the session as $label failed"
 }
 if [ "$(id -u)" -eq 0 ]; then
