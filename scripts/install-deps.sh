@@ -2,9 +2,8 @@
 # Installs the missing Debian packages of the named sets: "run", what building and running the
 # player need (packages-run.txt), and "test", what the tests and the measuring tools need besides
 # (packages-test.txt), and "bench", the sound server that `bench/screen --sound` plays into
-# (packages-bench.txt; kept out of the test set, because with PulseAudio installed a sanitized
-# build's start hangs: SDL's D-Bus lookup forks, and the child waits on a lock of the sanitizer's
-# allocator that a thread of the parent held). "run" and "test" when none is named.
+# (packages-bench.txt; kept out of the test set, so that no sound server can start while the
+# suite runs: the suite needs none). "run" and "test" when none is named.
 #   install-deps.sh [run] [test] [bench]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
