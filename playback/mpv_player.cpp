@@ -521,14 +521,14 @@ void MpvPlayer::destroyStandby()
     });
 }
 
-// At the end of a pass, the standby runs on from the loop's first frame, which it holds
-// decoded, and its sound with it; the handle that played the pass becomes the standby.
 bool MpvPlayer::standbyCanTakeOver() const
 {
     return seamless_ && !paused_ && !isSeeking() && !stepping_ && !turning_ && load_ == Load::Loaded
         && standby_.readyAt(mpvTarget(url()), loop_->start);
 }
 
+// At the end of a pass, the standby runs on from the loop's first frame, which it holds
+// decoded, and its sound with it; the handle that played the pass becomes the standby.
 bool MpvPlayer::handOverToStandby()
 {
     if (!standbyCanTakeOver()) return false;
