@@ -17,8 +17,6 @@ MpvVideoWidget::MpvVideoWidget(mpv_handle* mpv, QWidget* parent) : QWidget(paren
     surface_ = new VideoSurface(
         mpv, [this](QPaintDevice& device, const QSize& area) { paintOver(device, area); });
     connect(surface_, &VideoSurface::renderContextReady, this, &MpvVideoWidget::renderContextReady);
-    connect(surface_, &VideoSurface::standbyRenderContextReady, this,
-            &MpvVideoWidget::standbyRenderContextReady);
     QWidget* container = createWindowContainer(surface_, this);
     // The keyboard stays with the main window, whose key preview sees every key; the mouse
     // passes through the surface and the container to this widget, or to a sibling over it.
@@ -58,21 +56,6 @@ void MpvVideoWidget::setUpsideDown(bool upsideDown)
 void MpvVideoWidget::holdPicture(bool hold)
 {
     if (surface_) surface_->holdPicture(hold);
-}
-
-void MpvVideoWidget::setStandby(mpv_handle* standby)
-{
-    if (surface_) surface_->setStandby(standby);
-}
-
-bool MpvVideoWidget::hasStandbyRenderContext() const
-{
-    return surface_ && surface_->hasStandbyRenderContext();
-}
-
-void MpvVideoWidget::swapStandby()
-{
-    if (surface_) surface_->swapStandby();
 }
 
 void MpvVideoWidget::setOverlay(const VideoOverlay& overlay)

@@ -37,17 +37,12 @@ public:
     void setShowingVideo(bool showing);
     void setUpsideDown(bool upsideDown);
     void holdPicture(bool hold);
-    // The second mpv of a seamless repeat; see VideoSurface.
-    void setStandby(mpv_handle* standby);
-    bool hasStandbyRenderContext() const;
-    void swapStandby();
     void setOverlay(const VideoOverlay& overlay);
 
 signals:
     void clicked();
     void doubleClicked();
     void renderContextReady();
-    void standbyRenderContextReady();
 
 protected:
     bool event(QEvent* event) override;

@@ -2,7 +2,6 @@
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QOpenGLPaintDevice>
 #include <mpv/render_gl.h>
@@ -26,9 +25,9 @@ void onRenderUpdate(void* surface)
 
 }  // namespace
 
-VideoSurface::VideoSurface(mpv_handle* mpv, Painter paintOver) : paintOver_(std::move(paintOver))
+VideoSurface::VideoSurface(mpv_handle* mpv, Painter paintOver)
+    : mpv_(mpv), paintOver_(std::move(paintOver))
 {
-    main_.mpv = mpv;
     setSurfaceType(QSurface::OpenGLSurface);
     // Clicks, drags and the focus pass through to the widget underneath.
     setFlags(flags() | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
@@ -46,42 +45,15 @@ VideoSurface::VideoSurface(mpv_handle* mpv, Painter paintOver) : paintOver_(std:
 VideoSurface::~VideoSurface()
 {
     presentTimer_.stop();
-    releaseRenderContext(standby_);
-    releaseRenderContext(main_);
+    releaseRenderContext();
 }
 
 void VideoSurface::detachPlayer()
 {
     presentTimer_.stop();
     drawAgain_ = false;
-    releaseRenderContext(standby_);
-    releaseRenderContext(main_);
-    main_.mpv = standby_.mpv = nullptr;
-}
-
-void VideoSurface::setStandby(mpv_handle* standby)
-{
-    if (standby == standby_.mpv) return;
-    releaseRenderContext(standby_);
-    // No GL context waits for a standby that may never come again.
-    if (!standby) delete std::exchange(standby_.gl, nullptr);
-    standby_.mpv = standby;
-    redraw();  // its render context is made with the next draw, where GL is at hand
-}
-
-// The standby's frame goes on the screen now, while its mpv is still paused on it: once it
-// runs, mpv takes that frame as shown and hands over the next one.
-void VideoSurface::swapStandby()
-{
-    if (!standby_.render) return;
-    if (presentTimer_.isActive()) {
-        presentTimer_.stop();
-        drawAgain_ = false;
-        present();
-    }
-    std::swap(main_, standby_);
-    watchUpdates();
-    drawFrame();
+    releaseRenderContext();
+    mpv_ = nullptr;
 }
 
 void VideoSurface::setShowingVideo(bool showing)
@@ -109,8 +81,7 @@ void VideoSurface::remakeNativeWindow()
 {
     presentTimer_.stop();
     drawAgain_ = false;
-    QOpenGLContext* current = QOpenGLContext::currentContext();
-    if (current && (current == main_.gl || current == standby_.gl)) current->doneCurrent();
+    if (gl_ && QOpenGLContext::currentContext() == gl_) gl_->doneCurrent();
     destroy();
     show();
 }
@@ -129,84 +100,46 @@ void VideoSurface::exposeEvent(QExposeEvent*)
     if (isExposed()) drawFrame();
 }
 
-bool VideoSurface::makeCurrent(Renderer& renderer)
+bool VideoSurface::makeCurrent()
 {
-    if (!renderer.gl) {
-        renderer.gl = new QOpenGLContext(this);
-        renderer.gl->setFormat(requestedFormat());
-        if (!renderer.gl->create()) return false;
+    if (!gl_) {
+        gl_ = new QOpenGLContext(this);
+        gl_->setFormat(requestedFormat());
+        if (!gl_->create()) return false;
     }
-    return renderer.gl->makeCurrent(this);
+    return gl_->makeCurrent(this);
 }
 
-// Made with its GL context current.
-bool VideoSurface::createRenderContext(Renderer& renderer)
+// Made with the GL context current.
+void VideoSurface::createRenderContext()
 {
-    if (!renderer.mpv || renderer.render) return false;
+    if (!mpv_ || render_) return;
     mpv_opengl_init_params glInit{procAddress, nullptr};
     mpv_render_param params[] = {
         {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_OPENGL)},
         {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &glInit},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    if (mpv_render_context_create(&renderer.render, renderer.mpv, params) < 0) {
-        renderer.render = nullptr;
-        return false;
+    if (mpv_render_context_create(&render_, mpv_, params) < 0) {
+        render_ = nullptr;
+        return;
     }
-    watchUpdates();
-    return true;
+    mpv_render_context_set_update_callback(render_, onRenderUpdate, this);
+    emit renderContextReady();
 }
 
-void VideoSurface::watchUpdates()
+void VideoSurface::releaseRenderContext()
 {
-    if (main_.render) mpv_render_context_set_update_callback(main_.render, onRenderUpdate, this);
-    if (standby_.render)
-        mpv_render_context_set_update_callback(
-            standby_.render,
-            [](void* surface) {
-                auto* self = static_cast<VideoSurface*>(surface);
-                if (self->standbyDrawQueued_.exchange(true)) return;
-                QMetaObject::invokeMethod(
-                    self,
-                    [self] {
-                        self->standbyDrawQueued_ = false;
-                        self->drawStandbyFrame();
-                    },
-                    Qt::QueuedConnection);
-            },
-            this);
-}
-
-void VideoSurface::releaseRenderContext(Renderer& renderer)
-{
-    if (!renderer.render) return;
+    if (!render_) return;
     // mpv frees its GL objects, so some surface of the context must be current.
     QOffscreenSurface spare;
-    if (!(isExposed() && renderer.gl->makeCurrent(this))) {
+    if (!(isExposed() && gl_->makeCurrent(this))) {
         spare.create();
-        renderer.gl->makeCurrent(&spare);
+        gl_->makeCurrent(&spare);
     }
-    delete std::exchange(renderer.offScreen, nullptr);
-    mpv_render_context_free(renderer.render);
-    renderer.render = nullptr;
-    renderer.gl->doneCurrent();
-}
-
-// The standby's frame is drawn where nobody sees it: mpv hands over a frame only once the one
-// before has been drawn, and the standby's must be there when it takes over.
-void VideoSurface::drawStandbyFrame()
-{
-    if (!standby_.render || !isExposed() || !makeCurrent(standby_)) return;
-    if (!standby_.offScreen) standby_.offScreen = new QOpenGLFramebufferObject(16, 16);
-    mpv_opengl_fbo fbo{static_cast<int>(standby_.offScreen->handle()), 16, 16, 0};
-    int holdUntilDue = 0;
-    mpv_render_param params[] = {
-        {MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
-        {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &holdUntilDue},
-        {MPV_RENDER_PARAM_INVALID, nullptr},
-    };
-    mpv_render_context_render(standby_.render, params);
-    QOpenGLFramebufferObject::bindDefault();
+    mpv_render_context_free(render_);
+    render_ = nullptr;
+    gl_->doneCurrent();
 }
 
 void VideoSurface::drawFrame()
@@ -215,19 +148,16 @@ void VideoSurface::drawFrame()
         drawAgain_ = true;
         return;
     }
-    if (held_ || !isExposed()) return;
-    if (standby_.mpv && !standby_.render && makeCurrent(standby_) && createRenderContext(standby_))
-        emit standbyRenderContextReady();
-    if (!makeCurrent(main_)) return;
-    if (createRenderContext(main_)) emit renderContextReady();
+    if (held_ || !isExposed() || !makeCurrent()) return;
+    createRenderContext();
     const qreal ratio = devicePixelRatio();
     const QSize pixels = size() * ratio;
-    QOpenGLFunctions* functions = main_.gl->functions();
+    QOpenGLFunctions* functions = gl_->functions();
     functions->glViewport(0, 0, pixels.width(), pixels.height());
     std::chrono::microseconds wait{0};
-    if (main_.render && showingVideo_) {
+    if (render_ && showingVideo_) {
         wait = untilDue();
-        mpv_opengl_fbo fbo{static_cast<int>(main_.gl->defaultFramebufferObject()), pixels.width(),
+        mpv_opengl_fbo fbo{static_cast<int>(gl_->defaultFramebufferObject()), pixels.width(),
                            pixels.height(), 0};
         // GL counts rows from the bottom, so the upright picture is the flipped one.
         int flipY = upsideDown_ ? 0 : 1;
@@ -238,7 +168,7 @@ void VideoSurface::drawFrame()
             {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &holdUntilDue},
             {MPV_RENDER_PARAM_INVALID, nullptr},
         };
-        mpv_render_context_render(main_.render, params);
+        mpv_render_context_render(render_, params);
     } else {
         functions->glClearColor(0, 0, 0, 1);
         functions->glClear(GL_COLOR_BUFFER_BIT);
@@ -260,18 +190,18 @@ std::chrono::microseconds VideoSurface::untilDue() const
 {
     mpv_render_frame_info next{};
     const mpv_render_param query{MPV_RENDER_PARAM_NEXT_FRAME_INFO, &next};
-    if (mpv_render_context_get_info(main_.render, query) < 0
+    if (mpv_render_context_get_info(render_, query) < 0
         || !(next.flags & MPV_RENDER_FRAME_INFO_PRESENT) || next.target_time <= 0)
         return {};
     return std::chrono::microseconds(
-        std::max<int64_t>(0, next.target_time - mpv_get_time_us(main_.mpv)));
+        std::max<int64_t>(0, next.target_time - mpv_get_time_us(mpv_)));
 }
 
 void VideoSurface::present()
 {
-    if (makeCurrent(main_)) {
-        main_.gl->swapBuffers(this);
-        if (main_.render) mpv_render_context_report_swap(main_.render);
+    if (makeCurrent()) {
+        gl_->swapBuffers(this);
+        if (render_) mpv_render_context_report_swap(render_);
     }
     if (std::exchange(drawAgain_, false)) drawFrame();
 }

@@ -8,7 +8,6 @@
 #include <functional>
 
 class QOpenGLContext;
-class QOpenGLFramebufferObject;
 class QPaintDevice;
 struct mpv_handle;
 struct mpv_render_context;
@@ -33,7 +32,7 @@ public:
 
     // mpv can open video only once its render context exists, made when the window is first
     // shown; the player holds back loading until then.
-    bool hasRenderContext() const { return main_.render != nullptr; }
+    bool hasRenderContext() const { return render_ != nullptr; }
     // Frees the render context and forgets mpv; the player calls this before destroying mpv.
     void detachPlayer();
     // With no item open, black rather than the last frame of what played before.
@@ -49,43 +48,24 @@ public:
     // GL context live on.
     void remakeNativeWindow();
 
-    // A second mpv that waits to take over the picture (a seamless repeat). Its frames are
-    // drawn off the screen, so it never waits for them, until swapStandby() draws its frame on
-    // the screen at once and makes the other one the standby; the player lets it run only
-    // then. Null drops it; the player does so before destroying it.
-    void setStandby(mpv_handle* standby);
-    bool hasStandbyRenderContext() const { return standby_.render != nullptr; }
-    void swapStandby();
-
 signals:
     void renderContextReady();
-    void standbyRenderContextReady();
 
 protected:
     void exposeEvent(QExposeEvent* event) override;
 
 private:
-    // One mpv drawing through a GL context of its own, so that two of them never share GL state.
-    struct Renderer {
-        mpv_handle* mpv = nullptr;
-        QOpenGLContext* gl = nullptr;
-        mpv_render_context* render = nullptr;
-        QOpenGLFramebufferObject* offScreen = nullptr;  // the standby draws here
-    };
-
-    bool makeCurrent(Renderer& renderer);
-    bool createRenderContext(Renderer& renderer);
-    void releaseRenderContext(Renderer& renderer);
-    void watchUpdates();
+    bool makeCurrent();
+    void createRenderContext();
+    void releaseRenderContext();
     void drawFrame();
-    void drawStandbyFrame();
     std::chrono::microseconds untilDue() const;
     void present();
 
-    Renderer main_;
-    Renderer standby_;
+    mpv_handle* mpv_;
     Painter paintOver_;
-    std::atomic<bool> standbyDrawQueued_{false};
+    QOpenGLContext* gl_ = nullptr;
+    mpv_render_context* render_ = nullptr;
     bool showingVideo_ = false;
     std::atomic<bool> drawQueued_{false};
     QTimer drawTimer_;
