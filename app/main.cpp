@@ -9,7 +9,6 @@
 
 #include <clocale>
 #include <cstdio>
-#include <malloc.h>
 
 #include "app/command_line.h"
 #include "app/instance_handover.h"
@@ -63,10 +62,6 @@ int printStartInfo(StartRequest request)
 
 int main(int argc, char* argv[])
 {
-    // Each of mpv's many decoder threads would get a heap arena of its own, and what a finished
-    // thread freed there stays with the process: a second mpv made and destroyed for every
-    // pause of a seamless repeat added some 10 MiB each time. Two arenas keep it flat.
-    mallopt(M_ARENA_MAX, 2);
     QStringList given;
     for (int i = 1; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
     if (const StartRequest request = startRequest(given); request != StartRequest::Play)

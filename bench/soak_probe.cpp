@@ -9,10 +9,12 @@
 // in the middle of every pass. Resident memory is read at the 100th and the last jump. A line
 // every 100 jumps, then the summary line:
 //   soak: loops=<n> missed=<n> doubled=<n> counter_drift=<largest> rss_growth_kib=<100th..last>
-//         handovers=<n>
-// where handovers counts the jumps the seamless repeat's second decoder took over (无缝复读).
+//         timeline_jumps=<n>
+// where timeline_jumps counts the jumps made inside the timeline of the passes (无缝复读), as
+// against those that opened it.
 #include <QApplication>
 #include <QTimer>
+#include <mpv/client.h>
 
 #include <algorithm>
 #include <clocale>
@@ -104,12 +106,20 @@ int main(int argc, char* argv[])
     QTimer poll;
     poll.setTimerType(Qt::PreciseTimer);
     bool looping = false;
-    mpv_handle* playing = player.handle();
-    int handovers = 0;
+    // Asked of mpv once a pass, in the middle of it, where waiting a moment changes no jump.
+    const auto onTimeline = [&] {
+        char* path = mpv_get_property_string(player.handle(), "path");
+        const bool timeline = path && QByteArray(path).startsWith("edl://");
+        mpv_free(path);
+        return timeline;
+    };
+    int timelineJumps = 0;
+    int jumpsSeen = 0;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (player.handle() != playing) {
-            playing = player.handle();
-            ++handovers;
+        if (looping && watch.jumps > jumpsSeen
+            && player.currentPosition() > (watch.start + watch.end) / 2) {
+            jumpsSeen = watch.jumps;
+            if (onTimeline() && watch.jumps > 1) ++timelineJumps;
         }
         if (!looping) {
             if (window.SongLen <= 0) return;
@@ -121,9 +131,9 @@ int main(int argc, char* argv[])
         if (!watch.read(player.currentPosition(), window.replayok, loops)) return;
         poll.stop();
         std::printf("soak: loops=%d missed=%d doubled=%d counter_drift=%d rss_growth_kib=%ld "
-                    "handovers=%d\n",
+                    "timeline_jumps=%d\n",
                     watch.jumps, watch.missed, watch.doubled, watch.counterDrift,
-                    residentKib() - watch.rssAt100, handovers);
+                    residentKib() - watch.rssAt100, timelineJumps);
         app.quit();
     });
     poll.start(1);

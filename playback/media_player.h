@@ -55,9 +55,8 @@ public:
     virtual void setLoopSegment(double start, double end, int jumps) = 0;
     virtual void clearLoopSegment() = 0;
     // On, each jump back of the loop is seamless: the first frame of the next pass follows the
-    // last of this one on time and the sound runs on, at the cost of a second decoder while a
-    // loop plays. Off, the player jumps back as a seek does. Positions, jumps and what follows
-    // the loop are the same either way.
+    // last of this one on time and the sound runs on. Off, the player jumps back as a seek does.
+    // Positions, jumps and what follows the loop are the same either way.
     virtual void setSeamlessLoop(bool on) = 0;
 
     // Whether the player can play at this speed factor at all.

@@ -1,5 +1,6 @@
 #include "playback/mpv_player.h"
 
+#include "playback/mpv_commands.h"
 #include "playback/mpv_video_widget.h"
 #include "playback/player_version.h"
 
@@ -12,7 +13,6 @@
 #include <clocale>
 #include <cmath>
 #include <cstring>
-#include <malloc.h>
 #include <utility>
 
 namespace {
@@ -94,11 +94,13 @@ int64_t entryIdOf(const mpv_node& result)
     return 0;
 }
 
-// Longer than any audio output's delay: a pass reported over with more than this still to
-// play is taken as over now.
-constexpr double kLongestTail = 0.3;
-// A sound position reported longer ago than this no longer tells where the sound is.
-constexpr double kHeardLately = 1.0;
+// A stop reported this near a seam is the seam's.
+constexpr double kAtSeam = 0.05;
+
+QString secondsText(double seconds)
+{
+    return QString::number(seconds, 'f', 9);
+}
 
 double wallSeconds()
 {
@@ -130,9 +132,12 @@ void setStringOn(mpv_handle* mpv, const char* name, const char* value)
 
 }  // namespace
 
-// The same ids on both handles of a seamless repeat: whichever plays, its reports read alike.
-void MpvPlayer::observeProperties(mpv_handle* mpv)
+MpvPlayer::MpvPlayer(bool headless, QObject* parent) : MediaPlayer(parent), headless_(headless)
 {
+    // libmpv refuses to start under a locale whose decimal point is not ".".
+    std::setlocale(LC_NUMERIC, "C");
+    mpv_ = createMpv(headless, &refusedOption_);
+    if (!mpv_) return;
     const struct {
         Observed id;
         const char* name;
@@ -141,21 +146,9 @@ void MpvPlayer::observeProperties(mpv_handle* mpv)
         {EofReached, "eof-reached", MPV_FORMAT_FLAG}, {TimePos, "time-pos", MPV_FORMAT_DOUBLE},
         {Duration, "duration", MPV_FORMAT_DOUBLE},    {Pause, "pause", MPV_FORMAT_FLAG},
         {Speed, "speed", MPV_FORMAT_DOUBLE},          {Volume, "volume", MPV_FORMAT_DOUBLE},
-        {Fps, "container-fps", MPV_FORMAT_DOUBLE},    {AudioPts, "audio-pts", MPV_FORMAT_DOUBLE},
+        {Fps, "container-fps", MPV_FORMAT_DOUBLE},
     };
-    for (const auto& [id, name, format] : observed) mpv_observe_property(mpv, id, name, format);
-}
-
-MpvPlayer::MpvPlayer(bool headless, QObject* parent) : MediaPlayer(parent), headless_(headless)
-{
-    handOverTimer_.setSingleShot(true);
-    handOverTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&handOverTimer_, &QTimer::timeout, this, &MpvPlayer::completeHandOver);
-    // libmpv refuses to start under a locale whose decimal point is not ".".
-    std::setlocale(LC_NUMERIC, "C");
-    mpv_ = createMpv(headless, &refusedOption_);
-    if (!mpv_) return;
-    observeProperties(mpv_);
+    for (const auto& [id, name, format] : observed) mpv_observe_property(mpv_, id, name, format);
     // Asked once here, before anything plays: the core is idle and answers at once.
     // mpv 0.35 counts the loops down in ab-loop-count itself; later versions leave that alone
     // and count in remaining-ab-loops.
@@ -167,26 +160,16 @@ MpvPlayer::MpvPlayer(bool headless, QObject* parent) : MediaPlayer(parent), head
     version_ = QString::fromUtf8(version);
     mpv_free(version);
     mpv_set_wakeup_callback(mpv_, &MpvPlayer::onWakeup, this);
-    // Long enough for a count-in, which pauses before every pass.
-    retireTimer_.setSingleShot(true);
-    retireTimer_.setInterval(6000);
-    connect(&retireTimer_, &QTimer::timeout, this, &MpvPlayer::retireStandby);
 }
 
 MpvPlayer::~MpvPlayer()
 {
-    if (standbyMaker_.joinable()) standbyMaker_.join();
-    if (standbyReaper_.joinable()) standbyReaper_.join();
-    mpv_handle* standby = standby_.release();
-    if (!standby) standby = madeStandby_.exchange(nullptr);
-    for (mpv_handle* mpv : {mpv_, standby})
-        if (mpv) mpv_set_wakeup_callback(mpv, nullptr, nullptr);
+    if (mpv_) mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
     if (widget_) {
         widget_->detachPlayer();
         if (!widget_->parent()) delete widget_.data();
     }
-    for (mpv_handle* mpv : {mpv_, standby})
-        if (mpv) mpv_terminate_destroy(mpv);
+    if (mpv_) mpv_terminate_destroy(mpv_);
 }
 
 // Called on one of mpv's threads: only post one drain to the GUI thread.
@@ -198,25 +181,13 @@ void MpvPlayer::onWakeup(void* player)
             self, [self] { self->drainEvents(); }, Qt::QueuedConnection);
 }
 
-// Each event goes to the role its handle has when it is read: a hand-over in the middle of a
-// drain makes the rest of the finished handle's events the standby's.
 void MpvPlayer::drainEvents()
 {
     drainQueued_ = false;
-    for (mpv_handle* mpv : {mpv_, standby_.handle()}) {
-        while (mpv) {
-            const mpv_event* event = mpv_wait_event(mpv, 0);
-            if (event->event_id == MPV_EVENT_NONE) break;
-            if (mpv == mpv_) {
-                handleEvent(*event);
-            } else if (mpv == standby_.handle()) {
-                if (standbyRetires(*event)) {
-                    destroyStandby();
-                    break;
-                }
-                standby_.handleEvent(*event);
-            }
-        }
+    while (mpv_) {
+        const mpv_event* event = mpv_wait_event(mpv_, 0);
+        if (event->event_id == MPV_EVENT_NONE) break;
+        handleEvent(*event);
     }
 }
 
@@ -226,42 +197,9 @@ void MpvPlayer::handleEvent(const mpv_event& event)
     case MPV_EVENT_START_FILE:
         startedId_ = static_cast<const mpv_event_start_file*>(event.data)->playlist_entry_id;
         break;
-    case MPV_EVENT_FILE_LOADED:
-        if (load_ == Load::Loading && startedId_ == entryId_) {
-            load_ = Load::Loaded;
-            if (widget_) widget_->setShowingVideo(true);
-            if (pendingSeek_) seekTo(*std::exchange(pendingSeek_, std::nullopt));
-            prepareStandby();
-        }
-        break;
-    case MPV_EVENT_END_FILE: {
-        // Unloaded, or it never opened: a load error is not the end of the media.
-        const auto* ended = static_cast<const mpv_event_end_file*>(event.data);
-        if (ended->playlist_entry_id == entryId_) {
-            const bool failed = ended->reason == MPV_END_FILE_REASON_ERROR;
-            load_ = Load::None;
-            if (widget_) widget_->setShowingVideo(false);
-            pendingSeek_.reset();
-            seekTarget_.reset();
-            endTurn();
-            if (failed) emit loadFailed(url());
-        }
-        break;
-    }
-    case MPV_EVENT_PLAYBACK_RESTART:
-        // Waiting for the pass's last sound, the mpv that played it has already gone back by
-        // itself and is about to show the loop's start: the standby takes over before that
-        // start shows twice.
-        if (handOverTimer_.isActive()) {
-            handOverTimer_.stop();
-            completeHandOver();
-            break;
-        }
-        // Playback starts again exactly where the seek went.
-        if (seekTarget_) position_ = {*std::exchange(seekTarget_, std::nullopt), wallSeconds()};
-        // Every frame from here on comes turned as asked.
-        endTurn();
-        break;
+    case MPV_EVENT_FILE_LOADED: onFileLoaded(); break;
+    case MPV_EVENT_END_FILE: onEndFile(*static_cast<const mpv_event_end_file*>(event.data)); break;
+    case MPV_EVENT_PLAYBACK_RESTART: onPlaybackRestart(); break;
     case MPV_EVENT_PROPERTY_CHANGE:
         onPropertyChange(event.reply_userdata, *static_cast<const mpv_event_property*>(event.data));
         break;
@@ -273,15 +211,73 @@ void MpvPlayer::handleEvent(const mpv_event& event)
     }
 }
 
+void MpvPlayer::onFileLoaded()
+{
+    if (startedId_ != entryId_) return;
+    if (switch_ == Switch::Opening) {
+        switch_ = Switch::Opened;
+        return;
+    }
+    if (load_ != Load::Loading) return;
+    load_ = Load::Loaded;
+    if (widget_) widget_->setShowingVideo(true);
+    if (pendingSeek_) seekTo(*std::exchange(pendingSeek_, std::nullopt));
+    replan();
+}
+
+// Unloaded, or it never opened: a load error is not the end of the media.
+void MpvPlayer::onEndFile(const mpv_event_end_file& ended)
+{
+    if (ended.playlist_entry_id != entryId_) return;
+    const bool failed = ended.reason == MPV_END_FILE_REASON_ERROR;
+    if (failed && switch_ != Switch::None && timeline_) {
+        // The item plays as itself from here, and its loops jump as a seek does.
+        timelineFailed_ = true;
+        switch_ = Switch::None;
+        switchTo(std::nullopt, seekTarget_.value_or(position_.position), 0);
+        return;
+    }
+    load_ = Load::None;
+    switch_ = Switch::None;
+    timeline_.reset();
+    seam_.reset();
+    if (widget_) widget_->setShowingVideo(false);
+    pendingSeek_.reset();
+    seekTarget_.reset();
+    endTurn();
+    if (failed) emit loadFailed(url());
+}
+
+void MpvPlayer::onPlaybackRestart()
+{
+    // The item being replaced may still restart from a seek of its own.
+    if (switch_ == Switch::Opening) return;
+    seekInFlight_ = false;
+    // Playback starts again exactly where the seek went.
+    if (seekTarget_) position_ = {*std::exchange(seekTarget_, std::nullopt), wallSeconds()};
+    // Every frame from here on comes turned as asked.
+    endTurn();
+    if (switch_ == Switch::Opened) {
+        switch_ = Switch::None;
+        positionKnown_ = true;
+        if (pendingSeek_) seekTo(*std::exchange(pendingSeek_, std::nullopt));
+        replan();
+    }
+}
+
 void MpvPlayer::onPropertyChange(uint64_t observation, const mpv_event_property& property)
 {
     switch (observation) {
-    case EofReached:
-        eofReached_ = flagOf(property);
-        onEofReached(eofReached_);
-        break;
+    case EofReached: onEofReached(flagOf(property)); break;
     case TimePos: onTimePos(doubleOf(property)); break;
-    case Duration: duration_ = doubleOf(property).value_or(0); break;
+    case Duration:
+        // A timeline's length is not the media's. Known, it lets a loop play as a timeline.
+        if (!timeline_ && switch_ == Switch::None) {
+            const bool known = duration_ > 0;
+            duration_ = doubleOf(property).value_or(0);
+            if (!known && duration_ > 0) replan();
+        }
+        break;
     case Pause:
         paused_ = flagOf(property);
         position_.at = wallSeconds();  // a pause just ended runs on from now
@@ -289,12 +285,8 @@ void MpvPlayer::onPropertyChange(uint64_t observation, const mpv_event_property&
     case Speed: speed_ = doubleOf(property).value_or(speed_); break;
     case Volume: volume_ = doubleOf(property).value_or(volume_); break;
     case Fps: fps_ = doubleOf(property).value_or(0); break;
-    case AudioPts:
-        if (const std::optional<double> pts = doubleOf(property))
-            heard_ = PositionReport{*pts, wallSeconds()};
-        break;
     default:
-        if (loop_ && observation == loop_->observation && property.format == MPV_FORMAT_INT64)
+        if (abObservation_ && observation == abObservation_ && property.format == MPV_FORMAT_INT64)
             onLoopCount(*static_cast<const int64_t*>(property.data));
         break;
     }
@@ -302,14 +294,41 @@ void MpvPlayer::onPropertyChange(uint64_t observation, const mpv_event_property&
 
 void MpvPlayer::onTimePos(std::optional<double> seconds)
 {
-    // The pass's last frames are still on their way: mpv may already report its own jump back.
-    if (handOverTimer_.isActive()) return;
+    if (switch_ != Switch::None) return;
     positionKnown_ = seconds.has_value();
     if (!seconds) return;
+    // Stopped at a seam: the position stays on the pass's last frame until the seam is taken.
+    if (seam_ && *seconds >= seam_->at - 1e-6) return;
+    if (timeline_) {
+        followTimeline(*seconds);
+        return;
+    }
     if (jumpedFrom_ && *seconds >= *jumpedFrom_) return;
     jumpedFrom_.reset();
     position_ = {*seconds, wallSeconds()};
     if (std::exchange(stepping_, false)) emit frameStepped();
+}
+
+// Crossing into the next pass is a jump back; the position reads the media's time throughout.
+void MpvPlayer::followTimeline(double seconds)
+{
+    position_ = {timeline_->mediaTime(seconds), wallSeconds()};
+    if (std::exchange(stepping_, false)) emit frameStepped();
+    // Until a seek lands, a report may still come from before it.
+    if (seekInFlight_) return;
+    const int part = timeline_->partAt(seconds);
+    const int before = std::exchange(part_, part);
+    if (part > before)
+        reportJumps(std::min(part, timeline_->passes) - std::min(before, timeline_->passes));
+    else if (part < before)
+        replan();  // stepped back into the pass before: one more jump is ahead than counted
+}
+
+void MpvPlayer::reportJumps(int jumps)
+{
+    if (jumps <= 0) return;
+    if (loop_) loop_->jumpsLeft = std::max<int64_t>(loop_->jumpsLeft - jumps, 0);
+    for (int i = 0; i < jumps; ++i) emit segmentLooped();
 }
 
 void MpvPlayer::onCommandReply(uint64_t reply, int error, const mpv_node& result)
@@ -317,13 +336,18 @@ void MpvPlayer::onCommandReply(uint64_t reply, int error, const mpv_node& result
     if (reply == 0) return;
     if (reply == loadReply_) {
         loadReply_ = 0;
-        if (error < 0)
-            load_ = Load::None;
-        else
+        if (error >= 0) {
             entryId_ = entryIdOf(result);
+        } else if (switch_ != Switch::None) {
+            switch_ = Switch::None;
+            load_ = Load::None;
+        } else {
+            load_ = Load::None;
+        }
     } else if (reply == seekReply_) {
         seekReply_ = 0;
         if (error < 0) {
+            seekInFlight_ = false;
             seekTarget_.reset();
             endTurn();  // no frame comes again: the picture goes on as it is
         }
@@ -332,6 +356,12 @@ void MpvPlayer::onCommandReply(uint64_t reply, int error, const mpv_node& result
 
 void MpvPlayer::onEofReached(bool reached)
 {
+    if (switch_ != Switch::None) return;
+    if (seam_ && reached) {
+        takeSeam();
+        return;
+    }
+    eofReached_ = reached;
     if (!reached) {
         endReported_ = false;
         return;
@@ -346,43 +376,15 @@ void MpvPlayer::onEofReached(bool reached)
 // Every drop of the count is a jump back mpv has made.
 void MpvPlayer::onLoopCount(int64_t jumpsLeft)
 {
-    if (!loop_->countSeen) {
-        loop_->countSeen = jumpsLeft == loop_->jumpsLeft;
+    if (!abCountSeen_) {
+        abCountSeen_ = jumpsLeft == loop_->jumpsLeft;
         return;
     }
     const int64_t jumps = loop_->jumpsLeft - jumpsLeft;
     loop_->jumpsLeft = jumpsLeft;
     if (jumps <= 0) return;
-    if (handOverTimer_.isActive()) {
-        jumpsDue_ += jumps;
-        return;
-    }
-    const double left = stillToPlay();
-    if (standbyCanTakeOver() && left > 0.001 && left < kLongestTail) {
-        jumpsDue_ = jumps;
-        handOverTimer_.start(int(std::ceil(left * 1000)));
-        return;
-    }
-    if (!handOverToStandby()) followOwnJump();
+    followOwnJump();
     for (int64_t i = 0; i < jumps; ++i) emit segmentLooped();
-}
-
-void MpvPlayer::completeHandOver()
-{
-    const int64_t jumps = std::exchange(jumpsDue_, 0);
-    if (loop_ && !handOverToStandby()) followOwnJump();
-    for (int64_t i = 0; i < jumps; ++i) emit segmentLooped();
-}
-
-// What is still to play of the pass: its sound runs a little behind what mpv has written, from
-// where it was last heard (mpv reports no sound position while the last of it drains), or, with
-// no sound, from where its frames were last seen.
-double MpvPlayer::stillToPlay() const
-{
-    const double now = wallSeconds();
-    if (heard_ && now - heard_->at < kHeardLately)
-        return (loop_->end - heard_->position) / speed_ - (now - heard_->at);
-    return (loop_->end - reportedPosition()) / speed_;
 }
 
 // mpv has gone back to the start; its reports of the new pass may come a little later.
@@ -399,14 +401,27 @@ void MpvPlayer::setLoopSegment(double start, double end, int jumps)
         return;
     }
     if (loop_ && loop_->start == start && loop_->end == end && loop_->jumpsLeft == jumps) return;
-    if (loop_) mpv_unobserve_property(mpv_, loop_->observation);
-    loop_ = Loop{start, end, jumps, 0};
-    armLoop();
-    prepareStandby();
+    clearAbLoop();
+    loop_ = Loop{start, end, jumps};
+    replan();
+}
+
+void MpvPlayer::clearLoopSegment()
+{
+    if (!loop_) return;
+    loop_.reset();
+    replan();
+}
+
+void MpvPlayer::setSeamlessLoop(bool on)
+{
+    if (on == seamless_) return;
+    seamless_ = on;
+    replan();
 }
 
 // Hands mpv the loop with its jumps left.
-void MpvPlayer::armLoop()
+void MpvPlayer::armAbLoop()
 {
     // The count goes first: mpv decides whether the position is inside the loop when a point
     // changes, and a count of 0 at that moment would leave the loop off until the next seek.
@@ -417,148 +432,125 @@ void MpvPlayer::armLoop()
     setDouble("ab-loop-b", loop_->end);
     // A fresh observation, counted from the count just written, so no value reported for an
     // earlier loop can pass for a jump of this one.
-    loop_->observation = ++lastObservation_;
-    loop_->countSeen = false;
-    mpv_observe_property(mpv_, loop_->observation, loopCounter_, MPV_FORMAT_INT64);
+    abObservation_ = ++lastObservation_;
+    abCountSeen_ = false;
+    mpv_observe_property(mpv_, abObservation_, loopCounter_, MPV_FORMAT_INT64);
 }
 
-void MpvPlayer::setSeamlessLoop(bool on)
+void MpvPlayer::clearAbLoop()
 {
-    seamless_ = on;
-    if (on)
-        prepareStandby();
-    else
-        putStandbyAway();
-}
-
-// The standby waits on the first frame of the loop while one plays.
-void MpvPlayer::prepareStandby()
-{
-    if (!standbyWanted() || !loop_ || loop_->jumpsLeft < 1 || load_ != Load::Loaded) return;
-    if (!standby_.handle()) {
-        makeStandby();
-        return;
-    }
-    retireTimer_.stop();
-    if (const uint64_t watched = std::exchange(retireObservation_, 0))
-        mpv_unobserve_property(standby_.handle(), watched);
-    if (!headless_ && !(widget_ && widget_->hasStandbyRenderContext())) return;
-    standby_.goTo(mpvTarget(url()), loop_->start, nextReply_);
-}
-
-// Made off the GUI thread: setting mpv's options up waits for its core.
-void MpvPlayer::makeStandby()
-{
-    if (makingStandby_) return;
-    makingStandby_ = true;
-    standbyMaker_ = std::thread([this] {
-        QString refused;
-        madeStandby_ = createMpv(headless_, &refused);
-        QMetaObject::invokeMethod(
-            this, [this] { adoptStandby(); }, Qt::QueuedConnection);
-    });
-}
-
-void MpvPlayer::adoptStandby()
-{
-    makingStandby_ = false;
-    standbyMaker_.join();
-    mpv_handle* made = madeStandby_.exchange(nullptr);
-    if (!made) return;
-    observeProperties(made);
-    standby_.adopt(made);
-    // It plays as the other one does, whichever of them plays.
-    setDoubleOn(made, "speed", speed_);
-    setDoubleOn(made, "volume", volume_);
-    setStringOn(made, "video-rotate", mirrored_ ? "180" : "0");
-    mpv_set_wakeup_callback(made, &MpvPlayer::onWakeup, this);
-    if (widget_ && !headless_) widget_->setStandby(made);
-    prepareStandby();
-    // Paused or switched off while it was being made.
-    if (!standbyWanted()) retireTimer_.start();
-}
-
-bool MpvPlayer::standbyWanted() const
-{
-    return seamless_ && !paused_ && load_ != Load::None;
-}
-
-void MpvPlayer::putStandbyAway()
-{
-    standby_.closeItem(nextReply_);
-    if (standby_.handle() || makingStandby_) retireTimer_.start();
-}
-
-// Its render context is freed once mpv's core is idle, with no video output that freeing would
-// have to wait for.
-void MpvPlayer::retireStandby()
-{
-    if (standbyWanted() || !standby_.handle() || retireObservation_) return;
-    standby_.closeItem(nextReply_);
-    retireObservation_ = ++lastObservation_;
-    mpv_observe_property(standby_.handle(), retireObservation_, "idle-active", MPV_FORMAT_FLAG);
-}
-
-bool MpvPlayer::standbyRetires(const mpv_event& event) const
-{
-    if (event.event_id != MPV_EVENT_PROPERTY_CHANGE || retireObservation_ == 0
-        || event.reply_userdata != retireObservation_ || standbyWanted())
-        return false;
-    return flagOf(*static_cast<const mpv_event_property*>(event.data));
-}
-
-void MpvPlayer::destroyStandby()
-{
-    retireObservation_ = 0;
-    mpv_handle* standby = standby_.release();
-    mpv_set_wakeup_callback(standby, nullptr, nullptr);
-    if (widget_) widget_->setStandby(nullptr);
-    if (standbyReaper_.joinable()) standbyReaper_.join();
-    standbyReaper_ = std::thread([standby] {
-        mpv_terminate_destroy(standby);
-        // Its frames went back to the C heap, which keeps the pages unless told.
-        malloc_trim(0);
-    });
-}
-
-bool MpvPlayer::standbyCanTakeOver() const
-{
-    return seamless_ && !paused_ && !isSeeking() && !stepping_ && !turning_ && load_ == Load::Loaded
-        && standby_.readyAt(mpvTarget(url()), loop_->start);
-}
-
-// At the end of a pass, the standby runs on from the loop's first frame, which it holds
-// decoded, and its sound with it; the handle that played the pass becomes the standby.
-bool MpvPlayer::handOverToStandby()
-{
-    if (!standbyCanTakeOver()) return false;
-    const QString file = mpvTarget(url());
-    mpv_handle* finished = mpv_;
-    mpv_unobserve_property(finished, loop_->observation);
-    setStringOn(finished, "ab-loop-a", "no");
-    setStringOn(finished, "ab-loop-b", "no");
-    // Its first frame is on the screen before it runs on from it.
-    if (widget_) widget_->swapStandby();
-    const SeamlessStandby::Taken taken =
-        standby_.takeOver(finished, entryId_, file, loop_->start, nextReply_);
-    mpv_ = taken.mpv;
-    entryId_ = startedId_ = taken.entryId;
-    position_ = {loop_->start, wallSeconds()};
-    positionKnown_ = true;
-    heard_.reset();
-    jumpedFrom_.reset();
-    eofReached_ = endReported_ = false;
-    if (loop_->jumpsLeft > 0) armLoop();
-    return true;
-}
-
-void MpvPlayer::clearLoopSegment()
-{
-    if (!loop_) return;
-    mpv_unobserve_property(mpv_, loop_->observation);
-    loop_.reset();
+    if (!abObservation_) return;
+    mpv_unobserve_property(mpv_, std::exchange(abObservation_, 0));
     setString("ab-loop-a", "no");
     setString("ab-loop-b", "no");
+}
+
+// The loop as a timeline, where one can play: a local file of known length that has opened as
+// one before, the loop inside it.
+std::optional<LoopTimeline> MpvPlayer::wantedTimeline() const
+{
+    if (!seamless_ || !loop_ || loop_->jumpsLeft < 1 || timelineFailed_ || duration_ <= 0
+        || loop_->end > duration_)
+        return std::nullopt;
+    const QString scheme = QUrl(url()).scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) return std::nullopt;
+    return LoopTimeline{loop_->start, loop_->end, int(loop_->jumpsLeft), duration_};
+}
+
+// mpv plays the loop's timeline with as many jumps ahead as the loop has left.
+bool MpvPlayer::timelineAsWanted() const
+{
+    return timeline_ && loop_ && timeline_->start == loop_->start && timeline_->end == loop_->end
+        && timeline_->jumpsLeftIn(part_) == loop_->jumpsLeft;
+}
+
+// Brings what mpv plays in line with the loop wanted. Where a change means opening the item
+// again, it waits for the next place where playback jumps anyway: the end of the pass, or the
+// jump back ahead in what plays now; with neither ahead, the next seek makes it.
+void MpvPlayer::replan()
+{
+    if (load_ != Load::Loaded || switch_ != Switch::None) return;
+    const std::optional<LoopTimeline> wanted = wantedTimeline();
+    if (!timeline_ && !wanted) {
+        setSeam(std::nullopt);
+        if (loop_ && !abObservation_)
+            armAbLoop();
+        else if (!loop_)
+            clearAbLoop();
+        return;
+    }
+    clearAbLoop();
+    if (wanted && timelineAsWanted()) {
+        setSeam(std::nullopt);
+        return;
+    }
+    const double media = currentPosition();
+    std::optional<double> wantedJump;
+    if (loop_ && loop_->jumpsLeft > 0 && media < loop_->end)
+        wantedJump = timeline_ ? timeline_->reachedAhead(part_, media, loop_->end) : loop_->end;
+    const std::optional<double> ownJump = timeline_ ? timeline_->jumpEnding(part_) : std::nullopt;
+    if (wantedJump && (!ownJump || *wantedJump <= *ownJump + 1e-6))
+        setSeam(Seam{*wantedJump, wanted, loop_->start, true});
+    else if (ownJump)
+        setSeam(Seam{*ownJump, wanted, timeline_->partMediaEnd(part_), false});
+    else
+        setSeam(std::nullopt);
+}
+
+// mpv stops at the seam, its end time for this item only.
+void MpvPlayer::setSeam(std::optional<Seam> seam)
+{
+    const bool moved = seam.has_value() != seam_.has_value() || (seam && seam->at != seam_->at);
+    seam_ = std::move(seam);
+    if (!moved) return;
+    const QByteArray end = seam_ ? secondsText(seam_->at).toUtf8() : QByteArray("none");
+    const char* value = end.constData();
+    mpv_set_property_async(mpv_, 0, "file-local-options/end", MPV_FORMAT_STRING, &value);
+}
+
+void MpvPlayer::takeSeam()
+{
+    const Seam seam = *std::exchange(seam_, std::nullopt);
+    if (seam.jump) {
+        const std::optional<LoopTimeline>& next = seam.next;
+        switchTo(next, seam.resume, next ? 1 : 0);
+        reportJumps(1);
+        if (!next && loop_) armAbLoop();
+    } else {
+        switchTo(seam.next, seam.resume, seam.next ? seam.next->partFor(seam.resume) : 0);
+        if (!seam.next && loop_) armAbLoop();
+    }
+}
+
+// Opens the item again, as `next` or as itself, at media time `media` in `part` of `next`;
+// what was seen last stays on the screen until the first frame there.
+void MpvPlayer::switchTo(const std::optional<LoopTimeline>& next, double media, int part,
+                         bool exact)
+{
+    seam_.reset();
+    clearAbLoop();
+    timeline_ = next;
+    part_ = next ? part : 0;
+    const double at = next ? next->timelineTime(part, media) : media;
+    ItemOptions options{{"start", secondsText(at).toUtf8()}};
+    if (!exact) options += ItemOptions{{"hr-seek", "no"}};
+    // mpv opens the timeline's source as a reference, which the program otherwise never lets a
+    // file make; the timeline's only source is this item, and it links to no other file.
+    if (next) options += ItemOptions{{"access-references", "yes"}, {"ordered-chapters", "no"}};
+    const QString file = mpvTarget(url());
+    entryId_ = -1;
+    loadReply_ = ++nextReply_;
+    if (!sendMpvLoad(mpv_, loadReply_, next ? edlAddress(file, *next) : file, options)) {
+        loadReply_ = 0;
+        load_ = Load::None;
+        return;
+    }
+    switch_ = Switch::Opening;
+    seekTarget_ = media;
+    seekReply_ = 0;
+    jumpedFrom_.reset();
+    stepping_ = false;
+    eofReached_ = endReported_ = false;
 }
 
 void MpvPlayer::setUrl(const QString& address)
@@ -597,19 +589,16 @@ void MpvPlayer::play()
     // At the end it starts again, unless a seek asked for just now is still on its way.
     if (load_ == Load::Loaded && !seekTarget_ && eofReached_) seekTo(0);
     setPaused(false);
-    prepareStandby();
 }
 
 void MpvPlayer::pause()
 {
     setPaused(true);
-    putStandbyAway();
 }
 
 void MpvPlayer::stop()
 {
     setPaused(true);
-    putStandbyAway();
     if (load_ == Load::Loaded) seekTo(0);
     pendingSeek_.reset();
 }
@@ -621,6 +610,7 @@ double MpvPlayer::currentPosition() const
     case Load::Loading: return pendingSeek_.value_or(0);
     case Load::Loaded: break;
     }
+    if (pendingSeek_) return *pendingSeek_;
     return seekTarget_ ? *seekTarget_ : reportedPosition();
 }
 
@@ -634,8 +624,7 @@ double MpvPlayer::reportedPosition() const
 double MpvPlayer::positionLimit() const
 {
     double limit = duration_ > 0 ? duration_ : position_.position;
-    if (loop_ && (loop_->jumpsLeft > 0 || handOverTimer_.isActive())
-        && position_.position < loop_->end)
+    if (loop_ && loop_->jumpsLeft > 0 && position_.position < loop_->end)
         limit = std::min(limit, std::nextafter(loop_->end, 0.0));
     return limit;
 }
@@ -658,18 +647,12 @@ void MpvPlayer::previewPosition(double seconds)
         pendingSeek_ = seconds;
         return;
     }
-    if (load_ != Load::Loaded) return;
-    // Where a keyframe seek lands is known only from the position mpv reports next.
-    seekTarget_.reset();
-    jumpedFrom_.reset();
-    stepping_ = false;
-    command({QStringLiteral("seek"), QString::number(seconds, 'f', 6),
-             QStringLiteral("absolute+keyframes")});
+    if (load_ == Load::Loaded) seekTo(seconds, false);
 }
 
 void MpvPlayer::stepFrame(bool forward)
 {
-    if (load_ != Load::Loaded) return;
+    if (load_ != Load::Loaded || switch_ != Switch::None) return;
     // The position is whatever frame mpv reaches; the step itself leaves the video paused.
     position_ = {reportedPosition(), wallSeconds()};
     seekTarget_.reset();
@@ -702,7 +685,6 @@ void MpvPlayer::setRate(double rate)
     position_ = {reportedPosition(), wallSeconds()};
     speed_ = std::clamp(rate, 0.01, 100.0);
     setDouble("speed", speed_);
-    setDoubleOn(standby_.handle(), "speed", speed_);
 }
 
 double MpvPlayer::rate() const
@@ -719,7 +701,6 @@ void MpvPlayer::setVolume(int volume)
 {
     volume_ = std::clamp(volume, 0, 100);
     setDouble("volume", volume_);
-    setDoubleOn(standby_.handle(), "volume", volume_);
 }
 
 void MpvPlayer::setAutoStart(bool on)
@@ -739,9 +720,6 @@ void MpvPlayer::setMirrored(bool on)
     if (on == mirrored_) return;
     mirrored_ = on;
     setString("video-rotate", on ? "180" : "0");
-    // The standby's frame is decoded again, turned, before it can take over.
-    setStringOn(standby_.handle(), "video-rotate", on ? "180" : "0");
-    standby_.refresh(nextReply_);
     if (load_ != Load::Loaded) {
         showTurn();  // the item's first frame comes turned
         return;
@@ -782,9 +760,6 @@ QWidget* MpvPlayer::videoWidget()
         connect(widget_, &MpvVideoWidget::renderContextReady, this, [this] {
             if (std::exchange(waitingForRenderer_, false)) openCurrentItem();
         });
-        connect(widget_, &MpvVideoWidget::standbyRenderContextReady, this,
-                &MpvPlayer::prepareStandby);
-        if (!headless_) widget_->setStandby(standby_.handle());
     }
     return widget_;
 }
@@ -796,14 +771,8 @@ void MpvPlayer::setOverlay(const VideoOverlay& overlay)
 
 void MpvPlayer::loadItem(int index, bool start)
 {
-    handOverTimer_.stop();
-    jumpsDue_ = 0;
-    heard_.reset();
-    clearLoopSegment();
-    putStandbyAway();
+    forgetItem();
     current_ = index;
-    pendingSeek_.reset();
-    seekTarget_.reset();
     endReported_ = false;
     jumpedFrom_.reset();
     position_ = {0, wallSeconds()};
@@ -839,30 +808,65 @@ bool MpvPlayer::rendererMissing() const
     return !headless_ && !(widget_ && widget_->hasRenderContext());
 }
 
+// Nothing of the item played before carries over: its loop, its timeline, its seeks.
+void MpvPlayer::forgetItem()
+{
+    loop_.reset();
+    clearAbLoop();
+    timeline_.reset();
+    part_ = 0;
+    seam_.reset();
+    switch_ = Switch::None;
+    timelineFailed_ = false;
+    seekInFlight_ = false;
+    pendingSeek_.reset();
+    seekTarget_.reset();
+}
+
 void MpvPlayer::unload()
 {
-    handOverTimer_.stop();
-    jumpsDue_ = 0;
-    clearLoopSegment();
-    putStandbyAway();
+    forgetItem();
     command({QStringLiteral("stop")});
     load_ = Load::None;
     if (widget_) widget_->setShowingVideo(false);
     waitingForRenderer_ = false;
-    pendingSeek_.reset();
-    seekTarget_.reset();
     endTurn();
 }
 
-void MpvPlayer::seekTo(double seconds)
+// On a timeline, a seek stays on it where it keeps the jumps ahead; elsewhere the item opens
+// again at `seconds`, as what is wanted now, which costs about what the seek would.
+void MpvPlayer::seekTo(double seconds, bool exact)
 {
     stepping_ = false;
-    seekReply_ = command({QStringLiteral("seek"), QString::number(seconds, 'f', 6),
-                          QStringLiteral("absolute+exact")});
-    if (seekReply_ != 0) {
-        seekTarget_ = seconds;
-        jumpedFrom_.reset();
+    jumpedFrom_.reset();
+    if (switch_ != Switch::None) {
+        pendingSeek_ = seconds;
+        return;
     }
+    const std::optional<LoopTimeline> wanted = wantedTimeline();
+    double at = seconds;
+    if (timeline_) {
+        const std::optional<int> part = timeline_->partForSeek(part_, seconds);
+        const bool intoRest = part == timeline_->restPart() && !(loop_ && seconds < loop_->end);
+        if (!part || !(timelineAsWanted() || intoRest)) {
+            switchTo(wanted, seconds, wanted ? wanted->partFor(seconds) : 0, exact);
+            return;
+        }
+        part_ = *part;
+        at = timeline_->timelineTime(*part, seconds);
+    } else if (wanted) {
+        switchTo(wanted, seconds, wanted->partFor(seconds), exact);
+        return;
+    }
+    const uint64_t reply =
+        command({QStringLiteral("seek"), secondsText(at),
+                 exact ? QStringLiteral("absolute+exact") : QStringLiteral("absolute+keyframes")});
+    seekInFlight_ = reply != 0;
+    // Where a keyframe seek lands is known only from the position mpv reports next.
+    seekReply_ = exact ? reply : 0;
+    seekTarget_.reset();
+    if (seekReply_ != 0) seekTarget_ = seconds;
+    replan();
 }
 
 // Sent without waiting; the reply arrives as an event with the id returned here (0: not sent).

@@ -1,17 +1,15 @@
 #pragma once
 
+#include "playback/loop_timeline.h"
 #include "playback/media_player.h"
 #include "playback/mpv_position.h"
-#include "playback/seamless_standby.h"
 
 #include <QPointer>
 #include <QStringList>
-#include <QTimer>
 
 #include <atomic>
 #include <cstdint>
 #include <optional>
-#include <thread>
 
 struct mpv_event;
 struct mpv_handle;
@@ -58,15 +56,13 @@ public:
     double duration() const override;
     double frameDuration() const override;
 
-    // On mpv's A-B loop, which ends each pass like an end time: frames at or after end are
-    // never shown. Each jump is seen as mpv counting the loop down.
+    // Seamless, the loop plays on a timeline of its passes (see LoopTimeline), with mpv's
+    // positions mapped back to the media's own. A new timeline is opened only where playback
+    // jumps anyway: at a seek, or at the jump back that ends a pass, where mpv stops and the
+    // timeline takes over. Otherwise, and for web addresses, each jump is mpv's A-B loop, which
+    // ends each pass like an end time: frames at or after end are never shown.
     void setLoopSegment(double start, double end, int jumps) override;
     void clearLoopSegment() override;
-    // A second mpv, made on a thread of its own when first needed, waits paused on the loop's
-    // first frame and takes over at the end of the pass, while the one that played goes back
-    // to the start in the background and waits in turn. Where the standby is not ready in
-    // time, mpv's own loop jumps back. Paused, stopped or off, the standby closes its file at
-    // once, and a few seconds later, unless it is wanted again, the second mpv goes altogether.
     void setSeamlessLoop(bool on) override;
 
     bool canPlayAtRate(double rate) const override;
@@ -111,51 +107,58 @@ private:
         Speed,
         Volume,
         Fps,
-        AudioPts,
         kLoopObservations = 100
     };
     struct Loop {
         double start;
         double end;
         int64_t jumpsLeft;
-        uint64_t observation;  // reply id of this loop's count; older ids are stale
-        // mpv has reported the count just written. Until then a report may be the handle's
-        // count from before (its earlier turn in a seamless repeat), which is no jump.
-        bool countSeen = false;
     };
+    // Where mpv is told to stop, so that what it plays changes there: the item is opened again
+    // on `next` (or as itself, when none) from media time `resume`, a jump back when `jump`.
+    struct Seam {
+        double at;  // mpv's own time
+        std::optional<LoopTimeline> next;
+        double resume;
+        bool jump;
+    };
+    // Opening the item again in place of itself: reports of the one replaced are stale until
+    // the new one has opened and restarted.
+    enum class Switch { None, Opening, Opened };
 
     static void onWakeup(void* player);
-    static void observeProperties(mpv_handle* mpv);
     void drainEvents();
     void handleEvent(const mpv_event& event);
+    void onFileLoaded();
+    void onEndFile(const struct mpv_event_end_file& ended);
+    void onPlaybackRestart();
     void onEofReached(bool reached);
     void onLoopCount(int64_t jumpsLeft);
     void onPropertyChange(uint64_t observation, const struct mpv_event_property& property);
     void onTimePos(std::optional<double> seconds);
+    void followTimeline(double seconds);
+    void reportJumps(int jumps);
     void onCommandReply(uint64_t reply, int error, const struct mpv_node& result);
     void showTurn();
     void endTurn();
-    void armLoop();
-    void prepareStandby();
-    void makeStandby();
-    void adoptStandby();
-    bool standbyCanTakeOver() const;
-    bool handOverToStandby();
-    bool standbyWanted() const;
-    void putStandbyAway();
-    void retireStandby();
-    bool standbyRetires(const mpv_event& event) const;
-    void destroyStandby();
-    void completeHandOver();
-    double stillToPlay() const;
+    void armAbLoop();
+    void clearAbLoop();
+    std::optional<LoopTimeline> wantedTimeline() const;
+    bool timelineAsWanted() const;
+    void replan();
+    void setSeam(std::optional<Seam> seam);
+    void takeSeam();
+    void switchTo(const std::optional<LoopTimeline>& next, double media, int part,
+                  bool exact = true);
     void followOwnJump();
     double reportedPosition() const;
     double positionLimit() const;
     void loadItem(int index, bool start);
     void openCurrentItem();
     bool rendererMissing() const;
+    void forgetItem();
     void unload();
-    void seekTo(double seconds);
+    void seekTo(double seconds, bool exact = true);
     uint64_t command(const QStringList& args);
     void setPaused(bool paused);
     void setDouble(const char* name, double value);
@@ -178,15 +181,13 @@ private:
     bool waitingForRenderer_ = false;    // the item opens once the video widget can show it
     std::optional<double> pendingSeek_;  // asked for while the file was still opening
     std::optional<double> seekTarget_;   // reported as the position until the seek completes
-    // What mpv reported last.
+    // What mpv reported last, in the media's time.
     PositionReport position_;
-    // The sample leaving the audio output, as last reported by the mpv that plays.
-    std::optional<PositionReport> heard_;
     bool positionKnown_ = false;
     // After a jump back, reports of the pass before it may still be on their way: positions
     // from here up are taken as stale until a lower one arrives.
     std::optional<double> jumpedFrom_;
-    double duration_ = 0;
+    double duration_ = 0;  // the media's, never a timeline's
     double fps_ = 0;
     bool stepping_ = false;  // a frame step was asked for and its frame not yet reported
     bool paused_ = false;
@@ -196,21 +197,17 @@ private:
     QString version_;
     bool endReported_ = false;
     std::optional<Loop> loop_;
+    uint64_t abObservation_ = 0;  // the A-B loop's count while mpv's own loop is armed
+    bool abCountSeen_ = false;    // mpv has reported the count just written
     uint64_t lastObservation_ = kLoopObservations;
     const char* loopCounter_ = "ab-loop-count";
     bool seamless_ = false;
-    SeamlessStandby standby_;
-    std::thread standbyMaker_;
-    std::atomic<mpv_handle*> madeStandby_{nullptr};
-    bool makingStandby_ = false;
-    QTimer retireTimer_;              // runs from the pause until the second mpv goes
-    uint64_t retireObservation_ = 0;  // the standby's idle-active, watched while it retires
-    std::thread standbyReaper_;       // destroys a retired standby: that waits for its core
-    // mpv reports a pass's end once it has written the pass's last frames and sound, before
-    // they have played out; the standby takes over when they have, and the jumps are reported
-    // then. Till then the position runs on by the clock.
-    QTimer handOverTimer_;
-    int64_t jumpsDue_ = 0;
+    std::optional<LoopTimeline> timeline_;  // what mpv plays, when not the item itself
+    int part_ = 0;                          // the timeline's part the position is in
+    std::optional<Seam> seam_;
+    Switch switch_ = Switch::None;
+    bool seekInFlight_ = false;    // until it lands, reports may come from before the seek
+    bool timelineFailed_ = false;  // the item would not open as a timeline: its loops jump
 
     bool autoStart_ = true;
     bool fullScreen_ = false;

@@ -250,7 +250,23 @@ struct LoopWatch {
     }
 };
 
-TEST_F(MpvPlayerTest, LoopedSegmentJumpsBackBeforeItsEndThenPlaysOn)
+// The loop's rules hold alike whether each jump back is mpv's A-B loop or a boundary of the
+// timeline of its passes (seamless).
+class MpvLoopTest : public MpvPlayerTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        MpvPlayerTest::SetUp();
+        player.setSeamlessLoop(GetParam());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothRoutes, MpvLoopTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& route) {
+                             return route.param ? "Seamless" : "Jumping";
+                         });
+
+TEST_P(MpvLoopTest, LoopedSegmentJumpsBackBeforeItsEndThenPlaysOn)
 {
     player.setUrl(clip("video.wmv"));
     player.setLoopSegment(0.5, 1.5, 2);
@@ -265,7 +281,7 @@ TEST_F(MpvPlayerTest, LoopedSegmentJumpsBackBeforeItsEndThenPlaysOn)
     EXPECT_TRUE(waitUntil([this] { return ended == 1; }));
 }
 
-TEST_F(MpvPlayerTest, LoopUpToTheLengthRepeatsWithoutEnding)
+TEST_P(MpvLoopTest, LoopUpToTheLengthRepeatsWithoutEnding)
 {
     player.setUrl(clip("video.wmv"));
     ASSERT_TRUE(waitUntil([this] { return player.duration() > 0; }));
@@ -278,7 +294,7 @@ TEST_F(MpvPlayerTest, LoopUpToTheLengthRepeatsWithoutEnding)
     EXPECT_EQ(watch.jumps, 1);
 }
 
-TEST_F(MpvPlayerTest, LoopIsGoneWhenClearedOrReplacedAndWaitsWhenOverrun)
+TEST_P(MpvLoopTest, LoopIsGoneWhenClearedOrReplacedAndWaitsWhenOverrun)
 {
     LoopWatch watch(player);
     player.setUrl(clip("video.wmv"));
@@ -299,20 +315,35 @@ TEST_F(MpvPlayerTest, LoopIsGoneWhenClearedOrReplacedAndWaitsWhenOverrun)
     EXPECT_TRUE(watch.until([&] { return watch.jumps == 1; }));
 }
 
-// What the handle that plays says its position is, asked of mpv itself.
-double mpvTimePos(mpv_handle* mpv)
+// The count may change in the middle of a pass, and a seek back before the loop keeps the
+// jumps it has left: every jump comes, and none more.
+TEST_P(MpvLoopTest, TheCountStaysExactWhenItChangesOrASeekGoesBack)
 {
-    double seconds = -1;
-    mpv_get_property(mpv, "time-pos", MPV_FORMAT_DOUBLE, &seconds);
-    return seconds;
+    constexpr double kStart = 3.0, kEnd = 3.6;
+    player.setUrl(clip("clip.mp4"));
+    player.setCurrentPosition(kStart - 0.3);
+    player.setLoopSegment(kStart, kEnd, 5);
+    LoopWatch watch(player);
+    ASSERT_TRUE(watch.until([&] { return watch.jumps == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return player.currentPosition() > kStart + 0.2; }));
+    player.setLoopSegment(kStart, kEnd, 1);
+    ASSERT_TRUE(watch.until([&] { return player.currentPosition() > kEnd + 0.3; }));
+    EXPECT_EQ(watch.jumps, 3);
+
+    player.setLoopSegment(kStart, kEnd, 2);
+    player.setCurrentPosition(kStart - 0.3);
+    watch.highest = 0;
+    ASSERT_TRUE(watch.until([&] { return watch.jumps == 5; }));
+    EXPECT_LT(watch.highest, kEnd);
+    ASSERT_TRUE(watch.until([&] { return player.currentPosition() > kEnd + 0.3; }));
+    EXPECT_EQ(watch.jumps, 5);
 }
 
-// Seamless, the second mpv waits on the first frame and takes over at each end, on clips whose
-// keyframes are 0.4 s (WMV), 1 s and 10 s apart: the handle that plays changes at every jump,
-// each jump comes at the end of a pass that played to its end, never at the start of one (a
-// handle's count from its earlier turn once passed for a jump), the position read is the
-// media's own time throughout, and after the last jump the video plays on past the end.
-TEST_F(MpvPlayerTest, SeamlessLoopHandsOverAtEachEndAndReadsTheMediasTime)
+// Seamless, on clips whose keyframes are 0.4 s (WMV), 1 s and 10 s apart: every jump comes at
+// the end of a pass that played to its end, the position read is the media's own time
+// throughout, running on with the clock, and after the last jump the video plays on past the
+// end, and from a seek to the media's own end, of the media's own length.
+TEST_F(MpvPlayerTest, SeamlessLoopReadsTheMediasTimeAcrossEverySeam)
 {
     struct Case {
         const char* clip;
@@ -324,61 +355,49 @@ TEST_F(MpvPlayerTest, SeamlessLoopHandsOverAtEachEndAndReadsTheMediasTime)
                           Case{"keyframes10s.mp4", 8.2, 9.2}}) {
         SCOPED_TRACE(c.clip);
         MpvPlayer seamless{true};
+        int ends = 0;
+        QObject::connect(&seamless, &MediaPlayer::playStateChange,
+                         [&](int state) { ends += state == MediaPlayer::MediaEnded; });
         seamless.setSeamlessLoop(true);
         seamless.setUrl(clip(c.clip));
         seamless.setCurrentPosition(c.start - 0.8);
         seamless.setLoopSegment(c.start, c.end, kJumps);
+        ASSERT_TRUE(waitUntil([&] { return seamless.duration() > 0; }));
+        const double length = seamless.duration();
         LoopWatch watch(seamless);
         for (int jump = 1; jump <= kJumps; ++jump) {
-            mpv_handle* played = seamless.handle();
             ASSERT_TRUE(watch.until([&] { return watch.jumps >= jump; }));
             EXPECT_EQ(watch.jumps, jump);
-            EXPECT_NE(seamless.handle(), played) << jump;
             EXPECT_GT(watch.highest, c.end - 0.2) << jump;
             EXPECT_LT(watch.highest, c.end) << jump;
             EXPECT_NEAR(watch.atLastJump, c.start, 0.05) << jump;
             watch.highest = 0;
-            ASSERT_TRUE(waitUntil([&] { return seamless.currentPosition() > c.start + 0.3; }));
-            EXPECT_NEAR(seamless.currentPosition(), mpvTimePos(seamless.handle()), 0.15) << jump;
+            ASSERT_TRUE(waitUntil([&] { return seamless.currentPosition() > c.start + 0.2; }));
+            QElapsedTimer clock;
+            clock.start();
+            const double from = seamless.currentPosition();
+            settle(300);
+            EXPECT_NEAR(seamless.currentPosition() - from, double(clock.elapsed()) / 1000.0, 0.08) << jump;
+            EXPECT_EQ(seamless.duration(), length) << jump;
         }
         EXPECT_TRUE(watch.until([&] { return seamless.currentPosition() > c.end + 0.3; }));
+        seamless.setCurrentPosition(std::max(length - 1.0, c.end + 0.5));
+        EXPECT_TRUE(waitUntil([&] { return ends == 1; }));
+        EXPECT_NEAR(seamless.currentPosition(), length, 0.1);
         EXPECT_EQ(watch.jumps, kJumps);
     }
 }
 
-// mpv says a pass is over once it has written the pass's last sound, which its output then still
-// plays; the second mpv takes over only when it has: no pass loses its last notes. Where the
-// sound of the one that plays was last read, and how far it had to go, tell when it ends.
-TEST_F(MpvPlayerTest, SeamlessLoopTakesOverOnlyOnceThePassHasBeenHeardToItsEnd)
+// What mpv itself says the position is.
+double mpvTimePos(mpv_handle* mpv)
 {
-    constexpr double kStart = 3.2, kEnd = 4.2;
-    player.setSeamlessLoop(true);
-    player.setUrl(clip("clip.mp4"));
-    player.setCurrentPosition(kStart - 0.8);
-    player.setLoopSegment(kStart, kEnd, 4);
-    LoopWatch watch(player);
-    QElapsedTimer clock;
-    clock.start();
-    for (int jump = 1; jump <= 3; ++jump) {
-        mpv_handle* playing = player.handle();
-        double heardEnd = -1;  // when the sound last read reaches the pass's end, in ms
-        ASSERT_TRUE(watch.until([&] {
-            double pts = -1;
-            if (player.handle() == playing
-                && mpv_get_property(playing, "audio-pts", MPV_FORMAT_DOUBLE, &pts) >= 0
-                && pts > kStart + 0.1 && pts < kEnd)
-                heardEnd = double(clock.elapsed()) + (kEnd - pts) * 1000;
-            return player.handle() != playing;
-        })) << jump;
-        ASSERT_GT(heardEnd, 0) << jump;
-        // The jump is never early; reading late only makes the end look later.
-        EXPECT_GE(double(clock.elapsed()), heardEnd - 20) << jump;
-        EXPECT_EQ(watch.jumps, jump);
-    }
+    double seconds = -1;
+    mpv_get_property(mpv, "time-pos", MPV_FORMAT_DOUBLE, &seconds);
+    return seconds;
 }
 
-// Leaving the loop in the middle of a pass played by the second mpv goes on from there, and a
-// seek or a pause acts on the one that plays; nothing of it waits on mpv.
+// Leaving the loop in the middle of a pass goes on from there to the end of the pass and past
+// it, and a seek or a pause acts on what plays; nothing of it waits on mpv.
 TEST_F(MpvPlayerTest, LeavingASeamlessLoopMidPassPlaysOnFromWhereItWas)
 {
     player.setSeamlessLoop(true);
@@ -386,10 +405,8 @@ TEST_F(MpvPlayerTest, LeavingASeamlessLoopMidPassPlaysOnFromWhereItWas)
     player.setCurrentPosition(2.0);
     player.setLoopSegment(3.0, 4.0, 5);
     LoopWatch watch(player);
-    mpv_handle* first = player.handle();
     watchingWaitingCalls = true;
-    ASSERT_TRUE(watch.until([&] { return watch.jumps == 1; }));
-    ASSERT_NE(player.handle(), first);
+    ASSERT_TRUE(watch.until([&] { return watch.jumps == 2; }));
     ASSERT_TRUE(waitUntil([&] { return player.currentPosition() > 3.5; }));
     player.clearLoopSegment();
     const double left = player.currentPosition();
@@ -399,7 +416,7 @@ TEST_F(MpvPlayerTest, LeavingASeamlessLoopMidPassPlaysOnFromWhereItWas)
         return player.currentPosition() > 4.5;
     }));
     EXPECT_GE(lowest, left);
-    EXPECT_EQ(watch.jumps, 1);
+    EXPECT_EQ(watch.jumps, 2);
 
     player.setCurrentPosition(10.0);
     ASSERT_TRUE(waitUntil([&] { return player.currentPosition() > 10.3; }));
@@ -412,41 +429,6 @@ TEST_F(MpvPlayerTest, LeavingASeamlessLoopMidPassPlaysOnFromWhereItWas)
     EXPECT_NEAR(held, mpvTimePos(player.handle()), 0.05);
     settle();
     EXPECT_EQ(player.currentPosition(), held);
-}
-
-// mpv's core, its demuxer and its decoders each run on threads of their own.
-int threadsOfThisProcess()
-{
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
-                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                                .size());
-}
-
-// Paused, a seamless repeat keeps no second mpv: a few seconds on, the process has no more
-// threads than with one mpv paused; played again, a second mpv takes over once more.
-TEST_F(MpvPlayerTest, PausedSeamlessRepeatKeepsNoSecondMpv)
-{
-    player.setSeamlessLoop(true);
-    player.setUrl(clip("clip.mp4"));
-    ASSERT_TRUE(playing());
-    player.pause();
-    settle(1000);
-    const int alone = threadsOfThisProcess();
-
-    player.setCurrentPosition(2.0);
-    player.play();
-    player.setLoopSegment(3.0, 4.0, 20);
-    LoopWatch watch(player);
-    mpv_handle* first = player.handle();
-    ASSERT_TRUE(watch.until([&] { return watch.jumps == 1; }));
-    ASSERT_NE(player.handle(), first);
-    player.pause();
-    EXPECT_TRUE(waitUntil([&] { return threadsOfThisProcess() <= alone; }, 15000))
-        << threadsOfThisProcess() << " threads, " << alone << " with one mpv";
-
-    player.play();
-    mpv_handle* resumed = player.handle();
-    EXPECT_TRUE(watch.until([&] { return player.handle() != resumed; }));
 }
 
 TEST_F(MpvPlayerTest, ReplacingAnOpeningItemReportsOnlyTheNewOne)
