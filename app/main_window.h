@@ -370,7 +370,7 @@ public:
     // 0 while the current segment plays on its own; from 1, the play of the joined stretch
     // ending with it (build-up practice).
     int joinedPlay = 0;
-    // Each repeat's jump back is seamless (a second decoder); off for a weak machine.
+    // Each repeat's jump back is seamless (its passes on one timeline); off, mpv jumps back.
     bool seamlessRepeat = true;
     void mirrorview_Click();
     void countin_Click();

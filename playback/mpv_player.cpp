@@ -94,8 +94,9 @@ int64_t entryIdOf(const mpv_node& result)
     return 0;
 }
 
-// A stop reported this near a seam is the seam's.
-constexpr double kAtSeam = 0.05;
+// mpv keeps some 5 KiB for every part of a timeline: a long count (the endless one is 4800)
+// plays as timelines of this many passes, each opened at the last one's final jump.
+constexpr int kMostPasses = 200;
 
 QString secondsText(double seconds)
 {
@@ -454,14 +455,19 @@ std::optional<LoopTimeline> MpvPlayer::wantedTimeline() const
         return std::nullopt;
     const QString scheme = QUrl(url()).scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) return std::nullopt;
-    return LoopTimeline{loop_->start, loop_->end, int(loop_->jumpsLeft), duration_};
+    const int passes = int(std::min<int64_t>(loop_->jumpsLeft, kMostPasses));
+    return LoopTimeline{loop_->start, loop_->end, passes, duration_};
 }
 
-// mpv plays the loop's timeline with as many jumps ahead as the loop has left.
+// mpv plays the loop's timeline with as many jumps ahead as the loop has left, or, for a long
+// count, with jumps still ahead and none too many.
 bool MpvPlayer::timelineAsWanted() const
 {
-    return timeline_ && loop_ && timeline_->start == loop_->start && timeline_->end == loop_->end
-        && timeline_->jumpsLeftIn(part_) == loop_->jumpsLeft;
+    if (!timeline_ || !loop_ || timeline_->start != loop_->start || timeline_->end != loop_->end)
+        return false;
+    const int ahead = timeline_->jumpsLeftIn(part_);
+    return ahead == loop_->jumpsLeft
+        || (timeline_->passes == kMostPasses && ahead >= 1 && ahead < loop_->jumpsLeft);
 }
 
 // Brings what mpv plays in line with the loop wanted. Where a change means opening the item
