@@ -121,16 +121,6 @@ bool flagOf(const mpv_event_property& property)
     return property.format == MPV_FORMAT_FLAG && *static_cast<const int*>(property.data) != 0;
 }
 
-void setDoubleOn(mpv_handle* mpv, const char* name, double value)
-{
-    if (mpv) mpv_set_property_async(mpv, 0, name, MPV_FORMAT_DOUBLE, &value);
-}
-
-void setStringOn(mpv_handle* mpv, const char* name, const char* value)
-{
-    if (mpv) mpv_set_property_async(mpv, 0, name, MPV_FORMAT_STRING, &value);
-}
-
 }  // namespace
 
 MpvPlayer::MpvPlayer(bool headless, QObject* parent) : MediaPlayer(parent), headless_(headless)
@@ -319,10 +309,11 @@ void MpvPlayer::followTimeline(double seconds)
     if (seekInFlight_) return;
     const int part = timeline_->partAt(seconds);
     const int before = std::exchange(part_, part);
-    if (part > before)
-        reportJumps(std::min(part, timeline_->passes) - std::min(before, timeline_->passes));
-    else if (part < before)
-        replan();  // stepped back into the pass before: one more jump is ahead than counted
+    if (part == before) return;
+    reportJumps(std::min(part, timeline_->passes) - std::min(before, timeline_->passes));
+    // The last pass of a long count's timeline needs the next one at its end; a step back into
+    // the pass before leaves one more jump ahead than counted.
+    replan();
 }
 
 void MpvPlayer::reportJumps(int jumps)
@@ -510,8 +501,7 @@ void MpvPlayer::setSeam(std::optional<Seam> seam)
     seam_ = std::move(seam);
     if (!moved) return;
     const QByteArray end = seam_ ? secondsText(seam_->at).toUtf8() : QByteArray("none");
-    const char* value = end.constData();
-    mpv_set_property_async(mpv_, 0, "file-local-options/end", MPV_FORMAT_STRING, &value);
+    setString("file-local-options/end", end.constData());
 }
 
 void MpvPlayer::takeSeam()
@@ -893,10 +883,10 @@ void MpvPlayer::setPaused(bool paused)
 
 void MpvPlayer::setDouble(const char* name, double value)
 {
-    setDoubleOn(mpv_, name, value);
+    if (mpv_) mpv_set_property_async(mpv_, 0, name, MPV_FORMAT_DOUBLE, &value);
 }
 
 void MpvPlayer::setString(const char* name, const char* value)
 {
-    setStringOn(mpv_, name, value);
+    if (mpv_) mpv_set_property_async(mpv_, 0, name, MPV_FORMAT_STRING, &value);
 }

@@ -241,12 +241,14 @@ struct LoopWatch {
             atLastJump = player.currentPosition();
         });
     }
-    bool until(const std::function<bool()>& condition)
+    bool until(const std::function<bool()>& condition, int milliseconds = 10000)
     {
-        return waitUntil([&] {
-            highest = std::max(highest, player.currentPosition());
-            return condition();
-        });
+        return waitUntil(
+            [&] {
+                highest = std::max(highest, player.currentPosition());
+                return condition();
+            },
+            milliseconds);
     }
 };
 
@@ -377,7 +379,8 @@ TEST_F(MpvPlayerTest, SeamlessLoopReadsTheMediasTimeAcrossEverySeam)
             clock.start();
             const double from = seamless.currentPosition();
             settle(300);
-            EXPECT_NEAR(seamless.currentPosition() - from, double(clock.elapsed()) / 1000.0, 0.08) << jump;
+            EXPECT_NEAR(seamless.currentPosition() - from, double(clock.elapsed()) / 1000.0, 0.08)
+                << jump;
             EXPECT_EQ(seamless.duration(), length) << jump;
         }
         EXPECT_TRUE(watch.until([&] { return seamless.currentPosition() > c.end + 0.3; }));
@@ -386,6 +389,23 @@ TEST_F(MpvPlayerTest, SeamlessLoopReadsTheMediasTimeAcrossEverySeam)
         EXPECT_NEAR(seamless.currentPosition(), length, 0.1);
         EXPECT_EQ(watch.jumps, kJumps);
     }
+}
+
+// A long count plays as several timelines one after the other (the endless count is 4800
+// jumps): where one runs out, the next takes over at the jump, and none is missed or added.
+TEST_F(MpvPlayerTest, SeamlessLoopOfALongCountMissesNoJumpWhereItsTimelinesMeet)
+{
+    constexpr double kStart = 1.0, kEnd = 1.12;  // three frames
+    constexpr int kJumps = 203;
+    player.setSeamlessLoop(true);
+    player.setUrl(clip("video.wmv"));
+    player.setCurrentPosition(kStart);
+    player.setLoopSegment(kStart, kEnd, kJumps);
+    LoopWatch watch(player);
+    ASSERT_TRUE(watch.until([&] { return watch.jumps == kJumps; }, 60000));
+    EXPECT_LT(watch.highest, kEnd);
+    EXPECT_TRUE(watch.until([&] { return player.currentPosition() > kEnd + 0.3; }));
+    EXPECT_EQ(watch.jumps, kJumps);
 }
 
 // What mpv itself says the position is.
