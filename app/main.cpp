@@ -9,6 +9,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <malloc.h>
 
 #include "app/command_line.h"
 #include "app/instance_handover.h"
@@ -62,6 +63,11 @@ int printStartInfo(StartRequest request)
 
 int main(int argc, char* argv[])
 {
+    // Each of mpv's many decoder threads would get a heap arena of its own, where what a
+    // finished one freed stays with the process: every time the seamless repeat opens its
+    // timeline, some 20 MiB more. Two arenas, trimmed after each opening, hold it level with
+    // the single-decoder loop.
+    mallopt(M_ARENA_MAX, 2);
     QStringList given;
     for (int i = 1; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
     if (const StartRequest request = startRequest(given); request != StartRequest::Play)

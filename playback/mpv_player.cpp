@@ -5,6 +5,7 @@
 #include "playback/player_version.h"
 
 #include <QFileInfo>
+#include <QThreadPool>
 #include <QUrl>
 #include <mpv/client.h>
 
@@ -13,6 +14,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <malloc.h>
 #include <utility>
 
 namespace {
@@ -251,6 +253,9 @@ void MpvPlayer::onPlaybackRestart()
     if (switch_ == Switch::Opened) {
         switch_ = Switch::None;
         positionKnown_ = true;
+        // What the item opened before held went back to the C heap, which keeps the pages
+        // unless told; telling it walks the heap, so not on this thread.
+        QThreadPool::globalInstance()->start([] { malloc_trim(0); });
         if (pendingSeek_) seekTo(*std::exchange(pendingSeek_, std::nullopt));
         replan();
     }
