@@ -726,9 +726,10 @@ void MpvPlayer::setMirrored(bool on)
         return;
     }
     // The frames on their way to the renderer still come as they were: the picture on the screen
-    // holds while mpv decodes this one again, turned, and goes on with it.
+    // holds while mpv decodes this one again, turned, and goes on with it, or, while the item is
+    // being opened again, until that has shown its first frame.
     seekTo(reportedPosition());
-    turning_ = seekReply_ != 0;
+    turning_ = seekReply_ != 0 || switch_ != Switch::None;
     if (turning_ && widget_)
         widget_->holdPicture(true);
     else
