@@ -576,6 +576,27 @@ TEST_F(MpvPlayerTest, LocalNamesReachMpvAsFiles)
     QDir::setCurrent(previous);
 }
 
+// A name carrying the timeline's own syntax (",", ";", "%2%") still names the file: the
+// seamless repeat plays it on its timeline, not on the A-B loop it falls back to.
+TEST_F(MpvPlayerTest, SeamlessLoopTakesAnyFileNameLiterally)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("a,0,1;%2%b 舞.wmv"));
+    ASSERT_TRUE(QFile::copy(clip("video.wmv"), path));
+    player.setSeamlessLoop(true);
+    player.setUrl(path);
+    player.setLoopSegment(0.5, 1.0, 2);
+    LoopWatch watch(player);
+    ASSERT_TRUE(watch.until([&] { return watch.jumps == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return player.currentPosition() > 0.7; }));
+    char* playing = mpv_get_property_string(player.handle(), "path");
+    EXPECT_TRUE(QByteArray(playing).startsWith("edl://")) << playing;
+    mpv_free(playing);
+    EXPECT_TRUE(watch.until([&] { return player.currentPosition() > 1.3; }));
+    EXPECT_EQ(watch.jumps, 2);
+}
+
 TEST_F(MpvPlayerTest, RateAndVolumeAreClampedToWhatMpvAllows)
 {
     const struct {
