@@ -10,14 +10,12 @@ namespace {
 // mpv reports the first frame of a part at the part's beginning, give or take its rounding.
 constexpr double kBoundary = 1e-6;
 
-// Nine decimals: over thousands of parts, mpv's sum of the lengths and ours stay within
-// microseconds of each other.
+}  // namespace
+
 QString secondsText(double seconds)
 {
     return QString::number(seconds, 'f', 9);
 }
-
-}  // namespace
 
 int LoopTimeline::partAt(double t) const
 {

@@ -42,6 +42,10 @@ struct LoopTimeline {
     int partFor(double media) const;
 };
 
+// A time as mpv is given it, on a timeline or beside one: nine decimals, so that over thousands
+// of parts mpv's sum of the lengths and ours stay within microseconds of each other.
+QString secondsText(double seconds);
+
 // The timeline as mpv opens it: an edl:// address over `file`, whose name goes with its length
 // in bytes, so no character of it is read as part of the timeline's own syntax.
 QString edlAddress(const QString& file, const LoopTimeline& timeline);

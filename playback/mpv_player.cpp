@@ -77,11 +77,15 @@ mpv_handle* createMpv(bool headless, QString* refused)
 
 // Web addresses go to mpv as they are; everything else is a local file and goes as an absolute
 // path, so that no name can pass for stdin ("-"), an option or another of mpv's protocols.
-QString mpvTarget(const QString& address)
+bool isWebAddress(const QString& address)
 {
     const QString scheme = QUrl(address).scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) return address;
-    return QFileInfo(address).absoluteFilePath();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+QString mpvTarget(const QString& address)
+{
+    return isWebAddress(address) ? address : QFileInfo(address).absoluteFilePath();
 }
 
 int64_t entryIdOf(const mpv_node& result)
@@ -99,11 +103,6 @@ int64_t entryIdOf(const mpv_node& result)
 // mpv keeps some 5 KiB for every part of a timeline: a long count (the endless one is 4800)
 // plays as timelines of this many passes, each opened at the last one's final jump.
 constexpr int kMostPasses = 200;
-
-QString secondsText(double seconds)
-{
-    return QString::number(seconds, 'f', 9);
-}
 
 double wallSeconds()
 {
@@ -335,10 +334,8 @@ void MpvPlayer::onCommandReply(uint64_t reply, int error, const mpv_node& result
         loadReply_ = 0;
         if (error >= 0) {
             entryId_ = entryIdOf(result);
-        } else if (switch_ != Switch::None) {
-            switch_ = Switch::None;
-            load_ = Load::None;
         } else {
+            switch_ = Switch::None;
             load_ = Load::None;
         }
     } else if (reply == seekReply_) {
@@ -447,10 +444,8 @@ void MpvPlayer::clearAbLoop()
 std::optional<LoopTimeline> MpvPlayer::wantedTimeline() const
 {
     if (!seamless_ || !loop_ || loop_->jumpsLeft < 1 || timelineFailed_ || duration_ <= 0
-        || loop_->end > duration_)
+        || loop_->end > duration_ || isWebAddress(url()))
         return std::nullopt;
-    const QString scheme = QUrl(url()).scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) return std::nullopt;
     const int passes = int(std::min<int64_t>(loop_->jumpsLeft, kMostPasses));
     return LoopTimeline{loop_->start, loop_->end, passes, duration_};
 }
@@ -512,15 +507,11 @@ void MpvPlayer::setSeam(std::optional<Seam> seam)
 void MpvPlayer::takeSeam()
 {
     const Seam seam = *std::exchange(seam_, std::nullopt);
-    if (seam.jump) {
-        const std::optional<LoopTimeline>& next = seam.next;
-        switchTo(next, seam.resume, next ? 1 : 0);
-        reportJumps(1);
-        if (!next && loop_) armAbLoop();
-    } else {
-        switchTo(seam.next, seam.resume, seam.next ? seam.next->partFor(seam.resume) : 0);
-        if (!seam.next && loop_) armAbLoop();
-    }
+    // A jump lands on the first pass; otherwise play goes on where the media left off.
+    const int part = !seam.next ? 0 : seam.jump ? 1 : seam.next->partFor(seam.resume);
+    switchTo(seam.next, seam.resume, part);
+    if (seam.jump) reportJumps(1);
+    if (!seam.next && loop_) armAbLoop();
 }
 
 // Opens the item again, as `next` or as itself, at media time `media` in `part` of `next`;
