@@ -16,6 +16,7 @@
 #include "app/practice_ini.h"
 #include "app/ui_language.h"
 #include "app/window_layout.h"
+#include "playback/play_loop.h"
 #include "playback/timeline_geometry.h"
 #include "playback/video_overlay.h"
 #include "practice/build_up.h"
@@ -576,6 +577,7 @@ private:
     std::optional<RepeatJumps> jumpsLeft() const;
     double jumpTarget(const RepeatJumps& jumps) const;
     bool segmentLoops() const;
+    std::vector<PlayLoop> loopsAhead() const;
     void armSegmentLoop();
     void WindowsMediaPlayer1_SegmentLooped();
     void countPass();
@@ -696,7 +698,9 @@ private:
     void writePracticeIni();
     void mirrorFor(const QString& media);
     bool joinsStretch() const;
+    bool joinsStretchAt(int index, double start, double end) const;
     double stretchStart() const;
+    double stretchStartAt(int index) const;
     bool inJoinedStretch(int recordIndex) const;
     std::optional<int> ladderStep() const;
     void applyPlayRate();

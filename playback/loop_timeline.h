@@ -3,44 +3,63 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
-// A stretch of the media played `passes` more times, laid out as one timeline for mpv (an EDL):
-// part 0 is the media up to the stretch's end, parts 1..passes are the stretch again, and the
-// last part is the rest of the media. Every jump back is a boundary between two parts, so mpv's
-// demuxer and decoders read on across it and the sound runs on. Times on the timeline and in
-// the media differ; these functions map one onto the other.
+#include "playback/play_loop.h"
+
+// The loops that continuous play meets, one after the other, laid out as one timeline for mpv
+// (an EDL): part 0 is the media up to the first loop's end, then each pass of it, its last pass
+// running on to the next loop's end, and so on; the last part runs to the media's end. Every
+// boundary between two parts is a jump back, so mpv's demuxer and decoders read on across it
+// and the sound runs on. Times on the timeline and in the media differ; these functions map
+// one onto the other.
 struct LoopTimeline {
-    double start = 0;
-    double end = 0;
-    int passes = 0;
+    struct Part {
+        double mediaStart;
+        double mediaEnd;
+        bool operator==(const Part&) const = default;
+    };
+    std::vector<Part> parts;
+    std::vector<double> begins;  // where each part begins on the timeline
     double mediaLength = 0;
+    // Loops were left out to keep it to the jumps asked for: what follows the last part is
+    // still to be laid out, not the media's rest.
+    bool cut = false;
 
     bool operator==(const LoopTimeline&) const = default;
 
-    int restPart() const { return passes + 1; }
+    // The loops met from media time `from` on, in order; those behind `from`, before a loop
+    // already met, the same as the one before, empty or past the media's end are left out, and
+    // so is every jump past `mostJumps`. With no loop left it is the media as it is, one part.
+    static LoopTimeline of(const std::vector<PlayLoop>& loops, double from, double mediaLength,
+                           int mostJumps);
+
+    int lastPart() const { return int(parts.size()) - 1; }
     // The part that timeline time `t` falls in.
     int partAt(double t) const;
-    // Where the part begins, on the timeline and in the media, and where it ends in the media.
-    double partBegins(int part) const;
-    double partMediaStart(int part) const;
-    double partMediaEnd(int part) const;
     double mediaTime(double t) const;
     // Timeline time of media time `media`, taken inside `part`.
     double timelineTime(int part, double media) const;
-    // The jumps back still ahead from inside `part`.
-    int jumpsLeftIn(int part) const;
-    // Timeline time of the jump back that ends `part`; none when play runs on from it.
-    std::optional<double> jumpEnding(int part) const;
-    // Where play from `part` reaches media time `media` without jumping back: the part itself,
-    // or the rest after the last pass. None when a jump comes first or `media` is behind.
-    std::optional<double> reachedAhead(int part, double from, double media) const;
-    // The part that holds media time `media` for a seek from `part`, keeping the jumps ahead:
-    // the same pass, part 0 before the passes, the rest after the stretch. None when the seek
-    // would need the passes already played.
-    std::optional<int> partForSeek(int part, double media) const;
-    // The part a seek from outside the timeline lands in: part 0 or the rest.
-    int partFor(double media) const;
 };
+
+// Where play on `playing` from inside its `part`, and play on `wanted` from inside its part 0,
+// both at the same media time, stop being the same.
+struct Divergence {
+    int jumpsBefore;  // jumps back both make first
+    double media;     // where continuous play parts
+    double at;        // the timeline time of that place on `playing`
+    int part;         // the part of `wanted` that plays from there
+    double resume;    // and the media time it plays from
+    bool jump;        // `wanted` jumps back there
+};
+// None when both play the same to the end, or to where either was cut.
+std::optional<Divergence> firstDifference(const LoopTimeline& playing, int part,
+                                          const LoopTimeline& wanted);
+
+// The part of `playing` that holds media time `media` and plays on from there as `wanted`
+// does from its part 0; none when no part does.
+std::optional<int> partPlayingOnAs(const LoopTimeline& playing, const LoopTimeline& wanted,
+                                   double media);
 
 // A time as mpv is given it, on a timeline or beside one: nine decimals, so that over thousands
 // of parts mpv's sum of the lengths and ours stay within microseconds of each other.

@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include <vector>
+
+#include "playback/play_loop.h"
 #include "playback/video_overlay.h"
 
 class QWidget;
@@ -54,6 +57,10 @@ public:
     // brings it back. Loading another item clears the loop.
     virtual void setLoopSegment(double start, double end, int jumps) = 0;
     virtual void clearLoopSegment() = 0;
+    // The loops that playback running on meets after the one set, in turn, each as the window
+    // will set it there. Only a forecast: the loop set decides, and a forecast that proves
+    // wrong costs nothing but the seamless first jump of the loop set instead.
+    virtual void setLoopsAhead(const std::vector<PlayLoop>& loops) = 0;
     // On, each jump back of the loop is seamless: the first frame of the next pass follows the
     // last of this one on time and the sound runs on. Off, the player jumps back as a seek does.
     // Positions, jumps and what follows the loop are the same either way.

@@ -102,7 +102,7 @@ int64_t entryIdOf(const mpv_node& result)
 
 // mpv keeps some 5 KiB for every part of a timeline: a long count (the endless one is 4800)
 // plays as timelines of this many passes, each opened at the last one's final jump.
-constexpr int kMostPasses = 200;
+constexpr int kMostPasses = kMostJumpsAhead;
 
 double wallSeconds()
 {
@@ -257,6 +257,8 @@ void MpvPlayer::onPlaybackRestart()
         QThreadPool::globalInstance()->start([] { malloc_trim(0); });
         if (pendingSeek_) seekTo(*std::exchange(pendingSeek_, std::nullopt));
         replan();
+        if (const std::optional<bool> step = std::exchange(pendingStep_, std::nullopt))
+            stepFrame(*step);
     }
 }
 
@@ -279,7 +281,10 @@ void MpvPlayer::onPropertyChange(uint64_t observation, const mpv_event_property&
         break;
     case Speed: speed_ = doubleOf(property).value_or(speed_); break;
     case Volume: volume_ = doubleOf(property).value_or(volume_); break;
-    case Fps: fps_ = doubleOf(property).value_or(0); break;
+    case Fps:
+        // A timeline has no frame rate of its own; the item's holds.
+        if (!timeline_ && switch_ == Switch::None) fps_ = doubleOf(property).value_or(0);
+        break;
     default:
         if (abObservation_ && observation == abObservation_ && property.format == MPV_FORMAT_INT64)
             onLoopCount(*static_cast<const int64_t*>(property.data));
@@ -301,23 +306,33 @@ void MpvPlayer::onTimePos(std::optional<double> seconds)
     if (jumpedFrom_ && *seconds >= *jumpedFrom_) return;
     jumpedFrom_.reset();
     position_ = {*seconds, wallSeconds()};
-    if (std::exchange(stepping_, false)) emit frameStepped();
+    reportStep();
 }
 
 // Crossing into the next pass is a jump back; the position reads the media's time throughout.
 void MpvPlayer::followTimeline(double seconds)
 {
     position_ = {timeline_->mediaTime(seconds), wallSeconds()};
-    if (std::exchange(stepping_, false)) emit frameStepped();
+    reportStep();
     // Until a seek lands, a report may still come from before it.
     if (seekInFlight_) return;
     const int part = timeline_->partAt(seconds);
     const int before = std::exchange(part_, part);
     if (part == before) return;
-    reportJumps(std::min(part, timeline_->passes) - std::min(before, timeline_->passes));
+    reportJumps(part - before);
     // The last pass of a long count's timeline needs the next one at its end; a step back into
     // the pass before leaves one more jump ahead than counted.
-    replan();
+    replan(Cause::Playback);
+}
+
+// The first position reported away from where a step began is the frame it reached; the item
+// opened again may first report once more the frame it opened on.
+void MpvPlayer::reportStep()
+{
+    if (steppedFrom_ && std::abs(position_.position - *steppedFrom_) > 1e-6) {
+        steppedFrom_.reset();
+        emit frameStepped();
+    }
 }
 
 void MpvPlayer::reportJumps(int jumps)
@@ -397,21 +412,28 @@ void MpvPlayer::setLoopSegment(double start, double end, int jumps)
     if (loop_ && loop_->start == start && loop_->end == end && loop_->jumpsLeft == jumps) return;
     clearAbLoop();
     loop_ = Loop{start, end, jumps};
-    replan();
+    replanSoon();
 }
 
 void MpvPlayer::clearLoopSegment()
 {
     if (!loop_) return;
     loop_.reset();
-    replan();
+    replanSoon();
+}
+
+void MpvPlayer::setLoopsAhead(const std::vector<PlayLoop>& loops)
+{
+    if (loops == ahead_) return;
+    ahead_ = loops;
+    replanSoon();
 }
 
 void MpvPlayer::setSeamlessLoop(bool on)
 {
     if (on == seamless_) return;
     seamless_ = on;
-    replan();
+    replanSoon();
 }
 
 // Hands mpv the loop with its jumps left.
@@ -439,35 +461,58 @@ void MpvPlayer::clearAbLoop()
     setString("ab-loop-b", "no");
 }
 
-// The loop as a timeline, where one can play: a local file of known length that has opened as
-// one before, the loop inside it.
-std::optional<LoopTimeline> MpvPlayer::wantedTimeline() const
+// The loop and those ahead of it as a timeline, where one can play: a local file of known
+// length that has opened as one before, the loop inside it.
+std::optional<LoopTimeline> MpvPlayer::wantedTimeline(double media) const
 {
-    if (!seamless_ || !loop_ || loop_->jumpsLeft < 1 || timelineFailed_ || duration_ <= 0
-        || loop_->end > duration_ || isWebAddress(url()))
+    if (!seamless_ || timelineFailed_ || duration_ <= 0 || (loop_ && loop_->end > duration_)
+        || isWebAddress(url()))
         return std::nullopt;
-    const int passes = int(std::min<int64_t>(loop_->jumpsLeft, kMostPasses));
-    return LoopTimeline{loop_->start, loop_->end, passes, duration_};
+    std::vector<PlayLoop> loops;
+    if (loop_)
+        loops.push_back(
+            {loop_->start, loop_->end, int(std::min<int64_t>(loop_->jumpsLeft, kMostPasses))});
+    loops.insert(loops.end(), ahead_.begin(), ahead_.end());
+    LoopTimeline timeline = LoopTimeline::of(loops, media, duration_, kMostPasses);
+    if (timeline.lastPart() == 0) return std::nullopt;
+    return timeline;
 }
 
-// mpv plays the loop's timeline with as many jumps ahead as the loop has left, or, for a long
-// count, with jumps still ahead and none too many.
-bool MpvPlayer::timelineAsWanted() const
+LoopTimeline MpvPlayer::playingTimeline() const
 {
-    if (!timeline_ || !loop_ || timeline_->start != loop_->start || timeline_->end != loop_->end)
-        return false;
-    const int ahead = timeline_->jumpsLeftIn(part_);
-    return ahead == loop_->jumpsLeft
-        || (timeline_->passes == kMostPasses && ahead >= 1 && ahead < loop_->jumpsLeft);
+    return timeline_.value_or(LoopTimeline::of({}, 0, duration_, 0));
 }
 
-// Brings what mpv plays in line with the loop wanted. Where a change means opening the item
-// again, it waits for the next place where playback jumps anyway: the end of the pass, or the
-// jump back ahead in what plays now; with neither ahead, the next seek makes it.
-void MpvPlayer::replan()
+// The difference lies in the loop set, or, with none set, at the next jump back.
+bool MpvPlayer::inLoopPlayingNow(const Divergence& divergence) const
+{
+    if (!loop_) return divergence.jumpsBefore == 0;
+    return divergence.jumpsBefore <= loop_->jumpsLeft && divergence.media <= loop_->end + 1e-6;
+}
+
+// The window sets a loop and the loops ahead of it, and seeks, one after the other: what mpv
+// plays follows all of them at once.
+void MpvPlayer::replanSoon()
+{
+    if (std::exchange(replanQueued_, true)) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            replanQueued_ = false;
+            replan();
+        },
+        Qt::QueuedConnection);
+}
+
+// Brings what mpv plays in line with the loops wanted. A change asked for in the loop playing
+// now opens the item again at once, so that its next jump back is seamless; any other change
+// waits for the place where playback first differs, a jump back in what plays now or in what
+// is wanted, and the item opens again there.
+void MpvPlayer::replan(Cause cause)
 {
     if (load_ != Load::Loaded || switch_ != Switch::None) return;
-    const std::optional<LoopTimeline> wanted = wantedTimeline();
+    const double media = currentPosition();
+    const std::optional<LoopTimeline> wanted = wantedTimeline(media);
     if (!timeline_ && !wanted) {
         setSeam(std::nullopt);
         if (loop_ && !abObservation_)
@@ -477,21 +522,16 @@ void MpvPlayer::replan()
         return;
     }
     clearAbLoop();
-    if (wanted && timelineAsWanted()) {
+    const std::optional<Divergence> difference =
+        firstDifference(playingTimeline(), timeline_ ? part_ : 0,
+                        wanted.value_or(LoopTimeline::of({}, media, duration_, 0)));
+    if (!difference)
         setSeam(std::nullopt);
-        return;
-    }
-    const double media = currentPosition();
-    std::optional<double> wantedJump;
-    if (loop_ && loop_->jumpsLeft > 0 && media < loop_->end)
-        wantedJump = timeline_ ? timeline_->reachedAhead(part_, media, loop_->end) : loop_->end;
-    const std::optional<double> ownJump = timeline_ ? timeline_->jumpEnding(part_) : std::nullopt;
-    if (wantedJump && (!ownJump || *wantedJump <= *ownJump + 1e-6))
-        setSeam(Seam{*wantedJump, wanted, loop_->start, true});
-    else if (ownJump)
-        setSeam(Seam{*ownJump, wanted, timeline_->partMediaEnd(part_), false});
+    else if (cause == Cause::Asked && inLoopPlayingNow(*difference))
+        switchTo(wanted, media, 0);
     else
-        setSeam(std::nullopt);
+        setSeam(
+            Seam{difference->at, wanted, difference->part, difference->resume, difference->jump});
 }
 
 // mpv stops at the seam, its end time for this item only.
@@ -507,9 +547,7 @@ void MpvPlayer::setSeam(std::optional<Seam> seam)
 void MpvPlayer::takeSeam()
 {
     const Seam seam = *std::exchange(seam_, std::nullopt);
-    // A jump lands on the first pass; otherwise play goes on where the media left off.
-    const int part = !seam.next ? 0 : seam.jump ? 1 : seam.next->partFor(seam.resume);
-    switchTo(seam.next, seam.resume, part);
+    switchTo(seam.next, seam.resume, seam.next ? seam.part : 0);
     if (seam.jump) reportJumps(1);
     if (!seam.next && loop_) armAbLoop();
 }
@@ -541,7 +579,7 @@ void MpvPlayer::switchTo(const std::optional<LoopTimeline>& next, double media, 
     seekTarget_ = media;
     seekReply_ = 0;
     jumpedFrom_.reset();
-    stepping_ = false;
+    steppedFrom_.reset();
     eofReached_ = endReported_ = false;
 }
 
@@ -644,13 +682,18 @@ void MpvPlayer::previewPosition(double seconds)
 
 void MpvPlayer::stepFrame(bool forward)
 {
-    if (load_ != Load::Loaded || switch_ != Switch::None) return;
+    if (load_ != Load::Loaded) return;
+    // The item being opened again steps once it is there.
+    if (switch_ != Switch::None) {
+        pendingStep_ = forward;
+        return;
+    }
     // The position is whatever frame mpv reaches; the step itself leaves the video paused.
     position_ = {reportedPosition(), wallSeconds()};
     seekTarget_.reset();
     jumpedFrom_.reset();
     const QString step = forward ? QStringLiteral("frame-step") : QStringLiteral("frame-back-step");
-    stepping_ = command({step}) != 0;
+    if (command({step}) != 0) steppedFrom_ = position_.position;
     paused_ = true;
 }
 
@@ -776,7 +819,7 @@ void MpvPlayer::loadItem(int index, bool start)
     turning_ = false;
     showTurn();
     fps_ = 0;
-    stepping_ = false;
+    steppedFrom_.reset();
     setPaused(!start);
     load_ = Load::Loading;
     waitingForRenderer_ = rendererMissing();
@@ -805,6 +848,7 @@ bool MpvPlayer::rendererMissing() const
 void MpvPlayer::forgetItem()
 {
     loop_.reset();
+    ahead_.clear();
     clearAbLoop();
     timeline_.reset();
     part_ = 0;
@@ -813,6 +857,7 @@ void MpvPlayer::forgetItem()
     timelineFailed_ = false;
     seekInFlight_ = false;
     pendingSeek_.reset();
+    pendingStep_.reset();
     seekTarget_.reset();
 }
 
@@ -830,25 +875,25 @@ void MpvPlayer::unload()
 // again at `seconds`, as what is wanted now, which costs about what the seek would.
 void MpvPlayer::seekTo(double seconds, bool exact)
 {
-    stepping_ = false;
+    steppedFrom_.reset();
     jumpedFrom_.reset();
     if (switch_ != Switch::None) {
         pendingSeek_ = seconds;
         return;
     }
-    const std::optional<LoopTimeline> wanted = wantedTimeline();
+    const std::optional<LoopTimeline> wanted = wantedTimeline(seconds);
     double at = seconds;
     if (timeline_) {
-        const std::optional<int> part = timeline_->partForSeek(part_, seconds);
-        const bool intoRest = part == timeline_->restPart() && !(loop_ && seconds < loop_->end);
-        if (!part || !(timelineAsWanted() || intoRest)) {
-            switchTo(wanted, seconds, wanted ? wanted->partFor(seconds) : 0, exact);
+        const std::optional<int> part = partPlayingOnAs(
+            *timeline_, wanted.value_or(LoopTimeline::of({}, seconds, duration_, 0)), seconds);
+        if (!part) {
+            switchTo(wanted, seconds, 0, exact);
             return;
         }
         part_ = *part;
         at = timeline_->timelineTime(*part, seconds);
     } else if (wanted) {
-        switchTo(wanted, seconds, wanted->partFor(seconds), exact);
+        switchTo(wanted, seconds, 0, exact);
         return;
     }
     const uint64_t reply =

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 struct mpv_event;
 struct mpv_handle;
@@ -50,19 +51,22 @@ public:
     // Until mpv restarts playback at the target; an item still opening seeks once it has opened.
     bool isSeeking() const override { return seekTarget_ || pendingSeek_; }
     void previewPosition(double seconds) override;
-    // mpv's frame-step and frame-back-step; the first position reported after one is the
-    // frame it reached.
+    // mpv's frame-step and frame-back-step; the first position reported away from where it
+    // began is the frame it reached. Asked for while the item opens again, it is made there.
     void stepFrame(bool forward) override;
     double duration() const override;
     double frameDuration() const override;
 
-    // Seamless, the loop plays on a timeline of its passes (see LoopTimeline), with mpv's
-    // positions mapped back to the media's own. A new timeline is opened only where playback
-    // jumps anyway: at a seek, or at the jump back that ends a pass, where mpv stops and the
-    // timeline takes over. Otherwise, and for web addresses, each jump is mpv's A-B loop, which
-    // ends each pass like an end time: frames at or after end are never shown.
+    // Seamless, the loop and those ahead play on one timeline of their passes (see
+    // LoopTimeline), with mpv's positions mapped back to the media's own. A loop asked for that
+    // the timeline does not hold opens the item again at once, where the learner asked; one
+    // that comes out of playback (a long count's next timeline) opens at the jump back that
+    // ends a pass, where mpv stops and the timeline takes over. Otherwise, and for web
+    // addresses, each jump is mpv's A-B loop, which ends each pass like an end time: frames at
+    // or after end are never shown.
     void setLoopSegment(double start, double end, int jumps) override;
     void clearLoopSegment() override;
+    void setLoopsAhead(const std::vector<PlayLoop>& loops) override;
     void setSeamlessLoop(bool on) override;
 
     bool canPlayAtRate(double rate) const override;
@@ -115,13 +119,18 @@ private:
         int64_t jumpsLeft;
     };
     // Where mpv is told to stop, so that what it plays changes there: the item is opened again
-    // on `next` (or as itself, when none) from media time `resume`, a jump back when `jump`.
+    // on `next` (or as itself, when none) from media time `resume` in `part`, a jump back when
+    // `jump`.
     struct Seam {
         double at;  // mpv's own time
         std::optional<LoopTimeline> next;
+        int part;
         double resume;
         bool jump;
     };
+    // Why what mpv plays is checked against what is wanted: something was asked for, or
+    // playback itself moved on.
+    enum class Cause { Asked, Playback };
     // Opening the item again in place of itself: reports of the one replaced are stale until
     // the new one has opened and restarted.
     enum class Switch { None, Opening, Opened };
@@ -137,15 +146,18 @@ private:
     void onPropertyChange(uint64_t observation, const struct mpv_event_property& property);
     void onTimePos(std::optional<double> seconds);
     void followTimeline(double seconds);
+    void reportStep();
     void reportJumps(int jumps);
     void onCommandReply(uint64_t reply, int error, const struct mpv_node& result);
     void showTurn();
     void endTurn();
     void armAbLoop();
     void clearAbLoop();
-    std::optional<LoopTimeline> wantedTimeline() const;
-    bool timelineAsWanted() const;
-    void replan();
+    std::optional<LoopTimeline> wantedTimeline(double media) const;
+    LoopTimeline playingTimeline() const;
+    bool inLoopPlayingNow(const Divergence& divergence) const;
+    void replanSoon();
+    void replan(Cause cause = Cause::Asked);
     void setSeam(std::optional<Seam> seam);
     void takeSeam();
     void switchTo(const std::optional<LoopTimeline>& next, double media, int part,
@@ -180,6 +192,7 @@ private:
     Load load_ = Load::None;
     bool waitingForRenderer_ = false;    // the item opens once the video widget can show it
     std::optional<double> pendingSeek_;  // asked for while the file was still opening
+    std::optional<bool> pendingStep_;    // forward or back, asked for while it opened again
     std::optional<double> seekTarget_;   // reported as the position until the seek completes
     // What mpv reported last, in the media's time.
     PositionReport position_;
@@ -189,7 +202,8 @@ private:
     std::optional<double> jumpedFrom_;
     double duration_ = 0;  // the media's, never a timeline's
     double fps_ = 0;
-    bool stepping_ = false;  // a frame step was asked for and its frame not yet reported
+    // A frame step was asked for from this position, and its frame not yet reported.
+    std::optional<double> steppedFrom_;
     bool paused_ = false;
     bool eofReached_ = false;
     double speed_ = 1;
@@ -197,8 +211,10 @@ private:
     QString version_;
     bool endReported_ = false;
     std::optional<Loop> loop_;
-    uint64_t abObservation_ = 0;  // the A-B loop's count while mpv's own loop is armed
-    bool abCountSeen_ = false;    // mpv has reported the count just written
+    bool replanQueued_ = false;
+    std::vector<PlayLoop> ahead_;  // the loops playback meets after it, as the window expects
+    uint64_t abObservation_ = 0;   // the A-B loop's count while mpv's own loop is armed
+    bool abCountSeen_ = false;     // mpv has reported the count just written
     uint64_t lastObservation_ = kLoopObservations;
     const char* loopCounter_ = "ab-loop-count";
     bool seamless_ = false;

@@ -32,3 +32,17 @@ RepeatPhase afterJump(RepeatPhase phase, int count, bool joins)
     if (jumps->target == RepeatTarget::Segment) return {nextPlay(phase.play, count), 0};
     return {phase.play, phase.joinedPlay + 1};
 }
+
+std::vector<RepeatJumps> jumpsInTurn(RepeatPhase phase, int count, bool joins, int mostJumps)
+{
+    std::vector<RepeatJumps> turns;
+    for (int counted = 0; counted < mostJumps;) {
+        const auto jumps = repeatJumps(phase, count, joins);
+        if (!jumps) break;
+        turns.push_back(*jumps);
+        counted += jumps->jumps;
+        if (counted >= mostJumps) break;
+        for (int jump = 0; jump < jumps->jumps; ++jump) phase = afterJump(phase, count, joins);
+    }
+    return turns;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 // Build-up practice: once a segment has had its plays, the stretch of the last few segments
 // ending with it plays as many times, joined, through the same loop; then the next segment.
@@ -32,3 +33,7 @@ std::optional<RepeatJumps> repeatJumps(RepeatPhase phase, int count, bool joins)
 
 // The phase after one jump back from `phase`.
 RepeatPhase afterJump(RepeatPhase phase, int count, bool joins);
+
+// The jumps back from `phase` on, one entry for each target in turn, until the engine moves on
+// or at least `mostJumps` are counted.
+std::vector<RepeatJumps> jumpsInTurn(RepeatPhase phase, int count, bool joins, int mostJumps);

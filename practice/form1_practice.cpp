@@ -153,13 +153,24 @@ void Form1::mirrorFor(const QString& media)
 // mode over a tutorial with segments, when the stretch is longer than the segment itself.
 bool Form1::joinsStretch() const
 {
-    return kBuildUpWidths[practice.buildUp] != 0 && replaymode && ismv && allcline > 0
-        && allnowline >= 1 && NowLine1 < NowLine2 && stretchStart() < NowLine1;
+    return joinsStretchAt(allnowline, NowLine1, NowLine2);
+}
+
+// Whether the segment from `start` to `end`, ending at record `index`, has a joined stretch.
+bool Form1::joinsStretchAt(int index, double start, double end) const
+{
+    return kBuildUpWidths[practice.buildUp] != 0 && replaymode && ismv && allcline > 0 && index >= 1
+        && start < end && stretchStartAt(index) < start;
 }
 
 double Form1::stretchStart() const
 {
-    return segmentStart(stretchFirstSegment(allnowline, kBuildUpWidths[practice.buildUp]));
+    return stretchStartAt(allnowline);
+}
+
+double Form1::stretchStartAt(int index) const
+{
+    return segmentStart(stretchFirstSegment(index, kBuildUpWidths[practice.buildUp]));
 }
 
 // Whether the record ends a segment of the joined stretch that is playing now.

@@ -2,6 +2,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/click_label.h"
 #include "app/main_window.h"
@@ -134,8 +135,37 @@ bool Form1::segmentLoops() const
     return ismv && allcline > 0 && NowLine1 < NowLine2 && jumpsLeft();
 }
 
+// The loops playback meets after the current one when it runs on: the rest of this segment's
+// plays, then the plays of each segment after it, as far as a player lays loops out ahead.
+std::vector<PlayLoop> Form1::loopsAhead() const
+{
+    std::vector<PlayLoop> ahead;
+    if (!replaymode || !ismv || allcline <= 0) return ahead;
+    int budget = kMostJumpsAhead;
+    const auto add = [&](RepeatPhase phase, bool joins, double start, double stretch, double end,
+                         bool armed) {
+        for (const RepeatJumps& turn : jumpsInTurn(phase, replaynumber, joins, budget)) {
+            budget -= turn.jumps;
+            if (std::exchange(armed, false)) continue;
+            ahead.push_back(
+                {turn.target == RepeatTarget::Segment ? start : stretch, end, turn.jumps});
+        }
+    };
+    // The current segment's first turn of jumps is the loop the player holds already.
+    if (NowLine1 < NowLine2)
+        add({replayok, joinedPlay}, joinsStretch(), NowLine1, stretchStart(), NowLine2, true);
+    const int last = std::min(allcline + 1, allnowline + kMostJumpsAhead);
+    for (int index = allnowline + 1; index <= last && budget > 0; ++index) {
+        const double start = segmentStart(index);
+        const double end = segmentEnd(index);
+        if (start < end)
+            add({}, joinsStretchAt(index, start, end), start, stretchStartAt(index), end, false);
+    }
+    return ahead;
+}
+
 // Hands the player the stretch to repeat, up to the current segment's end, for its jumps left,
-// or takes the loop away.
+// or takes the loop away; then what follows it.
 void Form1::armSegmentLoop()
 {
     const auto jumps = segmentLoops() ? jumpsLeft() : std::nullopt;
@@ -143,6 +173,7 @@ void Form1::armSegmentLoop()
         player.setLoopSegment(jumpTarget(*jumps), NowLine2, jumps->jumps);
     else
         player.clearLoopSegment();
+    player.setLoopsAhead(loopsAhead());
 }
 
 // The player went back by itself.

@@ -64,8 +64,11 @@ public:
     int volumeLevel = 100;
     bool fullScreen = false;
     QString version = "mpv 0.35.1";
-    std::optional<Loop> loop;  // the loop armed now
-    VideoOverlay overlay;      // what is drawn over the video now
+    std::optional<Loop> loop;     // the loop armed now
+    std::vector<PlayLoop> ahead;  // the loops forecast after it
+    // Each new loop armed, with the forecast in effect just before it.
+    std::vector<std::pair<PlayLoop, std::vector<PlayLoop>>> armed;
+    VideoOverlay overlay;  // what is drawn over the video now
     // Owned by whichever window adopts it, like the real player's video widget.
     QPointer<QWidget> video = newVideo();
     QWidget* newVideo() { return new FakeVideo(*this); }
@@ -132,9 +135,12 @@ public:
     double frameDuration() const override { return frame; }
     void setLoopSegment(double start, double end, int jumps) override
     {
+        if (!loop || loop->start != start || loop->end != end)
+            armed.push_back({{start, end, jumps}, ahead});
         loop = Loop{start, end, jumps};
     }
     void clearLoopSegment() override { loop.reset(); }
+    void setLoopsAhead(const std::vector<PlayLoop>& loops) override { ahead = loops; }
     // Plays the armed loop to its end the way the real player does: back to its start, one
     // jump fewer, reported. False when no jump is left to make.
     bool finishLoopPass()

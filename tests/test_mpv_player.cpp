@@ -16,6 +16,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <limits>
 #include <mutex>
@@ -29,6 +30,7 @@ namespace {
 std::mutex waitingCallsLock;
 bool watchingWaitingCalls = false;
 QStringList waitingCalls;
+std::atomic<int> reopenings{0};
 
 template <typename Function> Function* libmpv(const char* name)
 {
@@ -86,6 +88,13 @@ char* mpv_get_property_string(mpv_handle* ctx, const char* name)
 char* mpv_get_property_osd_string(mpv_handle* ctx, const char* name)
 {
     return libmpv<decltype(mpv_get_property_osd_string)>("mpv_get_property_osd_string")(ctx, name);
+}
+// The adapter opens an item again, as a timeline or as itself, through this call alone.
+int mpv_command_node_async(mpv_handle* ctx, uint64_t reply, mpv_node* args)
+{
+    ++reopenings;
+    using Send = decltype(mpv_command_node_async);
+    return reinterpret_cast<Send*>(dlsym(RTLD_NEXT, "mpv_command_node_async"))(ctx, reply, args);
 }
 }
 
@@ -196,6 +205,22 @@ TEST_F(MpvPlayerTest, FrameStepsMoveOneFrameEachWayAndSayWhenTheyAreThere)
     EXPECT_TRUE(waitUntil([&] { return player.currentPosition() > 1.5; }));
     EXPECT_LE(player.currentPosition(), 2.3);
     EXPECT_EQ(stepped, 3);
+
+    // A loop set opens the item again, as a timeline: a step asked for meanwhile is made once
+    // it has opened, and the frame's duration stays the item's.
+    player.setSeamlessLoop(true);
+    player.setCurrentPosition(1.0);
+    settle();
+    const double held = player.currentPosition();
+    const int opened = reopenings;
+    player.setLoopSegment(0.5, 1.5, 2);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(reopenings, opened + 1);
+    player.stepFrame(true);
+    ASSERT_TRUE(waitUntil([&] { return stepped == 4; }));
+    EXPECT_NEAR(player.currentPosition(), held + 0.04, 0.002);
+    settle();
+    EXPECT_NEAR(player.frameDuration(), 0.04, 1e-9);
 }
 
 TEST_F(MpvPlayerTest, EndIsReportedOnceAndPlayStartsAgainFromZero)
@@ -406,6 +431,91 @@ TEST_F(MpvPlayerTest, SeamlessLoopOfALongCountMissesNoJumpWhereItsTimelinesMeet)
     EXPECT_LT(watch.highest, kEnd);
     EXPECT_TRUE(watch.until([&] { return player.currentPosition() > kEnd + 0.3; }));
     EXPECT_EQ(watch.jumps, kJumps);
+}
+
+// The window's repeat engine, as far as the player sees it: segments 3.0..3.6..4.2..4.8 of the
+// clip, each played twice. The loop set is the current segment's while a jump is left; the
+// loops ahead are those of the segments after it.
+struct SegmentsPlayedTwice {
+    MpvPlayer& player;
+    std::vector<double> points{3.0, 3.6, 4.2, 4.8};
+    size_t current = 0;
+    bool jumped = false;
+    std::vector<double> landings;  // the position read at each jump
+
+    explicit SegmentsPlayedTwice(MpvPlayer& p) : player(p)
+    {
+        QObject::connect(&player, &MediaPlayer::segmentLooped, [this] {
+            landings.push_back(player.currentPosition());
+            jumped = true;
+            arm();
+        });
+    }
+    void arm()
+    {
+        if (jumped)
+            player.clearLoopSegment();
+        else
+            player.setLoopSegment(points[current], points[current + 1], 1);
+        std::vector<PlayLoop> ahead;
+        for (size_t next = current + 1; next + 1 < points.size(); ++next)
+            ahead.push_back({points[next], points[next + 1], 1});
+        player.setLoopsAhead(ahead);
+    }
+    // The window's tick: playback has run on into the next segment.
+    void tick()
+    {
+        if (current + 2 < points.size() && player.currentPosition() >= points[current + 1]) {
+            ++current;
+            jumped = false;
+            arm();
+        }
+    }
+};
+
+// Where the window forecasts the loops ahead, continuous play from one segment's last pass into
+// the next segment's loop stays on the timeline: every jump back of every segment is a seam of
+// it, and nothing opens the item again.
+TEST_F(MpvPlayerTest, TheLoopsAheadPlayOnTheSameTimeline)
+{
+    player.setSeamlessLoop(true);
+    player.setUrl(clip("clip.mp4"));
+    player.setCurrentPosition(2.4);
+    SegmentsPlayedTwice engine(player);
+    engine.arm();
+    ASSERT_TRUE(waitUntil([&] { return player.duration() > 0 && player.currentPosition() > 2.6; }));
+    const int opened = reopenings;
+    LoopWatch watch(player);
+    ASSERT_TRUE(watch.until(
+        [&] {
+            engine.tick();
+            return player.currentPosition() > 5.0;
+        },
+        15000));
+    EXPECT_EQ(watch.jumps, 3);
+    ASSERT_EQ(engine.landings.size(), 3u);
+    for (size_t segment = 0; segment < 3; ++segment)
+        EXPECT_NEAR(engine.landings[segment], engine.points[segment], 0.05) << segment;
+    EXPECT_EQ(reopenings - opened, 0);
+}
+
+// A loop set while the media plays as itself opens its timeline at once, where the learner
+// asked for it; its jumps back then come without another opening.
+TEST_F(MpvPlayerTest, ALoopSetInMidPlayOpensItsTimelineAtOnce)
+{
+    player.setSeamlessLoop(true);
+    player.setUrl(clip("clip.mp4"));
+    player.setCurrentPosition(2.0);
+    ASSERT_TRUE(waitUntil([&] { return player.currentPosition() > 2.3; }));
+    const int opened = reopenings;
+    player.setLoopSegment(3.0, 3.6, 2);
+    ASSERT_TRUE(waitUntil([&] { return reopenings > opened; }, 500));
+    EXPECT_LT(player.currentPosition(), 3.0);
+    LoopWatch watch(player);
+    ASSERT_TRUE(watch.until([&] { return player.currentPosition() > 4.0; }));
+    EXPECT_EQ(watch.jumps, 2);
+    EXPECT_LT(watch.highest, 3.6 + 0.5);
+    EXPECT_EQ(reopenings - opened, 1);
 }
 
 // What mpv itself says the position is.

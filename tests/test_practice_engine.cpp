@@ -50,6 +50,32 @@ TEST_F(PracticeEngineTest, BuildUpJoinsTheLastSegmentsAfterEachOneIsLearnt)
     }
 }
 
+// Played through without a seek, every loop the engine arms after the first is the one it
+// forecast next: the segment's own plays, its joined stretch, the next segment's plays, and the
+// last segment's up to the media's end.
+TEST_F(PracticeEngineTest, TheLoopsForecastAheadAreTheOnesArmedThere)
+{
+    const struct {
+        const char* ini;
+        int count;
+        size_t loops;
+    } cases[] = {{"", 2, 4}, {"", 3, 4}, {"buildUp=2", 2, 7}, {"buildUp=all", 3, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.ini) + " x" + std::to_string(c.count));
+        Form1& w = startPractice(recordsAt({"5", "10", "15"}), c.count, 20, toolsIni(c.ini));
+        player.armed.clear();
+        EXPECT_FALSE(player.ahead.empty());
+        EXPECT_TRUE(runUntil([&] { return !w.isplaying; }));
+        EXPECT_TRUE(player.seeks.isEmpty());
+        ASSERT_EQ(player.armed.size(), c.loops - 1);
+        for (const auto& [loop, forecast] : player.armed) {
+            ASSERT_FALSE(forecast.empty()) << loop.start << ".." << loop.end;
+            EXPECT_EQ(forecast.front(), loop) << loop.start << ".." << loop.end;
+        }
+        EXPECT_TRUE(player.ahead.empty());
+    }
+}
+
 // While the stretch plays, every row of it is lit; the rows of the segments before it are not.
 TEST_F(PracticeEngineTest, TheListLightsEveryRowOfTheJoinedStretch)
 {

@@ -1,0 +1,12 @@
+#pragma once
+
+// A stretch of the media played again: at `end` playback goes back to `start`, `jumps` times.
+struct PlayLoop {
+    double start = 0;
+    double end = 0;
+    int jumps = 0;
+    bool operator==(const PlayLoop&) const = default;
+};
+
+// No player lays out more jumps ahead than this at once; a forecast of loops stops there.
+inline constexpr int kMostJumpsAhead = 200;
