@@ -36,7 +36,6 @@ LoopTimeline LoopTimeline::of(const std::vector<PlayLoop>& loops, double from, d
             || loop.end < lastEnd || (loop.end == lastEnd && loop.start == runsFrom))
             continue;
         const int passes = std::min(loop.jumps, mostJumps - jumps);
-        timeline.cut = passes < loop.jumps;
         if (passes < 1) break;
         timeline.parts.push_back({runsFrom, loop.end});
         for (int pass = 1; pass < passes; ++pass) timeline.parts.push_back({loop.start, loop.end});
@@ -44,8 +43,8 @@ LoopTimeline LoopTimeline::of(const std::vector<PlayLoop>& loops, double from, d
         runsFrom = loop.start;
         lastEnd = loop.end;
         jumps += passes;
-        if (timeline.cut) break;
     }
+    timeline.cut = jumps >= mostJumps && mostJumps > 0;
     timeline.parts.push_back({runsFrom, mediaLength});
     double begins = 0;
     for (const Part& part : timeline.parts) {

@@ -22,8 +22,8 @@ struct LoopTimeline {
     std::vector<Part> parts;
     std::vector<double> begins;  // where each part begins on the timeline
     double mediaLength = 0;
-    // Loops were left out to keep it to the jumps asked for: what follows the last part is
-    // still to be laid out, not the media's rest.
+    // It holds as many jumps as it may: what follows its last part may be more loops, still to
+    // be laid out, not the media's rest.
     bool cut = false;
 
     bool operator==(const LoopTimeline&) const = default;
@@ -33,6 +33,8 @@ struct LoopTimeline {
     // so is every jump past `mostJumps`. With no loop left it is the media as it is, one part.
     static LoopTimeline of(const std::vector<PlayLoop>& loops, double from, double mediaLength,
                            int mostJumps);
+    // The media as it is: one part.
+    static LoopTimeline whole(double mediaLength) { return of({}, 0, mediaLength, 0); }
 
     int lastPart() const { return int(parts.size()) - 1; }
     // The part that timeline time `t` falls in.

@@ -480,7 +480,7 @@ std::optional<LoopTimeline> MpvPlayer::wantedTimeline(double media) const
 
 LoopTimeline MpvPlayer::playingTimeline() const
 {
-    return timeline_.value_or(LoopTimeline::of({}, 0, duration_, 0));
+    return timeline_.value_or(LoopTimeline::whole(duration_));
 }
 
 // The difference lies in the loop set, or, with none set, at the next jump back.
@@ -522,9 +522,8 @@ void MpvPlayer::replan(Cause cause)
         return;
     }
     clearAbLoop();
-    const std::optional<Divergence> difference =
-        firstDifference(playingTimeline(), timeline_ ? part_ : 0,
-                        wanted.value_or(LoopTimeline::of({}, media, duration_, 0)));
+    const std::optional<Divergence> difference = firstDifference(
+        playingTimeline(), timeline_ ? part_ : 0, wanted.value_or(LoopTimeline::whole(duration_)));
     if (!difference)
         setSeam(std::nullopt);
     else if (cause == Cause::Asked && inLoopPlayingNow(*difference))
@@ -884,8 +883,8 @@ void MpvPlayer::seekTo(double seconds, bool exact)
     const std::optional<LoopTimeline> wanted = wantedTimeline(seconds);
     double at = seconds;
     if (timeline_) {
-        const std::optional<int> part = partPlayingOnAs(
-            *timeline_, wanted.value_or(LoopTimeline::of({}, seconds, duration_, 0)), seconds);
+        const std::optional<int> part =
+            partPlayingOnAs(*timeline_, wanted.value_or(LoopTimeline::whole(duration_)), seconds);
         if (!part) {
             switchTo(wanted, seconds, 0, exact);
             return;

@@ -67,6 +67,7 @@ TEST(LoopTimeline, LaysOutTheLoopsPlayMeetsInTurn)
          {{0, 20}},
          false},
         {"more jumps than laid out", {{10, 12, 5}}, 0, 2, {{0, 12}, {10, 12}, {10, 20}}, true},
+        {"as many jumps as laid out", {{10, 12, 2}}, 0, 2, {{0, 12}, {10, 12}, {10, 20}}, true},
         {"the next loop beyond the jumps",
          {{10, 12, 2}, {12, 15, 1}},
          0,
@@ -109,7 +110,7 @@ TEST(LoopTimeline, MapsTimelineTimeToTheMediasOwnTime)
 
 TEST(LoopTimeline, FindsWherePlayingAndWantedFirstDiffer)
 {
-    const LoopTimeline plain = laidOut({});
+    const LoopTimeline plain = LoopTimeline::whole(20);
     const struct {
         const char* what;
         LoopTimeline playing;
