@@ -157,6 +157,9 @@ void Form1::pausenum_Click()
 {
     endCountIn(false);
     player.pause();
+    // The tick stops with the video: the position shown is where it paused, not where the last
+    // tick read it, which may lie before the jump back that has just been made.
+    showPositionNow(player.currentPosition());
     P2->show();
     P2->setEnabled(true);
     showMessage(tr("播放暂停"));

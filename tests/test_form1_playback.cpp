@@ -1,6 +1,7 @@
 #include "form1_fixture.h"
 
 #include "app/click_label.h"
+#include "segments/tutorial_position.h"
 #include "web_tools/site_address.h"
 
 namespace {
@@ -101,6 +102,21 @@ TEST_F(Form1Test, PauseThenPlayResumesWhereItWas)
     EXPECT_TRUE(w.P2->isHidden());
     EXPECT_TRUE(w.Timer3->isActive());
     EXPECT_EQ(w.sl2, "---");
+}
+
+// Paused just after a jump back, the position shown is the new pass's, not the last tick's.
+TEST_F(Form1Test, PauseShowsWhereThePictureStopped)
+{
+    player.length = 30;
+    Form1& w = start(makeTutorial("lesson", threeRecords()));
+    player.position = 5.45;
+    w.Timer3_Timer();
+    const QString beforeJump = w.panelText("sbr1Msg1");
+    player.position = 0.02;
+    w.pausenum_Click();
+    EXPECT_NE(w.panelText("sbr1Msg1"), beforeJump);
+    EXPECT_EQ(w.panelText("sbr1Msg1"), tutorialPositionText(0.02, 30) + " / " + w.sl2);
+    EXPECT_EQ(w.SongDo, 0.02);
 }
 
 TEST_F(Form1Test, ResumeOfOrdinaryMediaTakesThePlayersPosition)
