@@ -211,7 +211,7 @@ private:
     QString version_;
     bool endReported_ = false;
     std::optional<Loop> loop_;
-    bool replanQueued_ = false;
+    bool replanQueued_ = false;    // a comparison with what is wanted is on its way
     std::vector<PlayLoop> ahead_;  // the loops playback meets after it, as the window expects
     uint64_t abObservation_ = 0;   // the A-B loop's count while mpv's own loop is armed
     bool abCountSeen_ = false;     // mpv has reported the count just written

@@ -153,4 +153,29 @@ TEST(BuildUp, ThePhasesRunThroughTheSegmentThenTheStretch)
     EXPECT_EQ(afterJump({4800, 0}, kEndlessRepeatCount, true), (RepeatPhase{0, 0}));
 }
 
+// The turns of jumps a segment still has, as the engine forecasts them for the player.
+TEST(BuildUp, TheTurnsOfJumpsAheadStopWhereTheEngineMovesOnOrAtTheLimit)
+{
+    using T = RepeatTarget;
+    using Turns = std::vector<RepeatJumps>;
+    const struct {
+        const char* what;
+        RepeatPhase phase;
+        int count;
+        bool joins;
+        int most;
+        Turns turns;
+    } cases[] = {
+        {"a fresh segment", {}, 3, false, 200, Turns{{T::Segment, 2}}},
+        {"its stretch after it", {}, 3, true, 200, Turns{{T::Segment, 2}, {T::Stretch, 3}}},
+        {"in the segment's last play", {3, 0}, 3, true, 200, Turns{{T::Stretch, 3}}},
+        {"a single play", {}, 1, false, 200, Turns{}},
+        {"a single play and its stretch", {}, 1, true, 200, Turns{{T::Stretch, 1}}},
+        {"past the limit", {}, 3, true, 2, Turns{{T::Segment, 2}}},
+        {"the endless count", {}, kEndlessRepeatCount, true, 200, Turns{{T::Segment, 5000}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(jumpsInTurn(c.phase, c.count, c.joins, c.most), c.turns) << c.what;
+}
+
 }  // namespace
