@@ -40,6 +40,7 @@ VideoSurface::VideoSurface(mpv_handle* mpv, Painter paintOver)
     presentTimer_.setSingleShot(true);
     presentTimer_.setTimerType(Qt::PreciseTimer);
     connect(&presentTimer_, &QTimer::timeout, this, &VideoSurface::present);
+    createRenderContextOffscreen();
 }
 
 VideoSurface::~VideoSurface()
@@ -100,14 +101,33 @@ void VideoSurface::exposeEvent(QExposeEvent*)
     if (isExposed()) drawFrame();
 }
 
-bool VideoSurface::makeCurrent()
+bool VideoSurface::hasContext()
 {
     if (!gl_) {
         gl_ = new QOpenGLContext(this);
         gl_->setFormat(requestedFormat());
         if (!gl_->create()) return false;
     }
-    return gl_->makeCurrent(this);
+    return gl_->isValid();
+}
+
+bool VideoSurface::makeCurrent()
+{
+    return hasContext() && gl_->makeCurrent(this);
+}
+
+// Made on a spare surface before the window is shown, the render context lets the first item
+// open while the window is still being laid out: its file is read and its first frame decoded
+// meanwhile. Where that fails, the window's first showing makes it.
+void VideoSurface::createRenderContextOffscreen()
+{
+    if (!hasContext()) return;
+    QOffscreenSurface spare;
+    spare.setFormat(gl_->format());
+    spare.create();
+    if (!gl_->makeCurrent(&spare)) return;
+    createRenderContext();
+    gl_->doneCurrent();
 }
 
 // Made with the GL context current.

@@ -30,8 +30,8 @@ public:
     explicit VideoSurface(mpv_handle* mpv, Painter paintOver);
     ~VideoSurface() override;
 
-    // mpv can open video only once its render context exists, made when the window is first
-    // shown; the player holds back loading until then.
+    // mpv can open video only once its render context exists; the player holds back loading
+    // until then.
     bool hasRenderContext() const { return render_ != nullptr; }
     // Frees the render context and forgets mpv; the player calls this before destroying mpv.
     void detachPlayer();
@@ -55,7 +55,9 @@ protected:
     void exposeEvent(QExposeEvent* event) override;
 
 private:
+    bool hasContext();
     bool makeCurrent();
+    void createRenderContextOffscreen();
     void createRenderContext();
     void releaseRenderContext();
     void drawFrame();

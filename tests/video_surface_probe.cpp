@@ -151,6 +151,32 @@ TEST_F(VideoSurfaceProbe, NoDrawWaitsForAFramesDisplayTime)
     EXPECT_EQ(std::count(renderWaits.begin(), renderWaits.end(), true), 0);
 }
 
+// The tutorial named on the command line is opened while the window is still being made, so its
+// first frame is ready by the time the window shows.
+TEST(VideoSurfaceStart, AnItemOpensBeforeTheWindowShows)
+{
+    MpvPlayer player(false);
+    ASSERT_TRUE(player.isValid());
+    QWidget window;
+    window.resize(400, 300);
+    QWidget* video = player.videoWidget();
+    video->setParent(&window);
+    video->setGeometry(window.rect());
+    player.setUrl(clip("video.wmv"));
+    EXPECT_TRUE(waitUntil([&] { return player.duration() > 0; }, 20000))
+        << "the item waits for the window to show";
+    EXPECT_FALSE(window.isVisible());
+    window.show();
+    const QPoint corner = window.mapToGlobal(QPoint(0, 0));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return videoShows(
+                window.screen()->grabWindow(0, corner.x(), corner.y(), 400, 300).toImage());
+        },
+        20000))
+        << "no frame on the screen";
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
