@@ -16,6 +16,15 @@
 
 namespace {
 
+// The banner and the logo carry the program's tagline in words, so each has a twin with the
+// English tagline, shown where the texts are in English.
+QPixmap pictureWithTagline(const QString& name)
+{
+    const QString tagline = QStringLiteral("舞蹈教程复读机");
+    const bool english = QCoreApplication::translate("Pictures", "舞蹈教程复读机") != tagline;
+    return QPixmap(QStringLiteral(":/resources/%1%2.png").arg(name, english ? "_en" : ""));
+}
+
 // The designed Song face, with the CJK faces the setup installs to fall back on.
 QFont songFont(double points)
 {
@@ -88,7 +97,7 @@ void Form1::buildControls()
     client->setFocusPolicy(Qt::StrongFocus);
     client->setFocus();
 
-    const QPixmap banner(":/resources/banner.png");
+    const QPixmap banner = pictureWithTagline("banner");
     const int bannerLefts[4] = {45, 11715, 23280, 34920};
     const int bannerTops[4] = {45, 45, 40, 40};
     ClickLabel** banners[4] = {&Image1, &Image2, &Image3, &Image4};
@@ -107,7 +116,7 @@ void Form1::buildControls()
     placeTwips(WindowsMediaPlayer1, 40, 2060, 8715, 6536);
 
     Pic1 = new ClickLabel(client);
-    Pic1->setPixmap(QPixmap(":/resources/logo.png"));
+    Pic1->setPixmap(pictureWithTagline("logo"));
     Pic1->setScaledContents(true);
     placeTwips(Pic1, 2760, 3960, 3015, 2535);
 

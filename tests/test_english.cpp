@@ -164,6 +164,18 @@ TEST_F(EnglishTest, NoMenuItemShowsChineseButTheLanguageNames)
     }
 }
 
+TEST_F(EnglishTest, TheBannerAndTheLogoCarryTheTaglineInEnglish)
+{
+    Form1& w = start();
+    const QImage banner = QPixmap(":/resources/banner_en.png").toImage();
+    ASSERT_FALSE(banner.isNull());
+    for (const ClickLabel* image : {w.Image1, w.Image2, w.Image3, w.Image4})
+        EXPECT_EQ(image->pixmap().toImage(), banner);
+    const QImage logo = QPixmap(":/resources/logo_en.png").toImage();
+    ASSERT_FALSE(logo.isNull());
+    EXPECT_EQ(w.Pic1->pixmap().toImage(), logo);
+}
+
 TEST_F(EnglishTest, EnglishTextsFitTheirLabelsAtTheDesignedSize)
 {
     Form1& w = startWithKeyboard();

@@ -1075,6 +1075,13 @@ mpv does not accept the option </translation>
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>舞蹈教程复读机</source>
+        <translation>Dance tutorial repeater</translation>
+    </message>
+</context>
+<context>
     <name>PowerCountdown</name>
     <message>
         <source>将在 %1 秒后%2（按任意键取消）</source>
