@@ -100,10 +100,6 @@ int64_t entryIdOf(const mpv_node& result)
     return 0;
 }
 
-// mpv keeps some 5 KiB for every part of a timeline: a long count (the endless one is 4800)
-// plays as timelines of this many passes, each opened at the last one's final jump.
-constexpr int kMostPasses = kMostJumpsAhead;
-
 double wallSeconds()
 {
     using namespace std::chrono;
@@ -471,9 +467,9 @@ std::optional<LoopTimeline> MpvPlayer::wantedTimeline(double media) const
     std::vector<PlayLoop> loops;
     if (loop_)
         loops.push_back(
-            {loop_->start, loop_->end, int(std::min<int64_t>(loop_->jumpsLeft, kMostPasses))});
+            {loop_->start, loop_->end, int(std::min<int64_t>(loop_->jumpsLeft, kMostJumpsAhead))});
     loops.insert(loops.end(), ahead_.begin(), ahead_.end());
-    LoopTimeline timeline = LoopTimeline::of(loops, media, duration_, kMostPasses);
+    LoopTimeline timeline = LoopTimeline::of(loops, media, duration_, kMostJumpsAhead);
     if (timeline.lastPart() == 0) return std::nullopt;
     return timeline;
 }

@@ -9,4 +9,6 @@ struct PlayLoop {
 };
 
 // No player lays out more jumps ahead than this at once; a forecast of loops stops there.
+// mpv keeps some 5 KiB for every part of a timeline, so a long count (the endless one is 4800)
+// plays as timelines of this many passes, each opened at the last one's final jump.
 inline constexpr int kMostJumpsAhead = 200;

@@ -40,12 +40,7 @@ private:
 // real adapter promises, and records the commands it was given.
 class FakePlayer : public MediaPlayer {
 public:
-    struct Loop {
-        double start;
-        double end;
-        int jumps;
-        bool operator==(const Loop&) const = default;
-    };
+    using Loop = PlayLoop;
 
     QStringList playlist;
     QStringList commands;
