@@ -384,6 +384,8 @@ public:
     void endCountIn(bool resume);
     // A speed the learner sets wins over the ladder, which goes off; the message says so.
     void learnerTakesSpeed();
+    // The speed the player plays at: the ladder's step while it runs, else the learner's own.
+    double playedRate() const;
 
     // Making a tutorial: playback/form1_tutorial_making.cpp. The ordinary video that plays
     // outside the tutorial folder goes into it as a link, or as a copy where links cannot be
@@ -476,6 +478,9 @@ public:
     void remoteSeekTo(double seconds);
     void remoteSetSpeed(double speed);
     void remoteSetVolume(int volume);
+    // "Track" and "None" switch repeat mode on and off as F4 does; what cannot be done here
+    // changes nothing.
+    void remoteSetLoopStatus(const QString& status);
     void raiseWindow();
 
     // Help viewer: messages/form1_help_commands.cpp.

@@ -12,6 +12,7 @@
 #include "input/arrow_command_runs.h"
 #include "input/arrow_command_table.h"
 #include "input/arrow_commands.h"
+#include "input/ctrl_key_table.h"
 #include "input/key_codes.h"
 #include "messages/help_texts.h"
 #include "playback/media_player.h"
@@ -75,14 +76,23 @@ constexpr bool runsFollowTheRows()
 }
 static_assert(runsFollowTheRows(), "kArrowRuns lists the rows of kArrowCommands, in order");
 
-// The combinations taken while Ctrl is held, as far as this window has seen.
-constexpr std::pair<int, Command> kCtrlCommands[] = {
+// What each row of kCtrlKeys runs while Ctrl is held, as far as this window has seen, in its
+// order, each beside the key of its row.
+constexpr std::array<std::pair<int, Command>, kCtrlKeys.size()> kCtrlRuns{{
     {Vk::Digit1, &F::valadd_Click},  {Vk::Digit2, &F::valjjj_Click},
     {Vk::F, &F::alllist_Click},      {Vk::Q, &F::exitm_Click},
     {Vk::P, &F::playnum_Click},      {Vk::O, &F::openfile1_Click},
     {Vk::K, &F::keyboardused_Click}, {Vk::Left, &F::backsong_Click},
     {Vk::Right, &F::nextsong_Click},
-};
+}};
+
+constexpr bool ctrlRunsFollowTheRows()
+{
+    for (std::size_t row = 0; row < kCtrlKeys.size(); ++row)
+        if (kCtrlRuns[row].first != kCtrlKeys[row].code) return false;
+    return true;
+}
+static_assert(ctrlRunsFollowTheRows(), "kCtrlRuns lists the rows of kCtrlKeys, in order");
 
 // Whether the menus have the arrows, Enter and Esc: while the learner walks the menu bar with
 // one of its menus highlighted. A menu bar left with the focus after Esc has none highlighted
@@ -154,7 +164,7 @@ void Form1::Form1_KeyDown(int KeyCode)
 {
     if (keyboardused->isChecked()) arrowCommandKey(KeyCode);
     if (KeyCode == Vk::Ctrl) pressctrl = true;
-    for (const auto& [code, command] : kCtrlCommands)
+    for (const auto& [code, command] : kCtrlRuns)
         if (pressctrl && KeyCode == code) (this->*command)();
     if (KeyCode == Vk::Space) playPauseKey();
     if (const auto command = remoteKeyCommand(KeyCode)) runRemoteCommand(*command);

@@ -3,10 +3,48 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 #include "input/arrow_command_table.h"
 #include "input/arrow_commands.h"
+#include "input/ctrl_key_table.h"
+#include "input/player_key_table.h"
 #include "playback/media_formats.h"
+#include "remote/gamepad_mapping.h"
+#include "remote/remote_keys.h"
 #include "remote/remotes_help.h"
+
+namespace {
+
+// Every key the window answers that the designed shortcut list leaves out, each from the table
+// that defines it, written as that list writes its rows.
+QString otherKeysParagraph()
+{
+    std::vector<std::pair<QString, QString>> rows;  // what it does, and the key
+    for (const PracticeToolRow& tool : kPracticeTools)
+        rows.emplace_back(practiceToolName(tool.tool), tool.shortcut);
+    // The key handler's own: in keyboard-control mode the arrows type arrow commands instead.
+    rows.emplace_back(QCoreApplication::translate("Help", "后退5秒（键盘控制模式关闭时）"),
+                      QString(*arrowForKey(Vk::Left)));
+    rows.emplace_back(QCoreApplication::translate("Help", "前进5秒（键盘控制模式关闭时）"),
+                      QString(*arrowForKey(Vk::Right)));
+    for (const PlayerKeyRow& key : kPlayerKeys)
+        rows.emplace_back(QCoreApplication::translate("PlayerKeys", key.label),
+                          QString::fromLatin1(key.keys.data(), qsizetype(key.keys.size())));
+    for (const CtrlKeyRow& key : kCtrlKeys)
+        if (key.label)
+            rows.emplace_back(QCoreApplication::translate("CtrlKeys", key.label), ctrlKeyName(key));
+    for (const RemoteKey& key : remoteKeys())
+        rows.emplace_back(remoteCommandName(key.command),
+                          keyCombinationName(QKeyCombination(key.key)));
+    QString text = QCoreApplication::translate("Help", "其它按键：");
+    for (const auto& [what, key] : rows)
+        text += "BRBR" + what + QString::fromUtf16(u" ……………… ") + key;
+    return text + "BRBR";
+}
+
+}  // namespace
 
 QString keyboardHelpText()
 {
@@ -73,7 +111,7 @@ QString arrowCommandHelpText(const QString& keyorderlist)
                                       "取消选中 ……………… CTRL+DBRBR"
                                       "整理内存 ……………… F12BRBR"
                                       "下载教程 ……………… CTRL+MBRBRBRBR")
-        + practiceTools + "BRBR";
+        + practiceTools + "BRBRBRBR" + otherKeysParagraph();
 }
 
 QString aboutText(const QString& SoftVer1)

@@ -197,14 +197,19 @@ void Form1::applyPlayRate()
     const std::optional<int> before = ladderPercent;
     if (step) {
         ladderPercent = player.canPlayAtRate(*step / 100.0) ? *step : 100;
-        player.setRate(*ladderPercent / 100.0);
+        player.setRate(playedRate());
     } else if (std::exchange(ladderPercent, std::nullopt)) {
-        player.setRate(playspeed);
+        player.setRate(playedRate());
     }
     if (ladderPercent != before && !Label5->isHidden()) {
         setCounterCaption(repeatCounterCaption());
         updateVideoOverlay();
     }
+}
+
+double Form1::playedRate() const
+{
+    return ladderPercent ? *ladderPercent / 100.0 : playspeed;
 }
 
 void Form1::learnerTakesSpeed()

@@ -20,12 +20,13 @@ QString fileNameOf(const QString& path)
 RemoteState Form1::remoteState() const
 {
     RemoteState state;
-    const bool paused = !P2->isHidden();
-    state.playbackStatus = playbackStatusOf(isplaying, paused);
-    state.rate = playspeed;
+    state.playbackStatus = playbackStatusOf(isplaying, !P2->isHidden(), countInRunning());
+    state.loopStatus = loopStatusOf(folderListActive(), replaymode);
+    state.rate = playedRate();
     state.volume = levelOf(volum);
-    // Play with nothing to play would open the library, which nobody across the room can answer.
-    state.canPlay = paused && (isplaying || !nowplayfile.isEmpty() || !nowPlayfile2.isEmpty());
+    // Whether there is something to play, playing or not. Play with nothing to play would open
+    // the library, which nobody across the room can answer.
+    state.canPlay = isplaying || !nowplayfile.isEmpty() || !nowPlayfile2.isEmpty();
     state.canGoNext = state.canGoPrevious = remoteCanStep();
     if (!isplaying) return state;
     state.trackId = trackIdOf(nowplayfile);
@@ -78,8 +79,13 @@ void Form1::remotePrevious()
         P1_Click();
 }
 
+// A count-in is a pause to the bus, so Play ends it as Space does.
 void Form1::remotePlay()
 {
+    if (countInRunning()) {
+        endCountIn(true);
+        return;
+    }
     if (P2->isHidden()) return;
     if (!isplaying && !QFileInfo(nowplayfile).isFile() && !QFileInfo(nowPlayfile2).isFile()) return;
     playnum_Click();
@@ -92,7 +98,7 @@ void Form1::remotePause()
 
 void Form1::remotePlayPause()
 {
-    if (isplaying && P2->isHidden())
+    if (isplaying && P2->isHidden() && !countInRunning())
         pausenum_Click();
     else
         remotePlay();
@@ -132,6 +138,12 @@ void Form1::remoteSetVolume(int volume)
     val100->setChecked(volum == 100);
     val000->setChecked(volum == 0);
     showVolume();
+}
+
+void Form1::remoteSetLoopStatus(const QString& status)
+{
+    const std::optional<bool> repeat = repeatModeForLoopStatus(status, folderListActive());
+    if (repeat && *repeat != partreplay->isChecked()) partreplay_Click();
 }
 
 void Form1::raiseWindow()

@@ -50,17 +50,30 @@ QString MprisPlayerAdaptor::playbackStatus() const
     return window.remoteState().playbackStatus;
 }
 
+QString MprisPlayerAdaptor::loopStatus() const
+{
+    return window.remoteState().loopStatus;
+}
+
+// A property write has no reply to refuse with: a value that is not a number or not a status,
+// or one that comes while a modal box waits, changes nothing.
+void MprisPlayerAdaptor::setLoopStatus(const QString& status)
+{
+    if (!QApplication::activeModalWidget()) window.remoteSetLoopStatus(status);
+}
+
 double MprisPlayerAdaptor::rate() const
 {
     return window.remoteState().rate;
 }
 
-// A property write has no reply to refuse with: a rate or level that is not a number, or one
-// that comes while a modal box waits, changes nothing.
 void MprisPlayerAdaptor::setRate(double rate)
 {
-    const auto speed = speedForRate(rate);
-    if (speed && !QApplication::activeModalWidget()) window.remoteSetSpeed(*speed);
+    if (QApplication::activeModalWidget()) return;
+    if (rateAsksForPause(rate))
+        window.remotePause();
+    else if (const auto speed = speedForRate(rate))
+        window.remoteSetSpeed(*speed);
 }
 
 QVariantMap MprisPlayerAdaptor::metadata() const

@@ -23,6 +23,7 @@ QVariantMap playerProperties(const RemoteState& state)
 {
     return {
         {"PlaybackStatus", state.playbackStatus},
+        {"LoopStatus", state.loopStatus},
         {"Metadata", metadataOf(state)},
         {"Rate", state.rate},
         {"Volume", state.volume},

@@ -32,8 +32,13 @@ double fastestRate()
 
 std::optional<double> speedForRate(double rate)
 {
-    if (std::isnan(rate)) return std::nullopt;
+    if (std::isnan(rate) || rateAsksForPause(rate)) return std::nullopt;
     return std::clamp(rate, slowestRate(), fastestRate());
+}
+
+bool rateAsksForPause(double rate)
+{
+    return rate == 0.0;
 }
 
 std::optional<int> volumeForLevel(double level)
@@ -47,10 +52,24 @@ double levelOf(int volume)
     return std::clamp(volume, 0, 100) / 100.0;
 }
 
-QString playbackStatusOf(bool isplaying, bool playPictureShown)
+QString playbackStatusOf(bool isplaying, bool playPictureShown, bool countingIn)
 {
     if (!isplaying) return "Stopped";
-    return playPictureShown ? "Paused" : "Playing";
+    return playPictureShown || countingIn ? "Paused" : "Playing";
+}
+
+QString loopStatusOf(bool folderList, bool repeatMode)
+{
+    if (folderList) return "Playlist";
+    return repeatMode ? "Track" : "None";
+}
+
+std::optional<bool> repeatModeForLoopStatus(const QString& status, bool folderList)
+{
+    if (folderList) return std::nullopt;
+    if (status == "Track") return true;
+    if (status == "None") return false;
+    return std::nullopt;
 }
 
 QString trackIdOf(const QString& path)

@@ -1,19 +1,25 @@
 // The media-player bus interface of the real window, called from a connection of its own over a
 // private session bus: run under dbus-run-session.
-#include "tutorial_fixture.h"
+#include "practice_fixture.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QDialog>
+#include <QMetaProperty>
 #include <QTimer>
+#include <QXmlStreamReader>
 
+#include <algorithm>
 #include <limits>
 
 #include "app/click_label.h"
+#include "remote/mpris_adaptors.h"
 #include "remote/mpris_service.h"
 #include "remote/mpris_values.h"
 #include "remote/remote_state.h"
@@ -72,7 +78,7 @@ public slots:
     void seeked(qlonglong position) { seeks << position; }
 };
 
-class MprisBusTest : public TutorialTest {
+class MprisBusTest : public PracticeTest {
 protected:
     std::unique_ptr<MprisService> service;
     std::unique_ptr<Client> client;
@@ -83,12 +89,27 @@ protected:
         service.reset();
     }
 
-    Form1& startOnBus(bool repeat = false)
+    Form1& onBus(Form1& w)
     {
-        Form1& w = startTutorial(recordsAt({"10", "20", "30"}), repeat, 3, 40);
         service = std::make_unique<MprisService>(w, QDBusConnection::sessionBus());
         client = std::make_unique<Client>();
         return w;
+    }
+    Form1& startOnBus(bool repeat = false)
+    {
+        return onBus(startTutorial(recordsAt({"10", "20", "30"}), repeat, 3, 40));
+    }
+    // Two segments of 10 s in repeat mode, each played twice, with the practice tools given.
+    Form1& practiseOnBus(const char* tools)
+    {
+        return onBus(startPractice(recordsAt({"10", "20"}), 2, 30, QByteArray("[tools]\n") + tools));
+    }
+
+    // Whether a PropertiesChanged has told the property's value.
+    bool told(const QString& name, const QVariant& value) const
+    {
+        return std::any_of(client->changes.begin(), client->changes.end(),
+                           [&](const QVariantMap& change) { return change.value(name) == value; });
     }
 
     bool isError(const QDBusMessage& reply) { return reply.type() == QDBusMessage::ErrorMessage; }
@@ -184,7 +205,7 @@ TEST_F(MprisBusTest, BadCallsAreRefusedOrHeld)
     EXPECT_EQ(player.position, 4);
     EXPECT_EQ(w.NowLine2, 10);
 
-    client->set("Rate", 0.0);
+    client->set("Rate", -3.0);
     EXPECT_DOUBLE_EQ(player.rate, slowestRate());
     client->set("Rate", 1000.0);
     EXPECT_DOUBLE_EQ(player.rate, fastestRate());
@@ -204,6 +225,136 @@ TEST_F(MprisBusTest, BadCallsAreRefusedOrHeld)
     EXPECT_TRUE(isError(client->call(kPlayer, "Frobnicate")));
     EXPECT_EQ(player.position, 4);
     EXPECT_EQ(client->get("PlaybackStatus").toString(), "Playing");
+}
+
+TEST_F(MprisBusTest, CanPlayAndCanPauseDoNotFollowPlayAndPause)
+{
+    startOnBus();
+    for (const char* command : {"", "Pause", "Play", "PlayPause"}) {
+        if (*command) client->call(kPlayer, command);
+        EXPECT_TRUE(client->get("CanPlay").toBool()) << command;
+        EXPECT_TRUE(client->get("CanPause").toBool()) << command;
+    }
+    settle();
+    for (const QVariantMap& change : client->changes) {
+        EXPECT_FALSE(change.contains("CanPlay"));
+        EXPECT_FALSE(change.contains("CanPause"));
+    }
+}
+
+// A client must not set the rate 0; one that does pauses, and the speed stays as it was.
+TEST_F(MprisBusTest, RateZeroPauses)
+{
+    Form1& w = startOnBus();
+    EXPECT_FALSE(isError(client->set("Rate", 0.0)));
+    EXPECT_EQ(client->get("PlaybackStatus").toString(), "Paused");
+    EXPECT_TRUE(waitUntil([&] { return told("PlaybackStatus", "Paused"); }));
+    EXPECT_DOUBLE_EQ(client->get("Rate").toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(w.playspeed, 1.0);
+    EXPECT_DOUBLE_EQ(player.rate, 1.0);
+    EXPECT_FALSE(told("Rate", slowestRate()));
+}
+
+TEST_F(MprisBusTest, TheRateFollowsTheSpeedLadderPlayByPlay)
+{
+    Form1& w = practiseOnBus("speedLadder=50,75,100");
+    EXPECT_DOUBLE_EQ(client->get("Rate").toDouble(), 0.5);
+    ASSERT_TRUE(runUntil([&] { return w.replayok == 2; }));
+    EXPECT_DOUBLE_EQ(client->get("Rate").toDouble(), 0.75);
+    EXPECT_TRUE(waitUntil([&] { return told("Rate", 0.75); }));
+    ASSERT_TRUE(runUntil([&] { return w.NowLine1 == 10; }));
+    EXPECT_TRUE(waitUntil([&] { return told("Rate", 0.5); }));
+}
+
+// The first frame held through a count-in stands still: the bus says paused until play goes
+// on, so a client's clock stops with it.
+TEST_F(MprisBusTest, ACountInIsToldAsAPause)
+{
+    Form1& w = practiseOnBus("countIn=2");
+    ASSERT_TRUE(runUntil([&] { return player.position > 9.5; }));
+    settle();  // the bus has looked at the position before the jump back
+    ASSERT_TRUE(runUntil([&] { return w.countInRunning(); }));
+    EXPECT_TRUE(waitUntil([&] { return told("PlaybackStatus", "Paused"); }));
+    EXPECT_TRUE(waitUntil([&] { return client->seeks.contains(0); }));
+    EXPECT_EQ(client->get("PlaybackStatus").toString(), "Paused");
+    EXPECT_EQ(client->get("Position").toLongLong(), 0);
+
+    client->changes.clear();
+    client->call(kPlayer, "Play");
+    EXPECT_FALSE(w.countInRunning());
+    EXPECT_TRUE(player.playing);
+    EXPECT_TRUE(waitUntil([&] { return told("PlaybackStatus", "Playing"); }));
+}
+
+TEST_F(MprisBusTest, LoopStatusIsTheRepeatModeAndSetsIt)
+{
+    Form1& w = startOnBus(true);
+    EXPECT_EQ(client->get("LoopStatus").toString(), "Track");
+    EXPECT_FALSE(isError(client->set("LoopStatus", QString("None"))));
+    EXPECT_FALSE(w.partreplay->isChecked());
+    EXPECT_TRUE(waitUntil([&] { return told("LoopStatus", "None"); }));
+    // Nothing but a folder list loops as a list: ignored, as a value the player cannot honour.
+    client->set("LoopStatus", QString("Playlist"));
+    EXPECT_EQ(client->get("LoopStatus").toString(), "None");
+    client->set("LoopStatus", QString("Track"));
+    EXPECT_TRUE(w.partreplay->isChecked());
+    EXPECT_TRUE(waitUntil([&] { return told("LoopStatus", "Track"); }));
+    EXPECT_FALSE(told("LoopStatus", "Playlist"));
+}
+
+// The player interface as a client reads it from the introspection: exactly the properties,
+// methods and signal that are served, each property of the type a Get returns, and the
+// position, which changes as it plays, marked as told by Seeked alone.
+TEST_F(MprisBusTest, TheIntrospectionDescribesWhatIsServed)
+{
+    startOnBus();
+    const QDBusMessage reply = client->call("org.freedesktop.DBus.Introspectable", "Introspect");
+    QXmlStreamReader xml(reply.arguments().value(0).toString());
+    QMap<QString, QString> properties;  // name: type and access
+    QStringList methods, signalNames, unchanging;
+    bool inPlayer = false;
+    QString property;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const auto attribute = [&](const char* name) { return xml.attributes().value(name).toString(); };
+        const auto element = xml.name();
+        if (element == u"interface") inPlayer = attribute("name") == kPlayer;
+        if (!inPlayer) continue;
+        if (element == u"property") {
+            property = attribute("name");
+            properties[property] = attribute("type") + " " + attribute("access");
+        } else if (element == u"method") {
+            methods << attribute("name");
+        } else if (element == u"signal") {
+            signalNames << attribute("name");
+        } else if (element == u"annotation"
+                   && attribute("name") == "org.freedesktop.DBus.Property.EmitsChangedSignal"
+                   && attribute("value") == "false") {
+            unchanging << property;
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(unchanging, (QStringList{"Position", "CanControl"}));
+    EXPECT_EQ(signalNames, QStringList{"Seeked"});
+
+    const QMetaObject& served = MprisPlayerAdaptor::staticMetaObject;
+    QMap<QString, QString> servedProperties;
+    for (int index = served.propertyOffset(); index < served.propertyCount(); ++index) {
+        const QMetaProperty p = served.property(index);
+        const QVariant value = client->get(p.name());
+        const QString type = value.canConvert<QDBusArgument>()
+            ? value.value<QDBusArgument>().currentSignature()
+            : QString::fromLatin1(QDBusMetaType::typeToSignature(value.metaType()));
+        servedProperties[p.name()] = type + (p.isWritable() ? " readwrite" : " read");
+    }
+    EXPECT_EQ(properties, servedProperties);
+    QStringList servedMethods;
+    for (int index = served.methodOffset(); index < served.methodCount(); ++index)
+        if (served.method(index).methodType() == QMetaMethod::Slot)
+            servedMethods << served.method(index).name();
+    methods.sort();
+    servedMethods.sort();
+    EXPECT_EQ(methods, servedMethods);
 }
 
 TEST_F(MprisBusTest, WhileAModalBoxWaitsCommandsAreRefused)

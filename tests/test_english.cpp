@@ -143,6 +143,10 @@ TEST_F(EnglishTest, ArrowCommandsShowEnglishNamesWhileTheTableStaysAsWritten)
     EXPECT_TRUE(helpText.startsWith("Arrow commands:\n")) << helpText.toStdString();
     EXPECT_TRUE(helpText.contains("\n\nNext segment:↓↓\n")) << helpText.toStdString();
     EXPECT_TRUE(helpText.contains("\n\nMirror view:→←　　F6")) << helpText.toStdString();
+    EXPECT_TRUE(helpText.contains("\n\nOther keys:\n\nMirror view ……………… F6\n\n"))
+        << helpText.toStdString();
+    EXPECT_TRUE(helpText.contains("\n\nUndo a change of the points ……………… Ctrl+Z\n\n"))
+        << helpText.toStdString();
     EXPECT_FALSE(hasChinese(helpText)) << helpText.toStdString();
 }
 

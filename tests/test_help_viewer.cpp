@@ -1,13 +1,18 @@
 #include "form1_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
 #include "input/arrow_commands.h"
+#include "input/ctrl_key_table.h"
 #include "messages/help_texts.h"
 #include "messages/help_viewer.h"
+#include "remote/gamepad_mapping.h"
+#include "remote/remote_keys.h"
 
 namespace {
 
@@ -76,19 +81,58 @@ TEST(ArrowCommandHelpText, ListsTheTableWithIdeographicSpacesBetweenItsTwoFixedP
     EXPECT_TRUE(
         text.contains("DEL键可关闭本说明窗口。BRBRBR箭头命令说明　　:↑BRBR去掉顶图/恢复　:↓BRBR"));
     EXPECT_TRUE(text.contains("BRBR退出　　　　　　:↓↓↓↓↓BRBRBR常规快捷键位功能表：BRBR"));
-    // The practice tools' paragraph follows the shortcut list, which ends as before.
+    // The practice tools' paragraph follows the shortcut list, which ends as before, and the
+    // keys that list leaves out come last, in a paragraph of their own.
     const QString shortcutsEnd = "下载教程 ……………… CTRL+MBRBRBRBR";
     ASSERT_TRUE(text.contains(shortcutsEnd));
-    EXPECT_EQ(text.mid(text.indexOf(shortcutsEnd) + shortcutsEnd.size()),
-              "练习工具（菜单“练习”）："
-              "BRBR镜像画面　　　　:→←　　F6BRBR复读前倒数　　　:→↑　　F7"
-              "BRBR渐进速度　　　　:→↓　　F8BRBR累加练习　　　　:→→→　　F9BRBR");
+    const QString practice = "练习工具（菜单“练习”）："
+                             "BRBR镜像画面　　　　:→←　　F6BRBR复读前倒数　　　:→↑　　F7"
+                             "BRBR渐进速度　　　　:→↓　　F8BRBR累加练习　　　　:→→→　　F9BRBR";
+    const QString after = text.mid(text.indexOf(shortcutsEnd) + shortcutsEnd.size());
+    EXPECT_TRUE(after.startsWith(practice + "BRBR其它按键：BRBR镜像画面 ……………… F6BRBR"));
+    EXPECT_TRUE(after.endsWith("BRBR暂停/播放 ……………… BBRBR"));
     qsizetype at = 0;
     for (const QString& entry : buildKeyOrderList().split('|')) {
         at = text.indexOf("BRBR" + QString(entry).replace('.', "　"), at);
         EXPECT_GT(at, 0) << entry.toStdString();
     }
-    EXPECT_FALSE(text.contains('.'));
+    // The names' dots are gone; the last paragraph names the key "." itself.
+    EXPECT_FALSE(text.left(text.indexOf("其它按键：")).contains('.'));
+}
+
+// The keys a "what ……………… key" row of the help names, each of "a/b" on its own.
+QStringList keysNamedIn(const QString& shown)
+{
+    QStringList keys;
+    const QString dots = QString::fromUtf16(u" ……………… ");
+    for (const QString& line : shown.split('\n'))
+        if (line.contains(dots))
+            for (const QString& key : line.section(dots, -1).split('/')) keys << key.trimmed();
+    return keys;
+}
+
+// The shortcut help answers for every key the window takes: each accelerator and shortcut the
+// window holds, the combinations of its key handler and the clicker's keys, walked from the
+// tables, and the arrows, which seek outside keyboard-control mode.
+TEST_F(Form1Test, TheShortcutHelpNamesEveryKeyTheWindowTakes)
+{
+    Form1& w = start();
+    QString shown;
+    dialogs.inModal = [&](QDialog& window) {
+        shown = static_cast<ShowText1&>(window).Text1->toPlainText();
+    };
+    w.qreadme->trigger();
+    const QStringList named = keysNamedIn(shown);
+    QStringList keys;
+    for (const QAction* action : w.findChildren<QAction*>())
+        for (const QKeySequence& shortcut : action->shortcuts())
+            keys << shortcut.toString(QKeySequence::PortableText);
+    ASSERT_GT(keys.size(), 20);
+    for (const CtrlKeyRow& row : kCtrlKeys) keys << ctrlKeyName(row);
+    for (const RemoteKey& key : remoteKeys()) keys << keyCombinationName(QKeyCombination(key.key));
+    keys << "←" << "→";
+    for (const QString& key : keys)
+        EXPECT_TRUE(named.contains(key, Qt::CaseInsensitive)) << key.toStdString();
 }
 
 TEST_F(Form1Test, HelpCommandsShowTheirTextsAndExplanationsEndInNormalPlacement)

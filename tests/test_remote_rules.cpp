@@ -53,13 +53,20 @@ TEST(MprisValues, RateIsHeldWithinTheSpeedCommandsRange)
         {1.0, 1.0},
         {0.5, 0.5},
         {1.75, 1.75},
-        {0, slowestRate()},
         {-3, slowestRate()},
         {1000, fastestRate()},
         {kInfinity, fastestRate()},
         {kNaN, std::nullopt},
     };
-    for (const auto& [rate, speed] : cases) EXPECT_EQ(speedForRate(rate), speed) << rate;
+    for (const auto& [rate, speed] : cases) {
+        EXPECT_EQ(speedForRate(rate), speed) << rate;
+        EXPECT_FALSE(rateAsksForPause(rate)) << rate;
+    }
+    // A client must not send 0; one that does asks for a pause, not for a speed.
+    for (const double zero : {0.0, -0.0}) {
+        EXPECT_TRUE(rateAsksForPause(zero));
+        EXPECT_EQ(speedForRate(zero), std::nullopt);
+    }
 }
 
 TEST(MprisValues, VolumeLevelBecomesWholePercentWithinRange)
@@ -114,9 +121,39 @@ TEST(MprisValues, EachPathHasAStableTrackIdOfItsOwn)
 
 TEST(MprisValues, PlaybackStatusFollowsThePlayPicture)
 {
-    EXPECT_EQ(playbackStatusOf(false, true), "Stopped");
-    EXPECT_EQ(playbackStatusOf(true, true), "Paused");
-    EXPECT_EQ(playbackStatusOf(true, false), "Playing");
+    EXPECT_EQ(playbackStatusOf(false, true, false), "Stopped");
+    EXPECT_EQ(playbackStatusOf(true, true, false), "Paused");
+    EXPECT_EQ(playbackStatusOf(true, false, false), "Playing");
+    // A count-in holds the first frame with the play picture hidden: the position stands still.
+    EXPECT_EQ(playbackStatusOf(true, false, true), "Paused");
+}
+
+TEST(MprisValues, LoopStatusIsTheRepeatModeOrTheFolderListsLoop)
+{
+    EXPECT_EQ(loopStatusOf(false, true), "Track");
+    EXPECT_EQ(loopStatusOf(false, false), "None");
+    EXPECT_EQ(loopStatusOf(true, false), "Playlist");
+    EXPECT_EQ(loopStatusOf(true, true), "Playlist");
+
+    struct Case {
+        const char* status;
+        bool folderList;
+        std::optional<bool> repeatMode;
+    };
+    const Case cases[] = {
+        {"Track", false, true},
+        {"None", false, false},
+        // Only a folder list loops as a list, and it always does; its files have no segments.
+        {"Playlist", false, std::nullopt},
+        {"Playlist", true, std::nullopt},
+        {"Track", true, std::nullopt},
+        {"None", true, std::nullopt},
+        {"track", false, std::nullopt},
+        {"", false, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(repeatModeForLoopStatus(c.status, c.folderList), c.repeatMode)
+            << c.status << " folder list " << c.folderList;
 }
 
 TEST(GamepadMapping, TheDefaultsDriveArrowCommandsAndTheClickerKeys)

@@ -1,4 +1,5 @@
 #include "folder_list_fixture.h"
+#include "practice_fixture.h"
 #include "tutorial_fixture.h"
 
 #include <QDialog>
@@ -116,6 +117,95 @@ TEST_F(RemotesTest, PlayPauseAndStopFollowThePlayPicture)
     EXPECT_TRUE(w.remoteState().canPlay);
     w.remotePlay();
     EXPECT_EQ(w.remoteState().playbackStatus, "Playing");
+}
+
+// What the item allows, whether it plays or not: a client shows its buttons by these.
+TEST_F(RemotesTest, CanPlayAndCanPauseHoldWhetherPlayingOrPaused)
+{
+    Form1& w = startTutorial(recordsAt({"10", "20"}), false, 3, 40);
+    for (void (Form1::*command)() : {&Form1::remotePause, &Form1::remotePlay,
+                                     &Form1::remotePlayPause, &Form1::remotePlayPause}) {
+        (w.*command)();
+        const RemoteState state = w.remoteState();
+        EXPECT_TRUE(state.canPlay) << state.playbackStatus.toStdString();
+        EXPECT_TRUE(state.canPause) << state.playbackStatus.toStdString();
+    }
+}
+
+TEST_F(RemotesTest, LoopStatusIsTheRepeatModeAndSwitchesItAsF4Does)
+{
+    Form1& w = startTutorial(recordsAt({"10", "20", "30"}), true, 3, 40);
+    EXPECT_EQ(w.remoteState().loopStatus, "Track");
+    w.remoteSetLoopStatus("None");
+    EXPECT_FALSE(w.partreplay->isChecked());
+    EXPECT_FALSE(w.userRM);
+    EXPECT_EQ(w.remoteState().loopStatus, "None");
+    // Nothing but a folder list loops as a list; a status that is none changes nothing.
+    for (const char* refused : {"Playlist", "track", ""}) {
+        w.remoteSetLoopStatus(refused);
+        EXPECT_EQ(w.remoteState().loopStatus, "None") << refused;
+    }
+    w.remoteSetLoopStatus("Track");
+    EXPECT_TRUE(w.partreplay->isChecked());
+    EXPECT_TRUE(w.userRM);
+    EXPECT_EQ(player.loop, (FakePlayer::Loop{0, 10, 2}));  // the segment playing starts over
+    w.remoteSetLoopStatus("Track");
+    EXPECT_TRUE(w.partreplay->isChecked());
+}
+
+using RemotesPracticeTest = PracticeTest;
+
+// The rate a client reads is the speed played: each step of the ladder, then the learner's own.
+TEST_F(RemotesPracticeTest, TheRateFollowsTheSpeedLadder)
+{
+    Form1& w = startPractice(recordsAt({"5", "8"}), 3, 10, "[tools]\nspeedLadder=50,75,100\n");
+    QList<double> rates{w.remoteState().rate};
+    int play = w.replayok;
+    ASSERT_TRUE(runUntil([&] {
+        if (w.replayok != play) {
+            play = w.replayok;
+            rates << w.remoteState().rate;
+        }
+        return w.NowLine1 == 5;
+    }));
+    EXPECT_EQ(rates, (QList<double>{0.5, 0.75, 1.0, 0.5}));  // the next segment starts over
+    w.addspeednum_Click();  // the learner's own speed ends the ladder
+    EXPECT_DOUBLE_EQ(w.remoteState().rate, w.playspeed);
+    EXPECT_DOUBLE_EQ(w.remoteState().rate, player.rate);
+}
+
+// The first frame held through a count-in stands still, as in a pause: Play and PlayPause end
+// it as Space does, and Pause makes it a pause of the learner's.
+TEST_F(RemotesPracticeTest, ACountInIsAPauseThatPlayEnds)
+{
+    Form1& w = startPractice(recordsAt({"10", "20"}), 2, 30, "[tools]\ncountIn=3\n");
+    EXPECT_EQ(w.remoteState().playbackStatus, "Playing");
+    for (void (Form1::*command)() : {&Form1::remotePlayPause, &Form1::remotePlay}) {
+        ASSERT_TRUE(runUntil([&] { return w.countInRunning(); }));
+        EXPECT_EQ(w.remoteState().playbackStatus, "Paused");
+        EXPECT_TRUE(w.remoteState().canPlay);
+        (w.*command)();
+        EXPECT_FALSE(w.countInRunning());
+        EXPECT_TRUE(player.playing);
+        EXPECT_EQ(w.remoteState().playbackStatus, "Playing");
+    }
+    ASSERT_TRUE(runUntil([&] { return w.countInRunning(); }));
+    w.remotePause();
+    EXPECT_FALSE(w.countInRunning());
+    EXPECT_FALSE(player.playing);
+    EXPECT_TRUE(paused(w));
+    EXPECT_EQ(w.remoteState().playbackStatus, "Paused");
+}
+
+TEST_F(FolderListTest, AFolderListLoopsAsAPlaylistWhateverAClientAsks)
+{
+    Form1& w = playList("|a.mp3|b.mp3");
+    EXPECT_EQ(w.remoteState().loopStatus, "Playlist");
+    for (const char* asked : {"None", "Track", "Playlist"}) {
+        w.remoteSetLoopStatus(asked);
+        EXPECT_EQ(w.remoteState().loopStatus, "Playlist") << asked;
+        EXPECT_FALSE(w.replaymode) << asked;
+    }
 }
 
 TEST_F(FolderListTest, NextAndPreviousStepFilesInAFolderList)

@@ -180,6 +180,25 @@
     </message>
 </context>
 <context>
+    <name>CtrlKeys</name>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>键盘控制模式开/关</source>
+        <translation>Keyboard control mode on/off</translation>
+    </message>
+    <message>
+        <source>上一个文件</source>
+        <translation>Previous file</translation>
+    </message>
+    <message>
+        <source>下一个文件</source>
+        <translation>Next file</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>用这个名字</source>
@@ -677,6 +696,18 @@ The segment file holds no points yet; inserting rewrites the whole file.</transl
         <source>格式之一(其它格式要先转换)，要转换软件就到帮助菜单“检查新教程”，在论坛里找转换器下载贴子。转换质量越高越好，转好复制到本软件程序目录 MV 文件夹，文件名可用中文，不要太复杂，切记尽量别带多余的标点符号以免影响程序识别，然后新建一个相同文件名，txt格式的文本文件；在本程序打开“文件”=&gt;“视频列表”即可见到该视频文件(看不到同名txt文件)，如看不到就检查视频与TXT文件名是否一致。列表双击文件名播放，要加段落，关掉复读，在慢境头状态下播放到喜欢的位置，先暂停然后添加段落，如果不满意就单击选中右表段落，按住CTRL可多选，然后在菜单“段落”里选择编辑或者删除。BR    作者站上会不断推出新的动作教程视频补丁，打开帮助菜单下的“检查新教程”。您也可以推荐好的视频来，请在帮助菜单“意见或建议”打开的留言网页留言给 KestrumMovrepet 项目。</source>
         <translation> (convert other formats first; for a converter, see the forum under &quot;Check for new tutorials&quot; in the Help menu; the better the quality, the better). Copy it into the MV folder in the program folder; keep the name simple, without extra punctuation, so the program can read it. Then make an empty text file of the same name ending .txt. File =&gt; &quot;Tutorials&quot; now lists the video (the .txt file is not shown); if it does not, check that both names match. Double-click a name to play it. To add points, turn repeat off, play slowly up to a place you like, pause, and insert a point. To change one, click it in the list on the right (Ctrl+click for more), then edit or delete it from the List menu.BR    New tutorial videos appear on the site from time to time: choose &quot;Check for new tutorials&quot; in the Help menu. You can recommend good videos too, on the feedback page under &quot;Ideas and suggestions&quot; in the Help menu.</translation>
     </message>
+    <message>
+        <source>后退5秒（键盘控制模式关闭时）</source>
+        <translation>5 s back (keyboard control mode off)</translation>
+    </message>
+    <message>
+        <source>前进5秒（键盘控制模式关闭时）</source>
+        <translation>5 s forward (keyboard control mode off)</translation>
+    </message>
+    <message>
+        <source>其它按键：</source>
+        <translation>Other keys:</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -1082,6 +1113,45 @@ mpv does not accept the option </translation>
     </message>
 </context>
 <context>
+    <name>PlayerKeys</name>
+    <message>
+        <source>显示时间轴</source>
+        <translation>Show the timeline</translation>
+    </message>
+    <message>
+        <source>暂停时后退一帧</source>
+        <translation>One frame back (paused)</translation>
+    </message>
+    <message>
+        <source>暂停时前进一帧</source>
+        <translation>One frame forward (paused)</translation>
+    </message>
+    <message>
+        <source>选中的段落点提前0.1秒</source>
+        <translation>Selected point 0.1 s earlier</translation>
+    </message>
+    <message>
+        <source>选中的段落点推后0.1秒</source>
+        <translation>Selected point 0.1 s later</translation>
+    </message>
+    <message>
+        <source>选中的段落点提前一帧</source>
+        <translation>Selected point one frame earlier</translation>
+    </message>
+    <message>
+        <source>选中的段落点推后一帧</source>
+        <translation>Selected point one frame later</translation>
+    </message>
+    <message>
+        <source>撤销段落的修改</source>
+        <translation>Undo a change of the points</translation>
+    </message>
+    <message>
+        <source>重做段落的修改</source>
+        <translation>Redo a change of the points</translation>
+    </message>
+</context>
+<context>
     <name>PowerCountdown</name>
     <message>
         <source>将在 %1 秒后%2（按任意键取消）</source>
@@ -1186,16 +1256,6 @@ Gamepad: each button sends a key; the arrows, Enter and Esc type arrow commands 
 Media keys, a phone (KDE Connect, GSConnect) and the desktop&apos;s player controls, through </translation>
     </message>
     <message>
-        <source>（MPRIS 2）：
-  下一首/上一首：教程里是下一段落/上一段落，文件夹列表里是下一个/上一个文件，其它时候跳后/跳前 5 秒
-  播放、暂停、停止、跳转、速度、音量
-</source>
-        <translation> on the session bus (MPRIS 2):
-  Next/Previous: the next/previous segment in a tutorial, the next/previous file in a folder list, otherwise 5 s forward/back
-  Play, pause, stop, seek, speed, volume
-</translation>
-    </message>
-    <message>
         <source>BRBR遥控：翻页笔 </source>
         <translation>BRBRRemotes: clicker </translation>
     </message>
@@ -1206,6 +1266,16 @@ Media keys, a phone (KDE Connect, GSConnect) and the desktop&apos;s player contr
     <message>
         <source>；媒体键和手机的下一首/上一首在教程里切换段落。</source>
         <translation>; in a tutorial, Next/Previous on media keys and phones step between segments.</translation>
+    </message>
+    <message>
+        <source>（MPRIS 2）：
+  下一首/上一首：教程里是下一段落/上一段落，文件夹列表里是下一个/上一个文件，其它时候跳后/跳前 5 秒
+  播放、暂停、停止、跳转、速度、音量，循环是复读模式
+</source>
+        <translation> on the session bus (MPRIS 2):
+  Next/Previous: the next/previous segment in a tutorial, the next/previous file in a folder list, otherwise 5 s forward/back
+  Play, pause, stop, seek, speed, volume; the loop is the repeat mode
+</translation>
     </message>
 </context>
 <context>
