@@ -705,6 +705,7 @@ private:
     std::optional<int> ladderStep() const;
     void applyPlayRate();
     bool beginCountIn(double start);
+    void countInNewSegment();
     // The ladder's speed the player runs at now, in percent; none while the learner's own
     // speed plays.
     std::optional<int> ladderPercent;
