@@ -449,7 +449,7 @@ public:
     void redoChange();
 
     // Where the learner left a tutorial: segments/form1_resume.cpp. Offers to go on from the
-    // segment where the learner left this tutorial last time.
+    // segment where the learner left this tutorial last time, and leaves it paused there.
     void offerToResume();
 
     // Keyboard and arrow commands: input/form1_key_handler.cpp. The handlers take the key

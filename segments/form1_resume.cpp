@@ -16,11 +16,14 @@ void Form1::keepWhereLearnerIs(bool finished)
     tutorialInPlay.clear();
 }
 
+// The tutorial just opened waits paused on its first frame while it asks, so that nothing
+// plays and no play is counted before the learner has chosen where to begin.
 void Form1::offerToResume()
 {
     if (!ismv || !isplaying) return;
     const std::optional<int> left = lastSegmentOf(practiceIni, nowplayfile);
     if (!left || *left < 1 || *left > allcline + 1) return;
+    pausenum_Click();
     if (!dialogs.confirm(tr("系统提示 ..."), tr("从上次的段落继续？(第%1段)").arg(*left + 1),
                          UserDialogs::EnterMeans::Ok))
         return;
