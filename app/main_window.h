@@ -669,6 +669,8 @@ private:
 
     // Where the learner left a tutorial: segments/form1_resume.cpp.
     void keepWhereLearnerIs(bool finished);
+    // The segment that ends at record `segment` becomes current, the player at its start.
+    void goOnFrom(int segment);
     QString tutorialInPlay;  // the tutorial whose place is kept when it is left
 
     // Keyboard and arrow commands: input/form1_key_handler.cpp.

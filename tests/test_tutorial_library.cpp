@@ -277,11 +277,12 @@ TEST_F(TutorialLibraryTest, TheTutorialWaitsOnItsFirstFrameForTheAnswer)
         ASSERT_TRUE(real_input::showActive(w));
         inLibrary([](TutorialLibrary& library) { QTest::keyClick(library.File1, Qt::Key_Return); });
         struct {
-            bool playing = true, ticking = true, pausedPicture = false;
+            bool playing = true, ticking = true, pausedPicture = false, logo = true;
             double position = -1;
         } asked;
         dialogs.whileAsking = [&] {
-            asked = {player.playing, w.Timer3->isActive(), !w.P2->isHidden(), player.position};
+            asked = {player.playing, w.Timer3->isActive(), !w.P2->isHidden(), !w.Pic1->isHidden(),
+                     player.position};
         };
         dialogs.shown.clear();
         dialogs.answers = {goOn};
@@ -291,6 +292,7 @@ TEST_F(TutorialLibraryTest, TheTutorialWaitsOnItsFirstFrameForTheAnswer)
         EXPECT_EQ(asked.position, 0);
         EXPECT_FALSE(asked.ticking) << "no play is counted meanwhile";
         EXPECT_TRUE(asked.pausedPicture);
+        EXPECT_FALSE(asked.logo) << "the first frame shows";
 
         const double start = goOn ? 30 : 0;
         EXPECT_EQ(w.NowLine1, start);
