@@ -451,7 +451,7 @@ public:
     void redoChange();
 
     // Where the learner left a tutorial: segments/form1_resume.cpp. Offers to go on from the
-    // segment where the learner left this tutorial last time.
+    // segment where the learner left this tutorial last time, and leaves it paused there.
     void offerToResume();
 
     // Keyboard and arrow commands: input/form1_key_handler.cpp. The handlers take the key
@@ -674,6 +674,8 @@ private:
 
     // Where the learner left a tutorial: segments/form1_resume.cpp.
     void keepWhereLearnerIs(bool finished);
+    // The segment that ends at record `segment` becomes current, the player at its start.
+    void goOnFrom(int segment);
     QString tutorialInPlay;  // the tutorial whose place is kept when it is left
 
     // Keyboard and arrow commands: input/form1_key_handler.cpp.
@@ -710,6 +712,7 @@ private:
     std::optional<int> ladderStep() const;
     void applyPlayRate();
     bool beginCountIn(double start);
+    void countInNewSegment();
     // The ladder's speed the player runs at now, in percent; none while the learner's own
     // speed plays.
     std::optional<int> ladderPercent;

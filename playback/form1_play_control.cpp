@@ -151,6 +151,7 @@ void Form1::playnum_Click()
     P2->setEnabled(false);
     shell.keepScreenOn(true);
     updateMakeTutorial();
+    countInNewSegment();
 }
 
 void Form1::pausenum_Click()

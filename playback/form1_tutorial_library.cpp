@@ -78,9 +78,11 @@ void Form1::alllist_Click()
         if (started) mvlist.accept();
     });
     dialogs.runModal(mvlist);
-    // However the library closed, what opening it paused plays on.
-    if (isplaying) playnum_Click();
     if (started) offerToResume();
+    // However the library closed, what opening it paused plays on; a tutorial it started
+    // begins its segment counted in.
+    if (isplaying) playnum_Click();
+    if (started) countInNewSegment();
 }
 
 bool Form1::startLibraryTutorial(const QString& fileName)

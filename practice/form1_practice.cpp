@@ -247,6 +247,13 @@ bool Form1::beginCountIn(double start)
     return true;
 }
 
+// A segment made current, by the engine moving on, by the learner's step or by opening the
+// tutorial, begins with a count-in in repeat mode.
+void Form1::countInNewSegment()
+{
+    if (replaymode && ismv && allcline > 0) beginCountIn(NowLine1);
+}
+
 // Woken when the digit is due to change; measuring from the start keeps late wake-ups from
 // adding up. The wait is counted from when the pass's first frame is up: until the seek there
 // has landed it has not begun.

@@ -23,6 +23,7 @@ void Form1::P1_Click()
             Label3_Click();
         }
         FlashRL();
+        countInNewSegment();
         return;
     }
     if (SongLen > 0) SongDo = player.currentPosition();
@@ -45,6 +46,7 @@ void Form1::P4_Click()
         showFirstPlay();
         player.setCurrentPosition(NowLine1);
         lightNextSegmentEnd();
+        countInNewSegment();
         return;
     }
     if (SongLen > 0) SongDo = player.currentPosition();
@@ -77,6 +79,7 @@ void Form1::leftlist_DblClick(int row)
         if (!isplaying) isplaying = true;
         if (!P2->isHidden()) P2->hide();
         FlashRL();
+        countInNewSegment();
         return;
     }
     if (ismv || openfoldpath.isEmpty() || caption.isEmpty()) return;

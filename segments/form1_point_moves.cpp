@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "playback/media_player.h"
 #include "playback/timeline_geometry.h"
+#include "segments/annotation_format.h"
 #include "segments/record_edits.h"
 
 namespace {
@@ -34,6 +35,7 @@ void Form1::moveRecord(int index, double seconds)
     showSegmentRow(index);
     player.setCurrentPosition(seconds);
     showPositionNow(seconds);
+    showMessage(tr("第%1段 → %2秒").arg(index + 1).arg(numberText(seconds)));
 }
 
 void Form1::nudgeSelected(double seconds)

@@ -61,7 +61,7 @@ void Form1::followPlayback()
     makeSegmentCurrent(next, NowLine2, NowLine >= allcline ? SongLen : segmentEnd(next));
     showFirstPlay();
     lightNextSegmentEnd();
-    if (replaymode && allcline > 0) beginCountIn(NowLine1);
+    countInNewSegment();
 }
 
 // The length, as soon as the player knows it: until then the tick counts the position, and

@@ -26,6 +26,13 @@ void Form1::addpart_Click()
     SongDo = player.currentPosition();
     if (nowPlayNow.isEmpty()) nowPlayNow = "/0";
     if (!ismv) return;
+    // Once the tutorial has ended or stopped, its player holds no media and its points are put
+    // away with the list: there is no position to insert at, nor points to insert among.
+    if (!isplaying) {
+        showMessage(tr("系统提示：播放已结束或停止，没有插入段落的位置；请先播放教程，"
+                       "到要分段的地方再插入段落。"));
+        return;
+    }
 
     // A second press at the point just inserted is the learner carrying on.
     if (sameToHundredths(recordSeconds(nowPlayNow).value_or(0), SongDo)) {

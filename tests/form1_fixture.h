@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,8 @@ protected:
     std::unique_ptr<Form1> form;
     // Whether the stopped screen is the site's page; the build's own choice when unset.
     std::optional<bool> siteStoppedScreen;
+    // Set on the window before it starts, such as a clock of the test's own.
+    std::function<void(Form1&)> beforeStart;
 
     void SetUp() override
     {
@@ -53,6 +56,7 @@ protected:
     {
         form = std::make_unique<Form1>(player, dialogs, shell, programDir());
         if (siteStoppedScreen) form->siteStoppedScreen = *siteStoppedScreen;
+        if (beforeStart) beforeStart(*form);
         form->startUp(commandLine, screenTwips);
         return *form;
     }

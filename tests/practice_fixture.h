@@ -20,8 +20,9 @@ protected:
     {
         QFile::remove(programDir() + "/practice.ini");
         if (!practiceIni.isEmpty()) writeFile("practice.ini", practiceIni);
+        // The clock is the player's from the start: opening the tutorial may count in.
+        beforeStart = [this](Form1& w) { w.monotonicSeconds = [this] { return player.clock; }; };
         Form1& w = startTutorial(records, true, count, length);
-        w.monotonicSeconds = [this] { return player.clock; };
         player.seeks.clear();
         passes.clear();
         shownCounter = w.Label5->text();

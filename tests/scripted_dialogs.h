@@ -26,10 +26,13 @@ public:
     void inform(const QString& title, const QString& text) override { shown << title + "|" + text; }
     // What Enter would have answered, one per question asked.
     QList<EnterMeans> enterMeant;
+    // What the learner sees while a question is up, before answering it.
+    std::function<void()> whileAsking;
     bool confirm(const QString& title, const QString& text, EnterMeans enter) override
     {
         shown << title + "|" + text;
         enterMeant << enter;
+        if (whileAsking) whileAsking();
         return answers.isEmpty() ? false : answers.takeFirst();
     }
 

@@ -1,5 +1,7 @@
 #include "folder_list_fixture.h"
+#include "tutorial_fixture.h"
 
+#include "real_input.h"
 #include "web_tools/site_address.h"
 
 namespace {
@@ -88,6 +90,26 @@ TEST_F(Form1Test, ASingleFileEndsInTheStoppedStateWithoutTheStoppedScreen)
     EXPECT_FALSE(w.Timer6->isActive());
     EXPECT_EQ(w.sl2, "0");
     EXPECT_EQ(w.panelText("sbr1Msg1"), "Kestrum SOFT");
+}
+
+// Once a tutorial has played to its end nothing plays to insert a point at: ↑↓↑↓ says so,
+// asks nothing and leaves the tutorial's points as they were.
+TEST_F(TutorialTest, AfterTheEndTheInsertArrowsSayWhyNothingIsInserted)
+{
+    const QByteArray records = recordsAt({"5", "10", "15", "20", "25", "28"});
+    Form1& w = startTutorial(records, false, 3, 30);
+    ASSERT_TRUE(real_input::showActive(w));
+    w.keyboardused->setChecked(true);
+    player.position = 29.9;
+    player.advance(0.2);
+    ASSERT_FALSE(w.isplaying);
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return})
+        real_input::key(&w, key);
+    EXPECT_EQ(dialogs.shown, QStringList());
+    EXPECT_EQ(w.panelText("sbr1Msg2"),
+              "系统提示：播放已结束或停止，没有插入段落的位置；请先播放教程，"
+              "到要分段的地方再插入段落。");
+    EXPECT_EQ(readFile("MV/lesson.txt"), records);
 }
 
 TEST_F(FolderListTest, AFolderThatVanishedEndsTheListInTheStoppedState)

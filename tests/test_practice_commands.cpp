@@ -100,7 +100,7 @@ TEST_F(PracticeCommandsTest, SpaceOrEnterSkipsTheCountInAndPauseEndsIt)
         SCOPED_TRACE(c.what);
         Form1& w = startPractice(recordsAt({"5", "10"}), 2, 15, "[tools]\ncountIn=5\n");
         ASSERT_TRUE(real_input::showActive(w));
-        ASSERT_TRUE(runUntil([&] { return w.countInRunning(); }));
+        ASSERT_TRUE(runUntil([&] { return w.countInRunning() && w.replayok == 2; }));
         runFor(1);
         c.act(w);
         EXPECT_FALSE(w.countInRunning());
@@ -112,34 +112,39 @@ TEST_F(PracticeCommandsTest, SpaceOrEnterSkipsTheCountInAndPauseEndsIt)
     }
 }
 
-// Every navigation command cancels a count-in and goes where it goes.
-TEST_F(PracticeCommandsTest, NavigationCancelsTheCountIn)
+// Every navigation command ends a running count-in. A step to another segment counts in
+// afresh there, for the whole time; a jump within the media plays on at once, and stop rests.
+TEST_F(PracticeCommandsTest, NavigationEndsTheCountInAndASegmentStepBeginsItsOwn)
 {
     struct Case {
         const char* what;
         std::function<void(Form1&)> act;
-        bool playing;  // the learner's play state
+        bool countsIn;
         double at;
+        bool playsOn;  // the learner's play state once the count-in is over
     };
     const Case cases[] = {
-        {"next segment", [](Form1& w) { w.nextmov->trigger(); }, true, 10},
-        {"previous segment", [](Form1& w) { w.beforemov->trigger(); }, true, 0},
-        {"a row", [](Form1& w) { w.leftlist_DblClick(0); }, true, 0},
-        {"stop", [](Form1& w) { w.stopnum->trigger(); }, false, 0},
+        {"next segment", [](Form1& w) { w.nextmov->trigger(); }, true, 10, true},
+        {"previous segment", [](Form1& w) { w.beforemov->trigger(); }, true, 0, true},
+        {"a row", [](Form1& w) { w.leftlist_DblClick(0); }, true, 0, true},
+        {"5 s back", [](Form1& w) { w.jumpFiveSeconds(false); }, false, 0, true},
+        {"stop", [](Form1& w) { w.stopnum->trigger(); }, false, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Form1& w = startPractice(recordsAt({"5", "10"}), 2, 15, "[tools]\ncountIn=3\n");
+        Form1& w = startPractice(recordsAt({"5", "10", "15"}), 2, 20, "[tools]\ncountIn=3\n");
         ASSERT_TRUE(runUntil([&] { return w.countInRunning() && w.NowLine1 == 5; }));
+        runFor(1);
         c.act(w);
-        EXPECT_FALSE(w.countInRunning());
-        EXPECT_EQ(player.overlay.countdown, "");
-        EXPECT_EQ(w.isplaying && w.P2->isHidden(), c.playing);
-        EXPECT_EQ(player.playing, c.playing)
-            << "the player goes on with the segment, or rests on the stopped screen";
+        EXPECT_EQ(w.countInRunning(), c.countsIn);
+        EXPECT_EQ(player.overlay.countdown, c.countsIn ? "3" : "");
+        EXPECT_EQ(player.playing, c.playsOn && !c.countsIn);
         EXPECT_EQ(player.position, c.at);
-        runFor(4);
-        EXPECT_FALSE(w.countInRunning()) << "nothing of the cancelled count-in comes back";
+        runFor(3.1);
+        EXPECT_FALSE(w.countInRunning()) << "nothing of the ended count-in comes back";
+        EXPECT_EQ(w.isplaying && w.P2->isHidden(), c.playsOn);
+        EXPECT_EQ(player.playing, c.playsOn)
+            << "the player goes on with the segment, or rests on the stopped screen";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "practice_fixture.h"
 
+#include "real_input.h"
 #include "segments/repeat_count.h"
 
 namespace {
@@ -117,15 +118,16 @@ TEST_F(PracticeEngineTest, AStretchOverAPageTurnLightsItsRowsOnEachPage)
     EXPECT_EQ(w.leftlist[26]->foreColor(), QColor(0, 255, 0));
 }
 
-// At every jump back and every move to the next segment the player waits on the first frame
-// of the new pass, the countdown drawn over the video, for the chosen time; then it plays on.
+// At the opening, every jump back and every move to the next segment the player waits on the
+// first frame of the new pass, the countdown drawn over the video, for the chosen time; then it
+// plays on.
 TEST_F(PracticeEngineTest, ACountInHoldsThePassesFirstFrameForItsTime)
 {
     for (const int seconds : {1, 2, 3, 5}) {
         SCOPED_TRACE(seconds);
         Form1& w = startPractice(recordsAt({"10", "20"}), 2, 30,
                                  toolsIni(("countIn=" + QByteArray::number(seconds)).constData()));
-        for (const double start : {0.0, 10.0}) {  // the jump back, then the move on
+        for (const double start : {0.0, 0.0, 10.0}) {  // the opening, the jump back, the move on
             ASSERT_TRUE(runUntil([&] { return w.countInRunning(); }));
             const double began = player.clock;
             QStringList shown;
@@ -174,6 +176,50 @@ TEST_F(PracticeEngineTest, TheCounterOutlastsTheCountIn)
     EXPECT_FALSE(w.Label5->isHidden());
     ASSERT_TRUE(runUntil([&] { return !w.countInRunning(); }));
     EXPECT_TRUE(w.Timer5->isActive());
+}
+
+// A new segment in repeat mode begins with the count-in however the learner got there: opening
+// the tutorial, the arrows ↓↓ and ↑↑ with Enter, a clicker's Page Down and Page Up, the
+// desktop's Next and Previous, and a double-click on the segment's row.
+TEST_F(PracticeEngineTest, EverySegmentTheLearnerStepsToIsCountedIn)
+{
+    Form1& w = startPractice(recordsAt({"10", "20", "30"}), 3, 40, toolsIni("countIn=2"));
+    ASSERT_TRUE(real_input::showActive(w));
+    w.keyboardused->setChecked(true);
+    const auto keys = [&w](std::vector<Qt::Key> pressed) {
+        return [&w, pressed] {
+            for (Qt::Key key : pressed) real_input::key(&w, key);
+        };
+    };
+    const struct {
+        const char* how;
+        std::function<void()> step;
+        double start;
+    } steps[] = {
+        {"opening", [] {}, 0},
+        {"↓↓", keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}), 10},
+        {"Page Down", keys({Qt::Key_PageDown}), 20},
+        {"↑↑", keys({Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}), 10},
+        {"Page Up", keys({Qt::Key_PageUp}), 0},
+        {"Next", [&w] { w.remoteNext(); }, 10},
+        {"Previous", [&w] { w.remotePrevious(); }, 0},
+        {"double-click", [&w] { real_input::doubleClick(w.leftlist[2]); }, 20},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.how);
+        s.step();
+        EXPECT_EQ(w.NowLine1, s.start);
+        ASSERT_TRUE(w.countInRunning());
+        EXPECT_FALSE(player.playing);
+        EXPECT_EQ(player.position, s.start);
+        EXPECT_EQ(player.overlay.countdown, "2");
+        const double began = player.clock;
+        ASSERT_TRUE(runUntil([&] { return !w.countInRunning(); }));
+        EXPECT_NEAR(player.clock - began, 2, 1.5 * kStep);
+        EXPECT_TRUE(player.playing);
+        EXPECT_EQ(w.Label5->text(), "1") << "the segment's first play";
+        runFor(0.5);
+    }
 }
 
 // Play k runs at the ladder's step k, the plays after its last step at the last one, and each

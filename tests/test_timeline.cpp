@@ -375,6 +375,33 @@ TEST_F(TimelineTest, BracketsNudgeTheSelectedPointAndBracesByAFrame)
     EXPECT_TRUE(annotation().contains("0:9.9/9.9")) << "two rows selected: nothing moves";
 }
 
+// Every move of a point says which one moved and where to, as the list numbers it and the
+// file writes it: in the message panel, and over the video in full screen.
+TEST_F(TimelineTest, AMovedPointSaysWhichOneAndWhereTo)
+{
+    Form1& w = playTutorial({"5", "10", "20"});
+    drag(onBar(10), onBar(15));
+    EXPECT_EQ(w.panelText("sbr1Msg2"), "第2段 → 15秒");
+
+    real_input::click(w.leftlist[2]);
+    w.fullscr_Click();
+    ASSERT_TRUE(player.fullScreen);
+    const struct {
+        Qt::Key key;
+        const char* said;
+    } nudges[] = {
+        {Qt::Key_BracketRight, "第3段 → 20.1秒"},
+        {Qt::Key_BraceLeft, "第3段 → 20.06秒"},
+        {Qt::Key_BracketLeft, "第3段 → 19.96秒"},
+    };
+    for (const auto& nudge : nudges) {
+        key(nudge.key);
+        EXPECT_EQ(w.panelText("sbr1Msg2"), nudge.said);
+        EXPECT_EQ(player.overlay.echo, nudge.said);
+    }
+    EXPECT_TRUE(annotation().contains("/19.96\r\n"));
+}
+
 TEST_F(TimelineTest, CommaAndPeriodStepFramesWhilePausedAndTheSegmentFollows)
 {
     Form1& w = playTutorial({"5", "10", "20"});

@@ -3,10 +3,12 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QTest>
 
 #include "app/click_label.h"
 #include "playback/media_player.h"
 #include "playback/tutorial_library.h"
+#include "real_input.h"
 #include "web_tools/site_address.h"
 
 namespace {
@@ -251,6 +253,59 @@ TEST_F(TutorialLibraryTest, ReopeningATutorialLeftInTheMiddleOffersItsSegment)
         again.alllist_Click();
         EXPECT_EQ(dialogs.shown, QStringList{question});
     }
+}
+
+// The question comes before the tutorial plays: it waits paused on its first frame, with no
+// play counted, until the learner answers; then it plays from the segment chosen, in repeat
+// mode counted in there.
+TEST_F(TutorialLibraryTest, TheTutorialWaitsOnItsFirstFrameForTheAnswer)
+{
+    QByteArray records;
+    for (int s = 5; s <= 40; s += 5)
+        records += gbkRecord(
+            "Part:",
+            QByteArray("0:" + QByteArray::number(s) + "/" + QByteArray::number(s)).constData());
+    makeTutorial("lesson", records + "\r\n");
+    writeFile("system.txt", "replaymode:True\r\nrepnumber:3\r\n");
+    player.length = 60;
+    for (bool goOn : {true, false}) {
+        SCOPED_TRACE(goOn ? "Enter" : "Esc");
+        form.reset();
+        if (!player.video) player.video = player.newVideo();
+        writeFile("practice.ini", "[tools]\ncountIn=2\n[last-segment]\nlesson.wmv=6\n");
+        Form1& w = start();
+        ASSERT_TRUE(real_input::showActive(w));
+        inLibrary([](TutorialLibrary& library) { QTest::keyClick(library.File1, Qt::Key_Return); });
+        struct {
+            bool playing = true, ticking = true, pausedPicture = false, logo = true;
+            double position = -1;
+        } asked;
+        dialogs.whileAsking = [&] {
+            asked = {player.playing, w.Timer3->isActive(), !w.P2->isHidden(), !w.Pic1->isHidden(),
+                     player.position};
+        };
+        dialogs.shown.clear();
+        dialogs.answers = {goOn};
+        real_input::key(&w, Qt::Key_F, Qt::ControlModifier);
+        ASSERT_EQ(dialogs.shown, QStringList{"系统提示 ...|从上次的段落继续？(第7段)"});
+        EXPECT_FALSE(asked.playing);
+        EXPECT_EQ(asked.position, 0);
+        EXPECT_FALSE(asked.ticking) << "no play is counted meanwhile";
+        EXPECT_TRUE(asked.pausedPicture);
+        EXPECT_FALSE(asked.logo) << "the first frame shows";
+
+        const double start = goOn ? 30 : 0;
+        EXPECT_EQ(w.NowLine1, start);
+        EXPECT_TRUE(w.countInRunning());
+        EXPECT_FALSE(player.playing);
+        EXPECT_EQ(player.position, start);
+        EXPECT_EQ(player.overlay.countdown, "2");
+        real_input::key(&w, Qt::Key_Space);  // skips the count-in
+        EXPECT_TRUE(player.playing);
+        EXPECT_EQ(player.position, start);
+        EXPECT_TRUE(w.Timer3->isActive());
+    }
+    dialogs.whileAsking = nullptr;
 }
 
 // Nothing to go on from: the first segment, a tutorial played to its end, a place the points

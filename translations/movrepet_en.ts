@@ -638,6 +638,14 @@ The segment file holds no points yet; inserting rewrites the whole file.</transl
         <source>无缝复读</source>
         <translation>Seamless repeat</translation>
     </message>
+    <message>
+        <source>第%1段 → %2秒</source>
+        <translation>Segment %1 → %2 s</translation>
+    </message>
+    <message>
+        <source>系统提示：播放已结束或停止，没有插入段落的位置；请先播放教程，到要分段的地方再插入段落。</source>
+        <translation>Playback has ended or stopped, so there is no position to insert a point at: play the tutorial, and insert the point where the segment should end.</translation>
+    </message>
 </context>
 <context>
     <name>Gamepads</name>
