@@ -179,7 +179,7 @@ TEST_F(RemotesPracticeTest, TheRateFollowsTheSpeedLadder)
 TEST_F(RemotesPracticeTest, ACountInIsAPauseThatPlayEnds)
 {
     Form1& w = startPractice(recordsAt({"10", "20"}), 2, 30, "[tools]\ncountIn=3\n");
-    EXPECT_EQ(w.remoteState().playbackStatus, "Playing");
+    // The opening counts in first, then each jump back.
     for (void (Form1::*command)() : {&Form1::remotePlayPause, &Form1::remotePlay}) {
         ASSERT_TRUE(runUntil([&] { return w.countInRunning(); }));
         EXPECT_EQ(w.remoteState().playbackStatus, "Paused");
