@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStandardPaths>
 
 #include <QDBusConnection>
@@ -19,6 +20,7 @@
 #include "app/practice_ini.h"
 #include "app/program_directory.h"
 #include "app/program_version.h"
+#include "app/termination_signals.h"
 #include "app/twips.h"
 #include "app/ui_language.h"
 #include "playback/mpv_player.h"
@@ -126,6 +128,21 @@ int main(int argc, char* argv[])
     if (lock == InstanceLock::State::Unavailable)
         window.showMessage(instanceLockUnavailableMessage(lockPath));
     window.show();
+
+    // Logout, shut-down, kill, Ctrl+C and a closed terminal end the program by its own close,
+    // which writes system.txt and practice.ini. Leaving every event loop first also ends a
+    // modal window that is open, and any message box the close would show.
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::received, &window, [&window] {
+        QCoreApplication::exit(0);
+        window.closeUnattended();
+    });
+    // The session manager saves first and may end the program later without a close.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager&) { window.saveUnattended(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] {
+        if (window.isVisible()) window.closeUnattended();
+    });
     MprisService mpris(window, QDBusConnection::sessionBus());
     Gamepads gamepads(window, programDir + "/gamepad.ini");
     return QApplication::exec();
