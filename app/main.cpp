@@ -45,8 +45,9 @@ LanguageChoice storedLanguage(const QString& programDir)
     return languageChoiceFromStored(ini.value(kLanguageGroup, kLanguageKey));
 }
 
-// --help and --version print without a window, so they work where there is no display.
-int printStartInfo(StartRequest request)
+// --help and --version print without a window, so they work where there is no display; so
+// does the usage after an unknown option, which goes to standard error and ends with 2.
+int printStartInfo(StartRequest request, const QStringList& given)
 {
     int argc = 1;
     char name[] = "movrepet";
@@ -54,6 +55,10 @@ int printStartInfo(StartRequest request)
     QCoreApplication app(argc, argv);
     // Resolving the program directory could make one, so this follows the system's language.
     installTexts(app, LanguageChoice::System);
+    if (request == StartRequest::UnknownOption) {
+        std::fputs(unknownOptionText(given).toLocal8Bit().constData(), stderr);
+        return 2;
+    }
     const QString text = request == StartRequest::Help
         ? helpText() + "\n" + remotesHelpText()
         : versionText(programVersion(), MpvPlayer(true).versionInfo());
@@ -73,7 +78,7 @@ int main(int argc, char* argv[])
     QStringList given;
     for (int i = 1; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
     if (const StartRequest request = startRequest(given); request != StartRequest::Play)
-        return printStartInfo(request);
+        return printStartInfo(request, given);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("movrepet");
