@@ -103,12 +103,15 @@ int main(int argc, char* argv[])
     // cut is taken over.
     const QString lockPath = programDir + "/movrepet.lock";
     InstanceLock instanceLock(lockPath);
-    const InstanceLock::State lock = instanceLock.acquire();
-    if (lock == InstanceLock::State::HeldByAnother) {
-        // Its file, or only the wish to see the window, goes to the running instance first.
-        handOver(handOverName, handedOverPath(commandLine, QDir::currentPath()));
-        return 0;
+    InstanceLock::State lock = instanceLock.acquire();
+    // Its file, or only the wish to see the window, goes to the running instance. A holder that
+    // does not answer on this folder's socket is no instance of this folder: its lock is taken
+    // over. Twice at most, for a lock that another start took over meanwhile.
+    for (int round = 0; round < 2 && lock == InstanceLock::State::HeldByAnother; ++round) {
+        if (handOver(handOverName, handedOverPath(commandLine, QDir::currentPath()))) return 0;
+        lock = instanceLock.takeOver();
     }
+    if (lock == InstanceLock::State::HeldByAnother) return 0;
     HandOverServer handOverServer(handOverName, lock == InstanceLock::State::Taken);
 
     MpvPlayer player(false);
