@@ -178,6 +178,10 @@
         <source>系统提示：无法打开文件：</source>
         <translation>Cannot open the file: </translation>
     </message>
+    <message>
+        <source>movrepet：不认识的选项：%1</source>
+        <translation>movrepet: unknown option: %1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -618,6 +622,10 @@ The segment file holds no points yet; inserting rewrites the whole file.</transl
     <message>
         <source>无缝复读</source>
         <translation>Seamless repeat</translation>
+    </message>
+    <message>
+        <source>系统提示：这不是媒体文件，没有打开，正在播放的继续播放：</source>
+        <translation>Not a media file, so it was not opened; what plays goes on: </translation>
     </message>
 </context>
 <context>
