@@ -36,7 +36,8 @@ constexpr FileError kFileErrors[] = {
 QString fileErrorText(int errorNumber)
 {
     for (const FileError& known : kFileErrors)
-        if (known.number == errorNumber) return QCoreApplication::translate("FileErrors", known.text);
+        if (known.number == errorNumber)
+            return QCoreApplication::translate("FileErrors", known.text);
     if (errorNumber == 0) return QCoreApplication::translate("FileErrors", "原因不明");
     return QCoreApplication::translate("FileErrors", "系统错误 %1").arg(errorNumber);
 }

@@ -69,7 +69,6 @@ bool Form1::writeSettings()
         return true;
     if (!unattended)
         dialogs.inform(tr("系统提示 ..."),
-                       tr("系统提示：设置没有保存，无法写入 ") + settingsPath() + tr("：")
-                           + error);
+                       tr("系统提示：设置没有保存，无法写入 ") + settingsPath() + tr("：") + error);
     return false;
 }

@@ -105,8 +105,9 @@ QString unescapedName(QByteArrayView bytes)
         const qsizetype digits = text.mid(i + 1, 1) == u"U" ? 4 : 2;
         const qsizetype first = i + 1 + (digits == 4 ? 1 : 0);
         bool ok = false;
-        const ushort code =
-            c == u'%' && first + digits <= text.size() ? text.mid(first, digits).toUShort(&ok, 16) : 0;
+        const ushort code = c == u'%' && first + digits <= text.size()
+            ? text.mid(first, digits).toUShort(&ok, 16)
+            : 0;
         if (!ok) {
             name += c;
             ++i;
@@ -129,8 +130,8 @@ QString unescapedValue(QByteArrayView bytes)
     QStringList items;
     bool isList = false;
     bool inQuotes = false;
-    bool quoted = false;      // the current item had quotes
-    qsizetype keep = 0;       // what the end's blanks may not be chopped into
+    bool quoted = false;  // the current item had quotes
+    qsizetype keep = 0;   // what the end's blanks may not be chopped into
     qsizetype i = 0;
     const auto skipBlanks = [&] {
         while (i < bytes.size() && isBlank(bytes[i])) ++i;
@@ -143,7 +144,7 @@ QString unescapedValue(QByteArrayView bytes)
             if (++i >= bytes.size()) break;
             const char e = bytes[i++];
             static constexpr std::pair<char, char> kEscapes[] = {
-                {'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'}, {'r', '\r'},   {'t', '\t'},
+                {'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'},  {'t', '\t'},
                 {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'},
             };
             bool simple = false;
@@ -229,7 +230,10 @@ void appendEscapedValue(QByteArray& out, const QString& text)
         }
         hexBefore = false;
         switch (c) {
-        case '\0': out += "\\0"; hexBefore = true; break;
+        case '\0':
+            out += "\\0";
+            hexBefore = true;
+            break;
         case '\a': out += "\\a"; break;
         case '\b': out += "\\b"; break;
         case '\f': out += "\\f"; break;

@@ -73,8 +73,7 @@ void FileCopy::run()
         errno = 0;
         block = in.read(kBlock);
         if (block.isEmpty()) {
-            if (in.error() != QFileDevice::NoError)
-                return giveUp(Outcome::Failed, why());
+            if (in.error() != QFileDevice::NoError) return giveUp(Outcome::Failed, why());
             break;
         }
         errno = 0;

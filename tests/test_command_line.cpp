@@ -66,7 +66,8 @@ TEST(CommandLine, OnlyHelpOrVersionAloneAreOptions)
     };
     for (const auto& c : cases)
         EXPECT_EQ(startRequest(c.arguments), c.request) << c.arguments.join(' ').toStdString();
-    EXPECT_TRUE(unknownOptionText({"a.mp4", "--bogus"}).startsWith("movrepet：不认识的选项：--bogus\n"));
+    EXPECT_TRUE(
+        unknownOptionText({"a.mp4", "--bogus"}).startsWith("movrepet：不认识的选项：--bogus\n"));
     EXPECT_TRUE(unknownOptionText({"-h"}).endsWith(helpText()));
     QDir::setCurrent(before);
 }

@@ -148,10 +148,11 @@ TEST_F(Form1Test, AHandedOverFilePlaysAndOneThatCannotBeOpenedIsNamed)
     Form1& w = start(first);
 
     const std::pair<QString, QString> bad[] = {
-        {home.path() + "/Videos/gone.mp4", "系统提示：无法打开文件：" + home.path()
-                                               + "/Videos/gone.mp4 文件不存在。"},
-        {home.path() + "/Videos/clips.mp4", "系统提示：无法打开文件：" + home.path()
-                                                + "/Videos/clips.mp4 这是一个文件夹，不是媒体文件。"},
+        {home.path() + "/Videos/gone.mp4",
+         "系统提示：无法打开文件：" + home.path() + "/Videos/gone.mp4 文件不存在。"},
+        {home.path() + "/Videos/clips.mp4",
+         "系统提示：无法打开文件：" + home.path()
+             + "/Videos/clips.mp4 这是一个文件夹，不是媒体文件。"},
         {notes, "系统提示：这不是媒体文件，没有打开，正在播放的继续播放：" + notes},
     };
     for (const auto& [path, message] : bad) {

@@ -102,12 +102,18 @@ TEST(MediaFormats, MediaIsKnownByItsExtensionOrItsContent)
         QByteArray content;
         bool media;
     } cases[] = {
-        {"lesson.WMV", "x", true},          {"clip.mp4", "", true},
-        {"song.flac", "x", true},           {"old.rmvb", "x", true},
-        {"recorded", asf, true},            {"renamed.xyz", asf, true},
-        {"notes.txt", "hello\n", false},    {"photo.png", png, false},
-        {"photo", png, false},              {"paper.pdf", "%PDF-1.4\n", false},
-        {"lesson.wmv.txt", "Part:\n", false}, {"mp4", "hello\n", false},
+        {"lesson.WMV", "x", true},
+        {"clip.mp4", "", true},
+        {"song.flac", "x", true},
+        {"old.rmvb", "x", true},
+        {"recorded", asf, true},
+        {"renamed.xyz", asf, true},
+        {"notes.txt", "hello\n", false},
+        {"photo.png", png, false},
+        {"photo", png, false},
+        {"paper.pdf", "%PDF-1.4\n", false},
+        {"lesson.wmv.txt", "Part:\n", false},
+        {"mp4", "hello\n", false},
     };
     for (const auto& c : cases) {
         const QString path = folder.filePath(QString::fromUtf8(c.name));

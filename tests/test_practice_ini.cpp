@@ -22,11 +22,11 @@ using PracticeIniTest = Form1Test;
 // toolkit's QSettings reads and writes, in both directions.
 const QStringList kAwkwardKeys{
     "热身舞示范.wmv", "a b=c;d.mp4", "back\\slash[1].mkv", "50%.webm", " lead and trail .mp4 ",
-    "tab\there.mp4", "@at.mp4",   "#hash.mp4",         "💃.mp4",   "Upper.MP4",
-    "quote\"d.mp4",  "comma,s.mp4", "line\nbreak.mp4", "general",  "%U0041.mp4"};
-const QStringList kAwkwardValues{
-    "on", "50,75,100", " spaced ", "a;b", "@at", "@@twice", "quote\"d", "back\\slash",
-    "two\nlines", "中文", "x=y", "\x01control1", "tab\t", "💃"};
+    "tab\there.mp4",  "@at.mp4",     "#hash.mp4",          "💃.mp4",    "Upper.MP4",
+    "quote\"d.mp4",   "comma,s.mp4", "line\nbreak.mp4",    "general",  "%U0041.mp4"};
+const QStringList kAwkwardValues{"on",      "50,75,100",    " spaced ",    "a;b",        "@at",
+                                 "@@twice", "quote\"d",     "back\\slash", "two\nlines", "中文",
+                                 "x=y",     "\x01control1", "tab\t",       "💃"};
 
 // A close that waits without end fails the test instead of holding up the suite.
 class Watchdog {
@@ -133,8 +133,8 @@ TEST_F(PracticeIniTest, AHandEditedFileReadsAsTheToolkitReadsIt)
     ini.read(programDir());
     EXPECT_FALSE(ini.wasDamaged());
     const std::pair<const char*, const char*> keys[] = {
-        {"tools/countIn", "3"},       {"tools/speedLadder", "50,75,100"},
-        {"tools/buildUp", "all"},     {"mirror/class one.wmv", "on"},
+        {"tools/countIn", "3"},    {"tools/speedLadder", "50,75,100"},
+        {"tools/buildUp", "all"},  {"mirror/class one.wmv", "on"},
         {"mirror/热身.wmv", "on"},
     };
     for (const auto& [key, value] : keys) {
