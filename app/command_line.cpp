@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <optional>
+
 namespace {
 
 struct Options {
@@ -29,18 +31,37 @@ void describe(QCommandLineParser& parser, const Options& options)
         QCoreApplication::translate("CommandLine", "[媒体文件]"));
 }
 
+// An option-like argument that is a file, or that is part of a name split at its spaces, is no
+// option.
+std::optional<QString> unknownOption(const QStringList& arguments)
+{
+    if (QFileInfo::exists(commandLineText(arguments))) return std::nullopt;
+    for (const QString& argument : arguments)
+        if (argument.startsWith(u'-') && !QFileInfo::exists(argument)) return argument;
+    return std::nullopt;
+}
+
 }  // namespace
 
 StartRequest startRequest(const QStringList& arguments)
 {
-    if (arguments.size() != 1) return StartRequest::Play;
-    QCommandLineParser parser;
-    const Options options;
-    describe(parser, options);
-    if (!parser.parse(QStringList{"movrepet"} + arguments)) return StartRequest::Play;
-    if (parser.isSet(options.help)) return StartRequest::Help;
-    if (parser.isSet(options.version)) return StartRequest::Version;
-    return StartRequest::Play;
+    if (arguments.size() == 1) {
+        QCommandLineParser parser;
+        const Options options;
+        describe(parser, options);
+        if (parser.parse(QStringList{"movrepet"} + arguments)) {
+            if (parser.isSet(options.help)) return StartRequest::Help;
+            if (parser.isSet(options.version)) return StartRequest::Version;
+        }
+    }
+    return unknownOption(arguments) ? StartRequest::UnknownOption : StartRequest::Play;
+}
+
+QString unknownOptionText(const QStringList& arguments)
+{
+    return QCoreApplication::translate("CommandLine", "movrepet：不认识的选项：%1")
+               .arg(unknownOption(arguments).value_or(QString()))
+        + "\n\n" + helpText();
 }
 
 QString helpText()

@@ -3,10 +3,16 @@
 #include <QString>
 #include <QStringList>
 
-// What a start asks for. --help or --version, alone, print and end without a window; any other
-// command line, a name that begins with "-" included, is the media path start-up examines.
-enum class StartRequest { Play, Help, Version };
+// What a start asks for. --help or --version, alone, print and end without a window. Any other
+// argument that begins with "-" and names no file there is an option the program does not
+// know: the usage goes to standard error, and the start ends with code 2, before any window or
+// hand-over. The rest is the media path start-up examines, also a file whose name begins with
+// "-".
+enum class StartRequest { Play, Help, Version, UnknownOption };
 StartRequest startRequest(const QStringList& arguments);
+
+// What standard error gets for an unknown option: the first one, then the usage.
+QString unknownOptionText(const QStringList& arguments);
 
 // What --help and --version print.
 QString helpText();

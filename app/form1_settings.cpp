@@ -67,7 +67,8 @@ bool Form1::writeSettings()
     if (writeFileAtomically(settingsPath(), settingsFileText(settingsState(), settingsEncoding),
                             &error))
         return true;
-    dialogs.inform(tr("系统提示 ..."),
-                   tr("系统提示：设置没有保存，无法写入 ") + settingsPath() + tr("：") + error);
+    if (!unattended)
+        dialogs.inform(tr("系统提示 ..."),
+                       tr("系统提示：设置没有保存，无法写入 ") + settingsPath() + tr("：") + error);
     return false;
 }

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include <utility>
+
 #include "app/click_label.h"
 #include "app/command_line.h"
 #include "app/main_window.h"
@@ -177,4 +179,18 @@ void Form1::closeEvent(QCloseEvent* event)
 void Form1::exitm_Click()
 {
     close();
+}
+
+void Form1::closeUnattended()
+{
+    unattended = true;
+    close();
+}
+
+void Form1::saveUnattended()
+{
+    const bool before = std::exchange(unattended, true);
+    writeSettings();
+    writePracticeIni();
+    unattended = before;
 }

@@ -20,12 +20,12 @@ InstanceLock::InstanceLock(const QString& path) : path_(path), lock_(path)
 
 // The toolkit takes a lock whose process has ended; one it does not take and that still names
 // a process is held by a running instance.
-bool InstanceLock::namesAProcess() const
+bool InstanceLock::namesAProcess()
 {
-    qint64 pid = 0;
     QString host;
     QString application;
-    return lock_.getLockInfo(&pid, &host, &application);
+    holder_ = 0;
+    return lock_.getLockInfo(&holder_, &host, &application);
 }
 
 InstanceLock::State InstanceLock::acquire()
@@ -39,6 +39,18 @@ InstanceLock::State InstanceLock::acquire()
     // A file that could be made but not written (a full disk) is removed again at once.
     if (!QFileInfo::exists(path_)) return State::Unavailable;
     // Empty or garbage: broken, and taken over.
+    lock_.removeStaleLockFile();
+    if (lock_.tryLock(0)) return State::Taken;
+    return lock_.error() == QLockFile::LockFailedError && namesAProcess() ? State::HeldByAnother
+                                                                          : State::Unavailable;
+}
+
+InstanceLock::State InstanceLock::takeOver()
+{
+    const qint64 seen = holder_;
+    if (lock_.tryLock(0)) return State::Taken;
+    if (lock_.error() != QLockFile::LockFailedError) return State::Unavailable;
+    if (namesAProcess() && holder_ != seen) return State::HeldByAnother;
     lock_.removeStaleLockFile();
     if (lock_.tryLock(0)) return State::Taken;
     return lock_.error() == QLockFile::LockFailedError && namesAProcess() ? State::HeldByAnother

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStandardPaths>
 
 #include <QDBusConnection>
@@ -19,6 +20,7 @@
 #include "app/practice_ini.h"
 #include "app/program_directory.h"
 #include "app/program_version.h"
+#include "app/termination_signals.h"
 #include "app/twips.h"
 #include "app/ui_language.h"
 #include "playback/mpv_player.h"
@@ -43,8 +45,9 @@ LanguageChoice storedLanguage(const QString& programDir)
     return languageChoiceFromStored(ini.value(kLanguageGroup, kLanguageKey));
 }
 
-// --help and --version print without a window, so they work where there is no display.
-int printStartInfo(StartRequest request)
+// --help and --version print without a window, so they work where there is no display; so
+// does the usage after an unknown option, which goes to standard error and ends with 2.
+int printStartInfo(StartRequest request, const QStringList& given)
 {
     int argc = 1;
     char name[] = "movrepet";
@@ -52,6 +55,10 @@ int printStartInfo(StartRequest request)
     QCoreApplication app(argc, argv);
     // Resolving the program directory could make one, so this follows the system's language.
     installTexts(app, LanguageChoice::System);
+    if (request == StartRequest::UnknownOption) {
+        std::fputs(unknownOptionText(given).toLocal8Bit().constData(), stderr);
+        return 2;
+    }
     const QString text = request == StartRequest::Help
         ? helpText() + "\n" + remotesHelpText()
         : versionText(programVersion(), MpvPlayer(true).versionInfo());
@@ -71,7 +78,7 @@ int main(int argc, char* argv[])
     QStringList given;
     for (int i = 1; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
     if (const StartRequest request = startRequest(given); request != StartRequest::Play)
-        return printStartInfo(request);
+        return printStartInfo(request, given);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("movrepet");
@@ -96,12 +103,15 @@ int main(int argc, char* argv[])
     // cut is taken over.
     const QString lockPath = programDir + "/movrepet.lock";
     InstanceLock instanceLock(lockPath);
-    const InstanceLock::State lock = instanceLock.acquire();
-    if (lock == InstanceLock::State::HeldByAnother) {
-        // Its file, or only the wish to see the window, goes to the running instance first.
-        handOver(handOverName, handedOverPath(commandLine, QDir::currentPath()));
-        return 0;
+    InstanceLock::State lock = instanceLock.acquire();
+    // Its file, or only the wish to see the window, goes to the running instance. A holder that
+    // does not answer on this folder's socket is no instance of this folder: its lock is taken
+    // over. Twice at most, for a lock that another start took over meanwhile.
+    for (int round = 0; round < 2 && lock == InstanceLock::State::HeldByAnother; ++round) {
+        if (handOver(handOverName, handedOverPath(commandLine, QDir::currentPath()))) return 0;
+        lock = instanceLock.takeOver();
     }
+    if (lock == InstanceLock::State::HeldByAnother) return 0;
     HandOverServer handOverServer(handOverName, lock == InstanceLock::State::Taken);
 
     MpvPlayer player(false);
@@ -126,6 +136,21 @@ int main(int argc, char* argv[])
     if (lock == InstanceLock::State::Unavailable)
         window.showMessage(instanceLockUnavailableMessage(lockPath));
     window.show();
+
+    // Logout, shut-down, kill, Ctrl+C and a closed terminal end the program by its own close,
+    // which writes system.txt and practice.ini. Leaving every event loop first also ends a
+    // modal window that is open, and any message box the close would show.
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::received, &window, [&window] {
+        QCoreApplication::exit(0);
+        window.closeUnattended();
+    });
+    // The session manager saves first and may end the program later without a close.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager&) { window.saveUnattended(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] {
+        if (window.isVisible()) window.closeUnattended();
+    });
     MprisService mpris(window, QDBusConnection::sessionBus());
     Gamepads gamepads(window, programDir + "/gamepad.ini");
     return QApplication::exec();

@@ -251,6 +251,11 @@ public:
     void bringToFront();
 
     void exitm_Click();  // app/form1_startup.cpp
+    // The session ends, or a signal asks the program to end: the close runs as ever, but asks
+    // nothing and shows no message, since nobody may be there to answer (app/form1_startup.cpp).
+    void closeUnattended();
+    // The session manager asks for everything to be saved; the program may go on running.
+    void saveUnattended();
 
     // Web pages: web_tools/form1_web_pages.cpp.
     void checknew_Click();
@@ -514,6 +519,8 @@ public:
     TextEncoding settingsEncoding = TextEncoding::Utf8;
     void applySettings(const QString& text);
     bool writeSettings();
+    // Set for a close or save that nobody watches: a write that fails is not reported.
+    bool unattended = false;
 
 protected:
     void closeEvent(QCloseEvent* event) override;                // app/form1_startup.cpp

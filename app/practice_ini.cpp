@@ -1,7 +1,10 @@
 #include "app/practice_ini.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+
+#include "app/atomic_file.h"
+#include "app/ini_format.h"
 
 namespace {
 
@@ -23,17 +26,15 @@ void PracticeIni::read(const QString& programDir)
     values_.clear();
     damaged_ = false;
     if (!QFileInfo::exists(path_)) return;
-    const QSettings file(path_, QSettings::IniFormat);
-    // Half a damaged file is not trusted either: every tool starts off.
-    damaged_ = file.status() != QSettings::NoError;
-    if (damaged_) return;
-    for (const QString& key : file.allKeys()) {
-        // A value with commas written by hand, without quotes, reads as a list.
-        const QVariant value = file.value(key);
-        values_.insert(key,
-                       value.typeId() == QMetaType::QStringList ? value.toStringList().join(',')
-                                                                : value.toString());
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly)) {
+        damaged_ = true;
+        return;
     }
+    IniContents contents = parseIni(file.readAll());
+    damaged_ = contents.damaged || file.error() != QFileDevice::NoError;
+    // Half a damaged file is not trusted either: every tool starts off.
+    if (!damaged_) values_ = std::move(contents.values);
 }
 
 QString PracticeIni::value(const QString& group, const QString& key) const
@@ -49,14 +50,9 @@ void PracticeIni::setValue(const QString& group, const QString& key, const QStri
         values_.insert(joined(group, key), value);
 }
 
-// QSettings replaces the file through a temporary one; clear() drops whatever it read, so
-// nothing of a damaged file survives.
+// Written whole and in one step, as system.txt is, and without a lock: nothing in the program
+// folder can hold up a write, nor the close that makes it.
 bool PracticeIni::write() const
 {
-    QSettings file(path_, QSettings::IniFormat);
-    file.clear();
-    for (auto it = values_.begin(); it != values_.end(); ++it) file.setValue(it.key(), it.value());
-    file.sync();
-    // The status still tells of a damaged file read before; only access errors are the write's.
-    return file.status() != QSettings::AccessError;
+    return writeFileAtomically(path_, iniText(values_), nullptr);
 }

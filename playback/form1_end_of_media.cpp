@@ -4,6 +4,7 @@
 #include "playback/folder_list.h"
 #include "playback/media_player.h"
 #include "playback/time_text.h"
+#include "web_tools/site_address.h"
 
 void Form1::PlayStateChange(int NewState)
 {
@@ -74,7 +75,7 @@ void Form1::Timer6_Timer()
 void Form1::WindowsMediaPlayer1_LoadFailed(const QString& address)
 {
     // The stopped screen simply stays the logo when its page cannot load.
-    if (!isplaying || address.contains(".asp")) return;
+    if (!isplaying || isSitePage(address)) return;
     const QString name = address.mid(address.lastIndexOf('/') + 1);
     bool moreToPlay = false;
     if (folderListActive()) {

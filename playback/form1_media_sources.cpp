@@ -86,6 +86,10 @@ void Form1::openHandedOver(const QString& path)
         showMessage(unopenedFileMessage(path).replace(u'\n', u' '));
         return;
     }
+    if (!isMediaFile(path, CanOpenExt)) {
+        showMessage(tr("系统提示：这不是媒体文件，没有打开，正在播放的继续播放：") + path);
+        return;
+    }
     openMediaFile(path);
 }
 

@@ -22,7 +22,7 @@ void Form1::playnum_Click()
     endCountIn(false);
     P2->hide();
 
-    if (!nowplayfile.isEmpty() && !nowplayfile.contains(".asp") && isplaying) {
+    if (!nowplayfile.isEmpty() && !isSitePage(nowplayfile) && isplaying) {
         player.play();
         showMessage(tr("播放继续"));
         if (!addpart->isEnabled()) addpart->setEnabled(true);
@@ -66,8 +66,8 @@ void Form1::playnum_Click()
         alllist_Click();
         return;
     }
-    if (nowplayfile.contains(".asp") && !nowPlayfile2.isEmpty()) nowplayfile = nowPlayfile2;
-    if (nowplayfile.contains(".asp")) {
+    if (isSitePage(nowplayfile) && !nowPlayfile2.isEmpty()) nowplayfile = nowPlayfile2;
+    if (isSitePage(nowplayfile)) {
         nowplayfile.clear();
         return;
     }
@@ -224,7 +224,7 @@ void Form1::P3_Click()
     P3_2();
     win222_Click();
     const QString loaded = playerAddress();
-    if (!loaded.contains(".asp")) nowPlayfile2 = loaded;
+    if (!isSitePage(loaded)) nowPlayfile2 = loaded;
     player.clearPlaylist();
     loadStoppedScreen();
     guangaoCount = guangaoCount < 32767 ? guangaoCount + 1 : 0;

@@ -8,6 +8,7 @@
 #include "playback/time_text.h"
 #include "segments/segment_holding.h"
 #include "segments/tutorial_position.h"
+#include "web_tools/site_address.h"
 
 void Form1::seekTo(double seconds)
 {
@@ -23,7 +24,7 @@ void Form1::seekTo(double seconds)
 
 void Form1::jumpFiveSeconds(bool forward)
 {
-    if (!isplaying || nowplayfile.contains(".asp")) return;
+    if (!isplaying || isSitePage(nowplayfile)) return;
     const double length = player.duration();
     const double to = std::max(player.currentPosition() + (forward ? 5 : -5), 0.0);
     // Past the end there is nothing to show: the media would end.
@@ -35,7 +36,7 @@ void Form1::jumpFiveSeconds(bool forward)
 // Only while paused: a clicker's "." (its blank-screen key) leaves playback alone.
 void Form1::stepFrame(bool forward)
 {
-    if (!isplaying || nowplayfile.contains(".asp") || P2->isHidden()) return;
+    if (!isplaying || isSitePage(nowplayfile) || P2->isHidden()) return;
     player.stepFrame(forward);
 }
 

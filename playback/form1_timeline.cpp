@@ -10,6 +10,7 @@
 #include "playback/timeline_geometry.h"
 #include "segments/record_edits.h"
 #include "segments/tutorial_position.h"
+#include "web_tools/site_address.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ bool Form1::timelineTakesMouse() const
 double Form1::timelineOpacityNow() const
 {
     const double length = player.duration();
-    if (!isplaying || nowplayfile.contains(".asp") || !(length > 0) || !std::isfinite(length)
+    if (!isplaying || isSitePage(nowplayfile) || !(length > 0) || !std::isfinite(length)
         || !timelineShownAt || !steadyMs)
         return 0;
     if (gesture.kind != TimelineGesture::Kind::None) return 1;

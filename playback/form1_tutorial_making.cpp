@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 #include "app/click_label.h"
+#include "app/file_errors.h"
 #include "app/main_window.h"
 #include "app/user_dialogs.h"
 #include "playback/file_copy.h"
@@ -153,14 +156,16 @@ bool Form1::writeEmptyAnnotation(const QString& video)
     const QByteArray bytes =
         encodeAnnotation(nowtxtFileText(QString()), AnnotationEncoding::Gbk).value();
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         dialogs.inform(tr(kTitle),
                        tr("系统提示：段落文件无法写入，教程没有做成：") + path + "\n"
-                           + file.errorString());
+                           + fileErrorText(errno));
         return false;
     }
+    errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString error = file.errorString();
+        const QString error = fileErrorText(errno);
         file.close();
         file.remove();
         dialogs.inform(tr(kTitle),

@@ -1,8 +1,12 @@
 #include "playback/media_formats.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QMimeDatabase>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace {
 
@@ -55,6 +59,24 @@ QString mediaFilterEntry(const QString& canOpenExt)
         if (accepted.toUpper() != accepted) patterns << accepted.toUpper();
     }
     return "Media ("_L1 + shown.join(u'/') + "/..) ("_L1 + patterns.join(u' ') + u')';
+}
+
+bool isMediaFile(const QString& path, const QString& canOpenExt)
+{
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot >= 0
+        && acceptedPatterns(canOpenExt)
+               .split(u';')
+               .contains("*."_L1 + name.mid(dot + 1), Qt::CaseInsensitive))
+        return true;
+    // Containers the shared MIME database files under "application/".
+    static constexpr QLatin1StringView kOtherMedia[] = {
+        "application/vnd.ms-asf"_L1, "application/ogg"_L1, "application/vnd.rn-realmedia"_L1,
+        "application/mxf"_L1};
+    const QString type = QMimeDatabase().mimeTypeForFile(path).name();
+    return type.startsWith("video/"_L1) || type.startsWith("audio/"_L1)
+        || std::find(std::begin(kOtherMedia), std::end(kOtherMedia), type) != std::end(kOtherMedia);
 }
 
 bool isTutorialVideo(const QString& fileName)

@@ -22,6 +22,10 @@ QString acceptedPatterns(const QString& canOpenExt);
 // dialog tells letter cases apart. Only the text before its pattern group shows.
 QString mediaFilterEntry(const QString& canOpenExt);
 
+// A file to hand to the player: its extension is one of the accepted patterns (in any letter
+// case), or its content or name says audio or video. A text, a picture or a document is not.
+bool isMediaFile(const QString& path, const QString& canOpenExt);
+
 // A tutorial's video: its extension (after the last ".") is a video format's, in any letter
 // case.
 bool isTutorialVideo(const QString& fileName);

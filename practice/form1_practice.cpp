@@ -135,7 +135,7 @@ bool Form1::savePracticeIni()
 
 void Form1::writePracticeIni()
 {
-    if (!savePracticeIni())
+    if (!savePracticeIni() && !unattended)
         dialogs.inform(tr("系统提示 ..."),
                        tr("系统提示：练习设置没有保存，无法写入 ") + practiceIni.path());
 }

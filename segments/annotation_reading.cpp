@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
+#include "app/file_errors.h"
+
 namespace {
 
 int linesWithText(const QString& crlfText)
@@ -59,13 +63,16 @@ std::optional<QString> keepBackup(const QString& path, const QByteArray& bytes, 
         const QString backup = path + ".bak" + (n == 1 ? QString() : QString::number(n));
         QFile file(backup);
         // NewOnly: made here and now, or not at all; an existing backup stays as it is.
+        errno = 0;
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            const int errorNumber = errno;
             if (file.exists()) continue;
-            if (error) *error = file.errorString();
+            if (error) *error = fileErrorText(errorNumber);
             return std::nullopt;
         }
+        errno = 0;
         if (file.write(bytes) == bytes.size() && file.flush()) return backup;
-        if (error) *error = file.errorString();
+        if (error) *error = fileErrorText(errno);
         file.remove();
         return std::nullopt;
     }

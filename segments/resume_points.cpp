@@ -9,7 +9,7 @@ namespace {
 
 const QString kGroup = "last-segment";
 
-// QSettings takes "/" and "\" in a key for groups, and Linux names may hold both.
+// The INI form takes "/" and "\" in a key for groups, and Linux names may hold both.
 QString keyOf(const QString& video)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(video).fileName()));

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Open-with while the program runs: the real program plays the demo tutorial under a virtual
 # display, and second starts hand it files. Each second start ends at once with 0; a file it
-# names plays, one that cannot be opened leaves the playing file playing, and of two handed
-# over one after the other the last plays.
+# names plays, one that cannot be opened or is no media leaves the playing file playing, and of
+# two handed over one after the other the last plays. An unknown option never reaches it.
 #   handover_test.sh <bin dir>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -49,9 +49,21 @@ second "$work/clips"
 title_stays other.mp4 "a folder"
 second "file://$work/clips/gone%20too.mp4"
 title_stays other.mp4 "a file:// URL of a missing file"
+printf 'warm up first\n' > "$work/clips/notes.txt"
+second notes.txt
+title_stays other.mp4 "a text file"
 second
 title_stays other.mp4 "a start without a file"
-echo "a missing file, a folder, a missing file:// URL and no file left other.mp4 playing"
+echo "a missing file, a folder, a missing file:// URL, a text file and no file left other.mp4 playing"
+
+# An unknown option is refused by the start itself and never reaches the running window.
+for option in --bogus -h; do
+  status=0
+  (cd "$work/clips" && timeout 20 "$work/movrepet" "$option" 2> /dev/null) || status=$?
+  [ "$status" -eq 2 ] || fail "movrepet $option ended with $status while the program ran"
+  title_stays other.mp4 "the unknown option $option"
+done
+echo "--bogus and -h ended with 2 and left other.mp4 playing"
 
 second a.mp4 & first=$!
 second b.mp4 & next=$!

@@ -2,7 +2,8 @@
 # Single instance under faults: the real program under a virtual display, in a program folder
 # of its own. A lock left by an instance killed with kill -9 does not stop the next start, nor
 # does an empty or a garbage lock file, and of two instances started at the same moment exactly
-# one keeps running.
+# one keeps running. A lock that names a running copy of another folder, as a copied folder
+# brings it along, does not stop the start either.
 #   single_instance_test.sh <bin dir>
 set -euo pipefail
 if [ -z "${MOVREPET_IN_XVFB:-}" ]; then
@@ -70,4 +71,19 @@ for pid in "$a" "$b"; do
   fi
 done
 echo "of two instances started at once exactly one runs; the other ended at once and cleanly"
+
+# The folder copied while its program runs, lock and all: the copy's start finds a lock naming
+# a live movrepet, but nobody answers on the copy's socket, so it takes the lock over.
+for pid in "$a" "$b"; do kill -0 "$pid" 2>/dev/null && running_one=$pid; done
+copy=$(mktemp -d)
+trap 'cleanup; rm -rf "$copy"' EXIT
+cp -r "$work/movrepet" "$work/MV" "$work/movrepet.lock" "$copy/"
+grep -qx "$running_one" <(head -n 1 "$copy/movrepet.lock") || fail "the copied lock does not name the running instance"
+"$copy/movrepet" "$copy/MV/$title" & started+=($!)
+other=${started[-1]}
+until_true '[ "$(windows)" -eq 2 ]' || fail "the copy with the other folder's lock shows no window"
+sleep 2
+[ "$(running "$running_one" "$other")" -eq 2 ] || fail "the copy with the other folder's lock ended"
+[ "$(head -n 1 "$copy/movrepet.lock")" = "$other" ] || fail "the copy did not take its lock over"
+echo "a lock naming the running program of another folder did not stop the start; it was taken over"
 echo "1 passed, 0 failed"

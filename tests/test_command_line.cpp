@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/command_line.h"
@@ -27,8 +30,16 @@ TEST(CommandLine, PathsPassAsTheyCameAndFileUrlsBecomeLocalPaths)
         EXPECT_EQ(commandLineText(c.arguments), c.text) << c.arguments.join(' ').toStdString();
 }
 
+// Anything else that begins with "-" is refused, unless it names a file, alone or as part of a
+// name split at its spaces.
 TEST(CommandLine, OnlyHelpOrVersionAloneAreOptions)
 {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* name : {"-dance.mp4", "a.mp4", "my - dance.mp4"})
+        QFile(folder.filePath(QString::fromUtf8(name))).open(QIODevice::WriteOnly);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
     const struct {
         QStringList arguments;
         StartRequest request;
@@ -36,18 +47,29 @@ TEST(CommandLine, OnlyHelpOrVersionAloneAreOptions)
         {{"--help"}, StartRequest::Help},
         {{"--version"}, StartRequest::Version},
         {{}, StartRequest::Play},
-        {{"--help", "a.mp4"}, StartRequest::Play},
-        {{"--version", "--help"}, StartRequest::Play},
-        {{"-h"}, StartRequest::Play},
-        {{"-v"}, StartRequest::Play},
-        {{"--help=1"}, StartRequest::Play},
-        {{"--versions"}, StartRequest::Play},
+        {{"--help", "a.mp4"}, StartRequest::UnknownOption},
+        {{"--version", "--help"}, StartRequest::UnknownOption},
+        {{"-h"}, StartRequest::UnknownOption},
+        {{"-v"}, StartRequest::UnknownOption},
+        {{"--help=1"}, StartRequest::UnknownOption},
+        {{"--versions"}, StartRequest::UnknownOption},
+        {{"--bogus"}, StartRequest::UnknownOption},
+        {{"--"}, StartRequest::UnknownOption},
+        {{"-"}, StartRequest::UnknownOption},
+        {{"-gone.mp4"}, StartRequest::UnknownOption},
         {{"-dance.mp4"}, StartRequest::Play},
-        {{"--"}, StartRequest::Play},
+        {{"my", "-", "dance.mp4"}, StartRequest::Play},
         {{"a.mp4"}, StartRequest::Play},
+        {{"gone.mp4"}, StartRequest::Play},
+        {{folder.filePath("-gone.mp4")}, StartRequest::Play},
+        {{"file:///tmp/-gone.mp4"}, StartRequest::Play},
     };
     for (const auto& c : cases)
         EXPECT_EQ(startRequest(c.arguments), c.request) << c.arguments.join(' ').toStdString();
+    EXPECT_TRUE(
+        unknownOptionText({"a.mp4", "--bogus"}).startsWith("movrepet：不认识的选项：--bogus\n"));
+    EXPECT_TRUE(unknownOptionText({"-h"}).endsWith(helpText()));
+    QDir::setCurrent(before);
 }
 
 TEST(CommandLine, HelpNamesBothOptionsAndVersionNamesBothPrograms)

@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include "app/atomic_file.h"
 #include "playback/file_copy.h"
 #include "qstring_printer.h"
 
@@ -77,7 +78,7 @@ TEST_F(FileCopyTest, NeverReplacesAFileThatIsThere)
     copy.start();
     copy.wait();
     EXPECT_EQ(copy.outcome(), FileCopy::Outcome::Failed);
-    EXPECT_FALSE(copy.error().isEmpty());
+    EXPECT_EQ(copy.error(), "同名的文件已经存在");
     EXPECT_EQ(read(target()), "the learner's own");
     EXPECT_EQ(inTutorialFolder(), QStringList{"clip.mp4"});
 }
@@ -89,8 +90,36 @@ TEST_F(FileCopyTest, AMissingSourceFailsAndSaysWhy)
     copy.start();
     copy.wait();
     EXPECT_EQ(copy.outcome(), FileCopy::Outcome::Failed);
-    EXPECT_FALSE(copy.error().isEmpty());
+    EXPECT_EQ(copy.error(), "文件或文件夹不存在");
     EXPECT_TRUE(inTutorialFolder().isEmpty());
+}
+
+// Why a write failed, in the program's own words; the file that was there stays.
+TEST(AtomicWrite, AFailedWriteSaysWhyInTheProgramsLanguage)
+{
+    QTemporaryDir temp;
+    QDir(temp.path()).mkpath("folder");
+    const QString kept = temp.filePath(QString(250, u'k'));
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    const std::pair<QString, QString> cases[] = {
+        {temp.filePath(QString("舞").repeated(90)), "文件名太长"},
+        // The name fits; the temporary file beside it would not.
+        {kept, "文件名太长"},
+        {temp.filePath("gone/system.txt"), "文件或文件夹不存在"},
+        {temp.filePath("folder"), "这是一个文件夹"},
+    };
+    for (const auto& [path, why] : cases) {
+        QString error;
+        EXPECT_FALSE(writeFileAtomically(path, "new", &error)) << path.toStdString();
+        EXPECT_EQ(error, why) << path.toStdString();
+    }
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "old");
 }
 
 }  // namespace

@@ -137,24 +137,31 @@ TEST_F(HandOverServerTest, OversizedOrUnfinishedMessagesAreRefusedAndNoServerMea
     EXPECT_EQ(delivered, QStringList{"/v/after.mp4"});
 }
 
-// The running window plays a handed-over file as open media does; a name it cannot open is
-// named, and what plays goes on.
+// The running window plays a handed-over file as open media does; a name it cannot open, or a
+// file that is no media, is named, and what plays goes on.
 TEST_F(Form1Test, AHandedOverFilePlaysAndOneThatCannotBeOpenedIsNamed)
 {
     const QString first = writeFile("music/a.mp3", "x");
     const QString other = writeFile("Videos/other.mp4", "x");
+    const QString notes = writeFile("Videos/notes.txt", "warm up first\n");
     QDir().mkpath(home.path() + "/Videos/clips.mp4");
     Form1& w = start(first);
 
     const std::pair<QString, QString> bad[] = {
-        {home.path() + "/Videos/gone.mp4", "文件不存在。"},
-        {home.path() + "/Videos/clips.mp4", "这是一个文件夹，不是媒体文件。"},
+        {home.path() + "/Videos/gone.mp4",
+         "系统提示：无法打开文件：" + home.path() + "/Videos/gone.mp4 文件不存在。"},
+        {home.path() + "/Videos/clips.mp4",
+         "系统提示：无法打开文件：" + home.path()
+             + "/Videos/clips.mp4 这是一个文件夹，不是媒体文件。"},
+        {notes, "系统提示：这不是媒体文件，没有打开，正在播放的继续播放：" + notes},
     };
-    for (const auto& [path, why] : bad) {
+    for (const auto& [path, message] : bad) {
         w.openHandedOver(path);
-        EXPECT_EQ(w.panelText("sbr1Msg2"), "系统提示：无法打开文件：" + path + " " + why);
+        EXPECT_EQ(w.panelText("sbr1Msg2"), message);
         EXPECT_EQ(player.url(), first);
         EXPECT_TRUE(player.playing);
+        EXPECT_TRUE(w.isplaying);
+        EXPECT_EQ(w.windowTitle(), "a.mp3");
     }
     const QStringList before = player.commands;
     w.openHandedOver(QString());

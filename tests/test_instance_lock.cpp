@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -48,6 +49,39 @@ TEST(InstanceLock, OnlyALockOfARunningProcessKeepsTheProgramOut)
         // Now it is this running process's, and keeps the next instance out.
         InstanceLock next(path);
         EXPECT_EQ(next.acquire(), State::HeldByAnother);
+    }
+}
+
+// A lock that names a running program which turned out not to be this folder's is taken over,
+// unless it changed hands meanwhile: then the new holder is asked first.
+TEST(InstanceLock, ALockOfSomeoneElsesProgramIsTakenOverUnlessItChangedHands)
+{
+    int argc = 1;
+    char name[] = "movrepet";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    QProcess first;
+    QProcess second;
+    for (QProcess* other : {&first, &second}) {
+        other->start("sleep", {"30"});
+        ASSERT_TRUE(other->waitForStarted());
+    }
+    const auto heldBy = [](const QProcess& other) {
+        return QByteArray::number(other.processId()) + "\nsleep\n"
+            + QSysInfo::machineHostName().toUtf8() + "\n";
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("movrepet.lock");
+    write(path, heldBy(first));
+    InstanceLock lock(path);
+    ASSERT_EQ(lock.acquire(), State::HeldByAnother);
+    write(path, heldBy(second));
+    EXPECT_EQ(lock.takeOver(), State::HeldByAnother);
+    EXPECT_EQ(lock.takeOver(), State::Taken);
+    EXPECT_EQ(InstanceLock(path).acquire(), State::HeldByAnother);
+    for (QProcess* other : {&first, &second}) {
+        other->kill();
+        other->waitForFinished();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QMimeDatabase>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "playback/media_formats.h"
 #include "qstring_printer.h"
@@ -86,6 +87,41 @@ TEST(MediaFormats, TheDesktopEntryAndTheAppStreamFileClaimEveryFormat)
             << name.toStdString() << " " << candidates.join(" ").toStdString();
         EXPECT_TRUE(claims(appStream))
             << name.toStdString() << " " << candidates.join(" ").toStdString();
+    }
+}
+
+// Any accepted extension is media whatever the file holds; without one the content decides.
+TEST(MediaFormats, MediaIsKnownByItsExtensionOrItsContent)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray asf("\x30\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C", 16);
+    const QByteArray png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+    const struct {
+        const char* name;
+        QByteArray content;
+        bool media;
+    } cases[] = {
+        {"lesson.WMV", "x", true},
+        {"clip.mp4", "", true},
+        {"song.flac", "x", true},
+        {"old.rmvb", "x", true},
+        {"recorded", asf, true},
+        {"renamed.xyz", asf, true},
+        {"notes.txt", "hello\n", false},
+        {"photo.png", png, false},
+        {"photo", png, false},
+        {"paper.pdf", "%PDF-1.4\n", false},
+        {"lesson.wmv.txt", "Part:\n", false},
+        {"mp4", "hello\n", false},
+    };
+    for (const auto& c : cases) {
+        const QString path = folder.filePath(QString::fromUtf8(c.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.content);
+        file.close();
+        EXPECT_EQ(isMediaFile(path, "*.mp3;*.rmvb;*.wmv"), c.media) << c.name;
     }
 }
 

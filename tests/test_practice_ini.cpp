@@ -1,12 +1,63 @@
 #include "form1_fixture.h"
 
+#include <QElapsedTimer>
 #include <QSettings>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include "app/click_label.h"
 #include "app/practice_ini.h"
+#include "real_input.h"
 
 namespace {
 
 using PracticeIniTest = Form1Test;
+
+// Names and values as learners' files and hand edits give them: the file is the one the
+// toolkit's QSettings reads and writes, in both directions.
+const QStringList kAwkwardKeys{
+    "热身舞示范.wmv", "a b=c;d.mp4", "back\\slash[1].mkv", "50%.webm", " lead and trail .mp4 ",
+    "tab\there.mp4",  "@at.mp4",     "#hash.mp4",          "💃.mp4",    "Upper.MP4",
+    "quote\"d.mp4",   "comma,s.mp4", "line\nbreak.mp4",    "general",  "%U0041.mp4"};
+const QStringList kAwkwardValues{"on",      "50,75,100",    " spaced ",    "a;b",        "@at",
+                                 "@@twice", "quote\"d",     "back\\slash", "two\nlines", "中文",
+                                 "x=y",     "\x01control1", "tab\t",       "💃"};
+
+// A close that waits without end fails the test instead of holding up the suite.
+class Watchdog {
+public:
+    explicit Watchdog(const char* what, std::chrono::seconds limit)
+        : thread_([this, what, limit] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
+                  std::fprintf(stderr, "FAIL: %s did not end within %llds\n", what,
+                               static_cast<long long>(limit.count()));
+                  std::_Exit(1);
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;
+};
 
 // Any text can be a key, a file name with spaces, CJK, "=", ";", "\" or "[" included.
 TEST_F(PracticeIniTest, ValuesComeBackUnderTheKeysTheyWereWrittenWith)
@@ -28,6 +79,118 @@ TEST_F(PracticeIniTest, ValuesComeBackUnderTheKeysTheyWereWrittenWith)
     EXPECT_EQ(read.value("tools", "speedLadder"), "50,75,100");
     EXPECT_EQ(read.value("tools", "countIn"), "");
     EXPECT_EQ(read.value("mirror", "other.wmv"), "");
+}
+
+TEST_F(PracticeIniTest, TheFileIsTheToolkitsIniInBothDirections)
+{
+    PracticeIni written;
+    written.read(programDir());
+    for (qsizetype i = 0; i < kAwkwardKeys.size(); ++i)
+        written.setValue("mirror", kAwkwardKeys[i], kAwkwardValues[i % kAwkwardValues.size()]);
+    for (qsizetype i = 0; i < kAwkwardValues.size(); ++i)
+        written.setValue("tools", QString::number(i), kAwkwardValues[i]);
+    ASSERT_TRUE(written.write());
+    {
+        const QSettings settings(PracticeIni::pathIn(programDir()), QSettings::IniFormat);
+        ASSERT_EQ(settings.status(), QSettings::NoError);
+        EXPECT_EQ(settings.allKeys().size(), kAwkwardKeys.size() + kAwkwardValues.size());
+        for (qsizetype i = 0; i < kAwkwardKeys.size(); ++i)
+            EXPECT_EQ(settings.value("mirror/" + kAwkwardKeys[i]).toString(),
+                      kAwkwardValues[i % kAwkwardValues.size()])
+                << kAwkwardKeys[i].toStdString();
+        for (qsizetype i = 0; i < kAwkwardValues.size(); ++i)
+            EXPECT_EQ(settings.value("tools/" + QString::number(i)).toString(), kAwkwardValues[i])
+                << kAwkwardValues[i].toStdString();
+    }
+
+    QFile::remove(PracticeIni::pathIn(programDir()));
+    {
+        QSettings settings(PracticeIni::pathIn(programDir()), QSettings::IniFormat);
+        for (qsizetype i = 0; i < kAwkwardKeys.size(); ++i)
+            settings.setValue("last-segment/" + kAwkwardKeys[i],
+                              kAwkwardValues[(i + 1) % kAwkwardValues.size()]);
+        settings.setValue("language/choice", "en");
+    }
+    PracticeIni read;
+    read.read(programDir());
+    EXPECT_FALSE(read.wasDamaged());
+    for (qsizetype i = 0; i < kAwkwardKeys.size(); ++i)
+        EXPECT_EQ(read.value("last-segment", kAwkwardKeys[i]),
+                  kAwkwardValues[(i + 1) % kAwkwardValues.size()])
+            << kAwkwardKeys[i].toStdString();
+    EXPECT_EQ(read.value("language", "choice"), "en");
+}
+
+// What a hand gives the file: comments, blanks around "=", a list without quotes, a key twice.
+TEST_F(PracticeIniTest, AHandEditedFileReadsAsTheToolkitReadsIt)
+{
+    writeFile("practice.ini",
+              "\xEF\xBB\xBF; my settings\r\n[tools]\r\n  countIn = 3 ; three seconds\r\n"
+              "speedLadder = 50, 75 ,100\r\nbuildUp=1\r\nbuildUp=all\r\n\r\n"
+              "[mirror]\nclass%20one.wmv=\"on\"\n%U70ED%U8EAB.wmv=on\n");
+    const QSettings settings(PracticeIni::pathIn(programDir()), QSettings::IniFormat);
+    PracticeIni ini;
+    ini.read(programDir());
+    EXPECT_FALSE(ini.wasDamaged());
+    const std::pair<const char*, const char*> keys[] = {
+        {"tools/countIn", "3"},    {"tools/speedLadder", "50,75,100"},
+        {"tools/buildUp", "all"},  {"mirror/class one.wmv", "on"},
+        {"mirror/热身.wmv", "on"},
+    };
+    for (const auto& [key, value] : keys) {
+        const QString group = QString::fromUtf8(key).section('/', 0, 0);
+        const QString name = QString::fromUtf8(key).section('/', 1);
+        EXPECT_EQ(ini.value(group, name), QString::fromUtf8(value)) << key;
+        const QVariant stored = settings.value(QString::fromUtf8(key));
+        EXPECT_EQ(stored.typeId() == QMetaType::QStringList ? stored.toStringList().join(',')
+                                                            : stored.toString(),
+                  QString::fromUtf8(value))
+            << key;
+    }
+}
+
+// Nothing another program leaves in the program folder holds up a write: not a folder by the
+// name of the toolkit's old lock, nor a junk lock file, at the close or in mid-session.
+TEST_F(PracticeIniTest, NoLockInTheFolderHoldsUpTheClose)
+{
+    const std::pair<const char*, std::function<void()>> leftovers[] = {
+        {"a folder practice.ini.lock", [&] { QDir(programDir()).mkdir("practice.ini.lock"); }},
+        {"a junk practice.ini.lock", [&] { writeFile("practice.ini.lock", "junk\n"); }},
+    };
+    const QString lesson = makeTutorial("lesson",
+                                        "Part:\xA9\xAB"
+                                        "0:5/5\r\nPart:\xA9\xAB"
+                                        "0:9/9\r\n\r\n");
+    for (const auto& [what, leave] : leftovers) {
+        SCOPED_TRACE(what);
+        QDir(programDir() + "/practice.ini.lock").removeRecursively();
+        QFile::remove(programDir() + "/practice.ini.lock");
+        QFile::remove(PracticeIni::pathIn(programDir()));
+        leave();
+        Form1& w = start(lesson);
+        ASSERT_TRUE(real_input::showActive(w));
+        QElapsedTimer took;
+        took.start();
+        {
+            const Watchdog watchdog(what, std::chrono::seconds(10));
+            // Leaving the tutorial in its second segment writes at once.
+            real_input::doubleClick(w.leftlist[1]);
+            ASSERT_EQ(w.allnowline, 1);
+            w.stopnum->trigger();
+            ASSERT_EQ(QSettings(PracticeIni::pathIn(programDir()), QSettings::IniFormat)
+                          .value("last-segment/lesson.wmv")
+                          .toString(),
+                      "1");
+            w.countin->trigger();
+            real_input::key(&w, Qt::Key_Q, Qt::ControlModifier);
+        }
+        EXPECT_LT(took.elapsed(), 5000);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_TRUE(dialogs.shown.isEmpty());
+        const QSettings written(PracticeIni::pathIn(programDir()), QSettings::IniFormat);
+        EXPECT_EQ(written.value("tools/countIn").toString(), "1");
+        EXPECT_EQ(written.value("last-segment/lesson.wmv").toString(), "1");
+    }
 }
 
 // A file that cannot be read or understood counts as empty, and the next write replaces it with

@@ -64,3 +64,25 @@ TEST(SiteAddress, ThePlayerRequestsTheStoppedScreenPercentEncoded)
     EXPECT_EQ(stoppedScreenRequest(0, "1.71", "&who=舞 者"),
               siteBase() + "/dss/DLcome.asp?gc=0&ver=1.71&a=123&who=%E8%88%9E%20%E8%80%85");
 }
+
+TEST(SiteAddress, OnlyThePagesOfTheSitesOwnHostAreItsPages)
+{
+    const std::pair<QString, bool> addresses[] = {
+        {stoppedScreenRequest(0, "1.71", "&who=舞 者"), true},
+        {stoppedScreenClickAddress(3, "1.71", ""), true},
+        {readmeAddress(), true},
+        {"HTTP://" + host.toUpper() + "/DSS/README.ASP", true},
+        {"https://" + host + "/dss/DLcome.asp?gc=1", true},
+        {"/home/learner/salsa.aspire.wmv", false},
+        {"/home/learner/class.asp/lesson.mp4", false},
+        {"/home/learner/MV/page.asp", false},
+        {"file:///home/learner/page.asp", false},
+        {"http://other." + host + "/dss/Readme.asp", false},
+        {"http://" + host + ":8080/dss/Readme.asp", false},
+        {"http://" + host + "/videos/salsa.aspire.wmv", false},
+        {"http://" + host + "/dss/Readme.asp.mp4", false},
+        {"", false},
+    };
+    for (const auto& [address, page] : addresses)
+        EXPECT_EQ(isSitePage(address), page) << address.toStdString();
+}

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -185,6 +186,30 @@ TEST_F(TutorialMakingTest, AFullDiskLeavesNoHalfCopyAndNoAnnotationFile)
     EXPECT_TRUE(tutorialFolder().isEmpty()) << tutorialFolder().join(' ').toStdString();
     EXPECT_EQ(w.nowplayfile, video);
     EXPECT_FALSE(w.ismv);
+}
+
+// A name longer than the file system takes: the learner is told why in the program's own
+// language, with no text of the system's inside, and the folder stays as it was.
+TEST_F(TutorialMakingTest, ANameTooLongIsToldInTheProgramsLanguage)
+{
+    writeFile("MV/clip.mp4", "x");
+    const QString tooLong = QString("舞").repeated(90);  // 270 bytes
+    for (const bool linked : {true, false}) {
+        SCOPED_TRACE(linked ? "by a link" : "by a copy");
+        dialogs.shown.clear();
+        Form1& w = playVideo();
+        if (!linked) w.makeLink = [](const QString&, const QString&) { return false; };
+        dialogs.nameAnswers = {{Choice::Rename, tooLong}};
+        w.maketutorial->trigger();
+        ASSERT_EQ(dialogs.shown.size(), 2);
+        const QString told = dialogs.shown[1];
+        EXPECT_TRUE(told.startsWith(
+            "系统提示 ...|系统提示：视频复制失败，教程文件夹里没有留下任何文件：文件名太长"))
+            << told.toStdString();
+        EXPECT_FALSE(told.contains(QRegularExpression("[A-Za-z]{2,}"))) << told.toStdString();
+        EXPECT_EQ(tutorialFolder(), QStringList{"clip.mp4"});
+        EXPECT_EQ(w.nowplayfile, video);
+    }
 }
 
 // Whatever bears the name stays as it is: the learner gives another name, opens what is there,

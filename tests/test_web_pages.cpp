@@ -8,6 +8,7 @@
 
 #include "app/click_label.h"
 #include "playback/mpv_player.h"
+#include "real_input.h"
 #include "web_tools/shell_targets.h"
 
 namespace {
@@ -199,6 +200,47 @@ TEST_F(Form1Test, AClickOverPlayingMediaPausesAndTheNextOnePlays)
     EXPECT_TRUE(w.P2->isHidden());
     EXPECT_EQ(w.panelText("sbr1Msg2"), "播放继续");
     EXPECT_TRUE(shell.opened.isEmpty());
+}
+
+// A name that merely holds ".asp" is media like any other, with or without the site's page as
+// the stopped screen: it plays, a click over it pauses, the keys seek, Stop remembers it, and
+// only the stopped screen after it opens the site.
+TEST_F(Form1Test, MediaWhoseNameHoldsAspPlaysAsMedia)
+{
+    const QString songs[] = {writeFile("clips/salsa.aspire.wmv", "video"),
+                             writeFile("class.asp/lesson.mp4", "video")};
+    for (const bool sitePage : {false, true}) {
+        for (const QString& song : songs) {
+            SCOPED_TRACE((song + (sitePage ? " with the site's page" : "")).toStdString());
+            shell.opened.clear();
+            siteStoppedScreen = sitePage;
+            form.reset();
+            if (!player.video) player.video = player.newVideo();
+            Form1& w = start(song);
+            ASSERT_TRUE(real_input::showActive(w));
+            EXPECT_TRUE(w.isplaying);
+            EXPECT_EQ(w.nowplayfile, song);
+            EXPECT_EQ(w.windowTitle(), QFileInfo(song).fileName());
+            EXPECT_TRUE(player.playing);
+
+            player.length = 60;
+            real_input::key(&w, Qt::Key_Right);
+            EXPECT_EQ(player.seeks, QList<double>{5});
+            player.seeks.clear();
+            real_input::click(player.video);
+            EXPECT_FALSE(player.playing);
+            EXPECT_EQ(w.panelText("sbr1Msg2"), "播放暂停");
+            EXPECT_TRUE(shell.opened.isEmpty());
+
+            w.stopnum->trigger();
+            EXPECT_EQ(w.nowPlayfile2, song);
+            real_input::click(w.Pic1);
+            EXPECT_EQ(shell.opened.size(), 1);
+            w.playnum_Click();
+            EXPECT_EQ(player.url(), song);
+            EXPECT_TRUE(player.playing);
+        }
+    }
 }
 
 // The real player on the site's page while the site cannot be reached: the page fails to load

@@ -187,7 +187,7 @@ TEST_P(WriteFault, LeavesTheOldFileAndShowsWhatItHolds)
     const QString why = dialogs.shown[1].section('\n', 1);
     EXPECT_FALSE(why.isEmpty());
     if (fault == Fault::FullDisk) {
-        EXPECT_TRUE(why.contains("No space left on device")) << why.toStdString();
+        EXPECT_EQ(why, "磁盘已满");
     }
     EXPECT_EQ(w.allcline, 2);
     EXPECT_EQ(rows(w), rowsOnDisk());

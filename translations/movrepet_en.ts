@@ -178,6 +178,10 @@
         <source>系统提示：无法打开文件：</source>
         <translation>Cannot open the file: </translation>
     </message>
+    <message>
+        <source>movrepet：不认识的选项：%1</source>
+        <translation>movrepet: unknown option: %1</translation>
+    </message>
 </context>
 <context>
     <name>CtrlKeys</name>
@@ -215,6 +219,73 @@
     <message>
         <source>系统提示 ...</source>
         <translation>Notice</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>文件名太长</source>
+        <translation>The file name is too long</translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>The disk is full</translation>
+    </message>
+    <message>
+        <source>磁盘配额已用完</source>
+        <translation>The disk quota is used up</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>The file is too large</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的</source>
+        <translation>The disk is read-only</translation>
+    </message>
+    <message>
+        <source>文件或文件夹不存在</source>
+        <translation>No such file or folder</translation>
+    </message>
+    <message>
+        <source>路径里有一段不是文件夹</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹</source>
+        <translation>This is a folder</translation>
+    </message>
+    <message>
+        <source>同名的文件已经存在</source>
+        <translation>A file of that name is already there</translation>
+    </message>
+    <message>
+        <source>磁盘读写出错</source>
+        <translation>The disk could not be read or written</translation>
+    </message>
+    <message>
+        <source>打开的文件太多</source>
+        <translation>Too many files are open</translation>
+    </message>
+    <message>
+        <source>符号链接的层数太多</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>文件正被占用</source>
+        <translation>The file is in use</translation>
+    </message>
+    <message>
+        <source>原因不明</source>
+        <translation>The reason is unknown</translation>
+    </message>
+    <message>
+        <source>系统错误 %1</source>
+        <translation>System error %1</translation>
     </message>
 </context>
 <context>
@@ -645,6 +716,10 @@ The segment file holds no points yet; inserting rewrites the whole file.</transl
     <message>
         <source>系统提示：播放已结束或停止，没有插入段落的位置；请先播放教程，到要分段的地方再插入段落。</source>
         <translation>Playback has ended or stopped, so there is no position to insert a point at: play the tutorial, and insert the point where the segment should end.</translation>
+    </message>
+    <message>
+        <source>系统提示：这不是媒体文件，没有打开，正在播放的继续播放：</source>
+        <translation>Not a media file, so it was not opened; what plays goes on: </translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,7 @@ void Form1::sdsafsdf_Click()
 // over it, opens the click-through page. Over media the click toggles play and pause.
 void Form1::WindowsMediaPlayer1_Click()
 {
-    if (playerAddress().contains(".asp")) {
+    if (isSitePage(playerAddress())) {
         shell.openWebPage(webPage(stoppedScreenClickAddress(guangaoCount, SoftVer1, guangaoWord)));
         return;
     }

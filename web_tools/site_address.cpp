@@ -35,6 +35,17 @@ QString siteBase()
     return QStringLiteral("http://") + siteIdleText();
 }
 
+bool isSitePage(const QString& address)
+{
+    const QUrl url(address, QUrl::TolerantMode);
+    const QUrl site(siteBase());
+    const QString scheme = url.scheme().toLower();
+    return (scheme == u"http" || scheme == u"https")
+        && url.host().compare(site.host(), Qt::CaseInsensitive) == 0
+        && url.port(80) == site.port(80)
+        && url.path().endsWith(QLatin1StringView(".asp"), Qt::CaseInsensitive);
+}
+
 QString stoppedScreenAddress(int guangaoCount, const QString& SoftVer1, const QString& guangaoWord)
 {
     return stoppedScreen(guangaoCount, SoftVer1, QStringLiteral("&a=123"), guangaoWord);

@@ -17,6 +17,10 @@ bool isReservedHost(const QString& host);
 // The build names a real site: its pages may be fetched. The default host names none.
 bool siteIsReal();
 
+// The address is one of the site's own pages: on the site's host, a path ending ".asp". Media
+// whose name merely holds ".asp" (salsa.aspire.wmv, a folder class.asp) is no page of the site.
+bool isSitePage(const QString& address);
+
 // The stopped-screen page the player shows after a stop; guangaoWord is appended as is.
 QString stoppedScreenAddress(int guangaoCount, const QString& SoftVer1, const QString& guangaoWord);
 
