@@ -119,12 +119,17 @@ std::optional<QString> Form1::rewriteAnnotation(const RecordsChange& change)
         dialogs.inform(tr(kTitle), tr("系统提示：要修改的段落已不在段落文件里，本次没有保存。"));
         return std::nullopt;
     }
+    EncodeRefusal refusal = EncodeRefusal::CharacterNotHeld;
     const std::optional<QByteArray> bytes =
-        encodeAnnotation(nowtxtFileText(*records), nowtxtEncoding);
+        encodeAnnotation(nowtxtFileText(*records), nowtxtEncoding, &refusal);
     if (!bytes) {
-        dialogs.inform(tr(kTitle),
-                       tr("系统提示：段落里有 GBK 编码无法保存的字符，本次没有保存，文件保持原样：")
-                           + path);
+        dialogs.inform(
+            tr(kTitle),
+            (refusal == EncodeRefusal::ReadsBackOtherwise
+                 ? tr("系统提示：这些段落存成 GBK 后，再打开时会被误当作 UTF-8 或 UTF-16 "
+                      "文件，段落会读不出来，本次没有保存，文件保持原样：")
+                 : tr("系统提示：段落里有 GBK 编码无法保存的字符，本次没有保存，文件保持原样："))
+                + path);
         return std::nullopt;
     }
     QString error;

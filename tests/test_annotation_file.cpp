@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/click_label.h"
+#include "real_input.h"
 
 namespace {
 
@@ -87,6 +88,32 @@ TEST_F(AnnotationFileTest, AUtf8FileIsWrittenBackAsUtf8)
     w.AddPart2txt(gate);
     EXPECT_EQ(readFile("MV/lesson.txt"),
               QString("Part:┇0:5.5/5.5\r\nPart:┇0:7.25/7.25\r\n\r\n").toUtf8());
+}
+
+// A GBK file whose first record begins "锘库", in GBK the bytes of the UTF-8 mark: while its
+// other record is there the file is not UTF-8, and deleting that record would leave bytes the
+// next start reads as UTF-8, where no record is left. The delete is refused, and says why.
+TEST_F(AnnotationFileTest, ADeleteThatWouldLeaveTheFileReadingAsUtf8IsRefused)
+{
+    const QByteArray original = QByteArray("\xEF\xBB\xBF\xE2\xA9\xAB"
+                                           "0:5/5\r\n")
+        + gbkRecord("Part:", "0:9/9") + "\r\n";
+    Form1& w = startTutorial(original, false, 3, 40);
+    ASSERT_TRUE(real_input::showActive(w));
+    ASSERT_EQ(w.allcline, 1);
+    real_input::click(w.leftlist[1]);
+    dialogs.answers = {true};
+    real_input::key(&w, Qt::Key_Delete, Qt::ShiftModifier);
+
+    EXPECT_EQ(readFile("MV/lesson.txt"), original);
+    // The question, then why nothing was saved.
+    EXPECT_EQ(dialogs.shown.size(), 2);
+    EXPECT_TRUE(dialogs.shown.value(1).contains("UTF-8")) << dialogs.shown.join("\n").toStdString();
+    EXPECT_EQ(w.allcline, 1);
+    // Opened again, both records are there.
+    form.reset();
+    if (!player.video) player.video = player.newVideo();
+    EXPECT_EQ(start(home.path() + "/MV/lesson.wmv").allcline, 1);
 }
 
 TEST_F(AnnotationFileTest, TooManyRecordsPlayWithoutSegmentsAndAreNeverRewritten)

@@ -619,6 +619,10 @@ The segment file holds no points yet; inserting rewrites the whole file.</transl
         <source>无缝复读</source>
         <translation>Seamless repeat</translation>
     </message>
+    <message>
+        <source>系统提示：这些段落存成 GBK 后，再打开时会被误当作 UTF-8 或 UTF-16 文件，段落会读不出来，本次没有保存，文件保持原样：</source>
+        <translation>Saved as GBK, these points would be taken for a UTF-8 or UTF-16 file when opened again and could not be read; not saved, the file is as it was: </translation>
+    </message>
 </context>
 <context>
     <name>Gamepads</name>
