@@ -128,9 +128,8 @@ public:
         return std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now().time_since_epoch());
     };
-    std::function<void(std::chrono::milliseconds)> settleSleep = [](std::chrono::milliseconds span) {
-        std::this_thread::sleep_for(span);
-    };
+    std::function<void(std::chrono::milliseconds)> settleSleep =
+        [](std::chrono::milliseconds span) { std::this_thread::sleep_for(span); };
 
     // Controls, made in app/form1_main_window.cpp.
     QWidget* client = nullptr;

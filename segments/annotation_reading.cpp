@@ -46,12 +46,12 @@ AnnotationRead readAnnotationFile(const QString& path)
     const DecodedAnnotation decoded = decodeAnnotation(read.bytes);
     if (!decoded.ok) {
         read.outcome = Outcome::Undecodable;
-        read.unended = !read.bytes.isEmpty() && !read.bytes.endsWith('\n')
-            && !read.bytes.endsWith('\r');
+        read.unended =
+            !read.bytes.isEmpty() && !read.bytes.endsWith('\n') && !read.bytes.endsWith('\r');
         return read;
     }
-    read.unended = !decoded.text.isEmpty() && !decoded.text.endsWith(u'\n')
-        && !decoded.text.endsWith(u'\r');
+    read.unended =
+        !decoded.text.isEmpty() && !decoded.text.endsWith(u'\n') && !decoded.text.endsWith(u'\r');
     const QString text = splitIntoCrLfLines(decoded.text);
     read.records = loadRecords(text);
     if (read.records.tooManyRecords) {

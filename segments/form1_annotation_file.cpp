@@ -109,10 +109,11 @@ std::optional<QString> Form1::rewriteAnnotation(const RecordsChange& change)
     if (changedOutside(onDisk)) {
         SettledRead settled = readSettledAnnotation(path);
         if (settled.state == SettledRead::State::StillChanging) {
-            dialogs.inform(tr(kTitle),
-                           tr("系统提示：段落文件正被其他程序不停地改写，为了不覆盖它，本次没有保存，"
-                              "请稍后再试：")
-                               + path);
+            dialogs.inform(
+                tr(kTitle),
+                tr("系统提示：段落文件正被其他程序不停地改写，为了不覆盖它，本次没有保存，"
+                   "请稍后再试：")
+                    + path);
             return std::nullopt;
         }
         cutOff = settled.state == SettledRead::State::Unended;
@@ -179,20 +180,18 @@ SettledRead Form1::readSettledAnnotation(const QString& path)
 {
     bool waited = false;
     const QString shownBefore = sbr1Msg2->text();
-    const SettleAccess file{
-        [&] { return readAnnotationFile(path); },
-        [&] { return glanceAt(path); },
-        settleClock,
-        [&](std::chrono::milliseconds span) {
-            if (!waited) {
-                // The window holds still for a moment: it says why before it does.
-                waited = true;
-                QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-                setMessageText(tr("正在等待其他程序写完段落文件……"));
-                sbr1Msg2->repaint();
-            }
-            settleSleep(span);
-        }};
+    const auto wait = [&](std::chrono::milliseconds span) {
+        if (!waited) {
+            // The window holds still for a moment: it says why before it does.
+            waited = true;
+            QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+            setMessageText(tr("正在等待其他程序写完段落文件……"));
+            sbr1Msg2->repaint();
+        }
+        settleSleep(span);
+    };
+    const SettleAccess file{[&] { return readAnnotationFile(path); },
+                            [&] { return glanceAt(path); }, settleClock, wait};
     SettledRead settled = readWhenSettled(file, annotationSettling);
     if (waited) {
         QGuiApplication::restoreOverrideCursor();

@@ -144,14 +144,17 @@ TEST(AnnotationCodec, GbkBytesThatWouldReadBackAsAnotherTextAreNeverWritten)
         QByteArray bytes;  // the records in GBK
     } cases[] = {
         // "锘库┇0:5/5": EF BB BF is the UTF-8 mark, E2 A9 AB a UTF-8 character.
-        {"like a UTF-8 mark", "\xEF\xBB\xBF\xE2\xA9\xAB"
-                              "0:5/5\r\n\r\n"},
-        {"like a UTF-16 mark", "\xFF\xFEPart:\xA9\xAB"
-                               "0:5/5\r\n\r\n"},
+        {"like a UTF-8 mark",
+         "\xEF\xBB\xBF\xE2\xA9\xAB"
+         "0:5/5\r\n\r\n"},
+        {"like a UTF-16 mark",
+         "\xFF\xFEPart:\xA9\xAB"
+         "0:5/5\r\n\r\n"},
         // ":洹㈠┇0:鈹嘇/5", in UTF-8 ":䡢婫0:┇A/5", a record of another text.
-        {"valid UTF-8 with the separator", ":\xE4\xA1\xA2\xE5\xA9\xAB"
-                                           "0:\xE2\x94\x87"
-                                           "A/5\r\n\r\n"},
+        {"valid UTF-8 with the separator",
+         ":\xE4\xA1\xA2\xE5\xA9\xAB"
+         "0:\xE2\x94\x87"
+         "A/5\r\n\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

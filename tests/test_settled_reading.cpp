@@ -16,8 +16,10 @@ using State = SettledRead::State;
 QByteArray records(int count)
 {
     QByteArray text;
-    for (int i = 1; i <= count; ++i)
-        text += "Part:\xA9\xAB" "0:" + QByteArray::number(i) + "/" + QByteArray::number(i) + "\r\n";
+    for (int i = 1; i <= count; ++i) {
+        const QByteArray at = QByteArray::number(i);
+        text += QByteArray("Part:\xA9\xAB") + "0:" + at + "/" + at + "\r\n";
+    }
     return text + "\r\n";
 }
 
@@ -113,14 +115,26 @@ TEST(SettledReading, StillFilesCutOffFilesAndFilesThatNeverHoldStill)
         QByteArray bytes;
         milliseconds waited;
     } cases[] = {
-        {"held still since before", {{milliseconds(0), kWhole}}, State::Settled, kWhole,
+        {"held still since before",
+         {{milliseconds(0), kWhole}},
+         State::Settled,
+         kWhole,
          milliseconds(20)},
-        {"written a moment ago", {{milliseconds(0), kHalf}, {milliseconds(95), kWhole}},
-         State::Settled, kWhole, milliseconds(20)},
-        {"cut off, and it stays so", {{milliseconds(0), kHalf}}, State::Unended, kHalf,
+        {"written a moment ago",
+         {{milliseconds(0), kHalf}, {milliseconds(95), kWhole}},
+         State::Settled,
+         kWhole,
+         milliseconds(20)},
+        {"cut off, and it stays so",
+         {{milliseconds(0), kHalf}},
+         State::Unended,
+         kHalf,
          milliseconds(120)},
-        {"no line end for a while", {{milliseconds(0), kHalf}, {milliseconds(160), kWhole}},
-         State::Settled, kWhole, milliseconds(80)},
+        {"no line end for a while",
+         {{milliseconds(0), kHalf}, {milliseconds(160), kWhole}},
+         State::Settled,
+         kWhole,
+         milliseconds(80)},
         {"rewritten every 10 ms", restless, State::StillChanging, {}, milliseconds(300)},
         {"missing", {}, State::Settled, {}, milliseconds(0)},
     };

@@ -3,8 +3,8 @@
 // media length as two little-endian doubles.
 //
 // Besides not crashing: what was loaded is written back unless the writer refuses it, and
-// loading that again gives the same records; an insert adds exactly one record, in time order, and leaves the others as
-// they were.
+// loading that again gives the same records; an insert adds exactly one record, in time order, and
+// leaves the others as they were.
 #include <QByteArray>
 #include <QStringList>
 
