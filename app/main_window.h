@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "segments/annotation_codec.h"
 #include "segments/annotation_history.h"
 #include "segments/annotation_reading.h"
+#include "segments/settled_reading.h"
 #include "segments/tutorial_records.h"
 
 class ClickLabel;
@@ -119,6 +121,15 @@ public:
     // drops, so that it is backed up first.
     FileStamp nowtxtStamp;
     bool nowtxtBackupDue = false;
+    // How long a write waits for another program to finish writing the file it changed, and
+    // the clock and the sleep it waits by; tests set their own.
+    SettleTimes annotationSettling;
+    std::function<std::chrono::milliseconds()> settleClock = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
+    };
+    std::function<void(std::chrono::milliseconds)> settleSleep =
+        [](std::chrono::milliseconds span) { std::this_thread::sleep_for(span); };
 
     // Controls, made in app/form1_main_window.cpp.
     QWidget* client = nullptr;
@@ -571,6 +582,8 @@ private:
     void refuseAnnotation(const QString& why);
     // Puts the bytes in place of the file at once; false, with the learner told why, if not.
     bool replaceAnnotationFile(const QString& path, const QByteArray& bytes);
+    // The file at path once another program that changed it has stopped writing.
+    SettledRead readSettledAnnotation(const QString& path);
 
     // Making a tutorial: playback/form1_tutorial_making.cpp.
     void updateMakeTutorial();

@@ -60,20 +60,27 @@ DecodedAnnotation decodeAnnotation(const QByteArray& bytes)
     return {};
 }
 
-std::optional<QByteArray> encodeAnnotation(const QString& text, AnnotationEncoding encoding)
+std::optional<QByteArray> encodeAnnotation(const QString& text, AnnotationEncoding encoding,
+                                           EncodeRefusal* why)
 {
-    if (!isWritable(encoding)) return std::nullopt;
+    const auto refuse = [why](EncodeRefusal reason) {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    if (!isWritable(encoding)) return refuse(EncodeRefusal::ReadOnly);
     const bool gbk = encoding == AnnotationEncoding::Gbk;
     std::optional<QByteArray> bytes =
         encodeStrictly(text, gbk ? TextEncoding::Gbk : TextEncoding::Utf8);
+    if (!bytes) return refuse(EncodeRefusal::CharacterNotHeld);
     // Reading drops one mark at the start, so a text that begins with U+FEFF itself gets one
     // in front too and reads back unchanged.
-    if (bytes
-        && (encoding == AnnotationEncoding::Utf8WithMark
-            || (encoding == AnnotationEncoding::Utf8 && text.startsWith(QChar(0xFEFF)))))
+    if (encoding == AnnotationEncoding::Utf8WithMark
+        || (encoding == AnnotationEncoding::Utf8 && text.startsWith(QChar(0xFEFF))))
         bytes->prepend(kUtf8Mark);
-    // GBK bytes that begin like a UTF-16 mark would read back as no GBK at all.
-    if (bytes && hasUtf16Mark(*bytes)) return std::nullopt;
+    // GBK has no mark of its own: its bytes are told from UTF-8 and UTF-16 only by what they
+    // hold, and the reader takes some of them for those.
+    const DecodedAnnotation back = decodeAnnotation(*bytes);
+    if (!back.ok || back.text != text) return refuse(EncodeRefusal::ReadsBackOtherwise);
     return bytes;
 }
 

@@ -28,9 +28,18 @@ struct DecodedAnnotation {
 // with a UTF-16 or UTF-32 byte order mark, are never GBK or UTF-8.
 DecodedAnnotation decodeAnnotation(const QByteArray& bytes);
 
-// nullopt when the text holds a character the encoding cannot carry, when its bytes would
-// begin like a UTF-16 byte order mark, and for UTF-16; nothing is ever replaced by "?".
-std::optional<QByteArray> encodeAnnotation(const QString& text, AnnotationEncoding encoding);
+// Why a text is not written.
+enum class EncodeRefusal {
+    ReadOnly,            // UTF-16
+    CharacterNotHeld,    // a character the encoding cannot carry; never replaced by "?"
+    ReadsBackOtherwise,  // the bytes would be read as another text, as GBK that begins like
+                         // a byte order mark or is valid UTF-8 holding "┇"
+};
+
+// The bytes of text in the encoding, which read back as the same text; nullopt and *why when
+// there are none.
+std::optional<QByteArray> encodeAnnotation(const QString& text, AnnotationEncoding encoding,
+                                           EncodeRefusal* why = nullptr);
 
 // Joins the lines of a decoded file, each followed by CR LF. CR, CR LF and a lone LF each end
 // a line, so files saved by editors that write LF only keep their records. A last line

@@ -28,6 +28,13 @@ FileStamp stampOf(const QString& path, const QByteArray& bytes)
             QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
 }
 
+FileStamp glanceAt(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) return {};
+    return {true, info.size(), info.lastModified(), {}};
+}
+
 AnnotationRead readAnnotationFile(const QString& path)
 {
     using Outcome = AnnotationRead::Outcome;
@@ -43,8 +50,12 @@ AnnotationRead readAnnotationFile(const QString& path)
     const DecodedAnnotation decoded = decodeAnnotation(read.bytes);
     if (!decoded.ok) {
         read.outcome = Outcome::Undecodable;
+        read.unended =
+            !read.bytes.isEmpty() && !read.bytes.endsWith('\n') && !read.bytes.endsWith('\r');
         return read;
     }
+    read.unended =
+        !decoded.text.isEmpty() && !decoded.text.endsWith(u'\n') && !decoded.text.endsWith(u'\r');
     const QString text = splitIntoCrLfLines(decoded.text);
     read.records = loadRecords(text);
     if (read.records.tooManyRecords) {

@@ -23,6 +23,8 @@ struct FileStamp {
 
 // The stamp of the file at path, which holds bytes.
 FileStamp stampOf(const QString& path, const QByteArray& bytes);
+// Its size and time alone, without reading it: the hash is left empty.
+FileStamp glanceAt(const QString& path);
 
 struct AnnotationRead {
     // Missing: no file, or something that is not a file, stands at the path.
@@ -35,6 +37,8 @@ struct AnnotationRead {
     // The file holds lines with text that are not loaded as records (notes, records without a
     // number): the first rewrite would drop them.
     bool dropsLines = false;
+    // Its last line has no line end, as a file has that another program is still writing.
+    bool unended = false;
 };
 
 AnnotationRead readAnnotationFile(const QString& path);

@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
 
 #include "app/atomic_file.h"
 #include "app/click_label.h"
@@ -98,8 +100,26 @@ std::optional<QString> Form1::rewriteAnnotation(const RecordsChange& change)
 
     // An outside editor may have changed the file since it was read or written: the command
     // then applies to what the file holds now. A file that is gone takes what the list shows.
-    const AnnotationRead onDisk = readAnnotationFile(path);
-    if (onDisk.stamp != nowtxtStamp && onDisk.outcome != Outcome::Missing) {
+    const auto changedOutside = [this](const AnnotationRead& read) {
+        return read.stamp != nowtxtStamp && read.outcome != Outcome::Missing;
+    };
+    AnnotationRead onDisk = readAnnotationFile(path);
+    // What another program holds half-written is not the file: its second half would be lost.
+    bool cutOff = false;
+    if (changedOutside(onDisk)) {
+        SettledRead settled = readSettledAnnotation(path);
+        if (settled.state == SettledRead::State::StillChanging) {
+            dialogs.inform(
+                tr(kTitle),
+                tr("系统提示：段落文件正被其他程序不停地改写，为了不覆盖它，本次没有保存，"
+                   "请稍后再试：")
+                    + path);
+            return std::nullopt;
+        }
+        cutOff = settled.state == SettledRead::State::Unended;
+        onDisk = std::move(settled.read);
+    }
+    if (changedOutside(onDisk)) {
         if (onDisk.outcome != Outcome::Read || !isWritable(onDisk.encoding)) {
             dialogs.inform(tr(kTitle),
                            tr("系统提示：段落文件保存失败：它已被其他程序改成本程序无法改写的样子，"
@@ -119,18 +139,23 @@ std::optional<QString> Form1::rewriteAnnotation(const RecordsChange& change)
         dialogs.inform(tr(kTitle), tr("系统提示：要修改的段落已不在段落文件里，本次没有保存。"));
         return std::nullopt;
     }
+    EncodeRefusal refusal = EncodeRefusal::CharacterNotHeld;
     const std::optional<QByteArray> bytes =
-        encodeAnnotation(nowtxtFileText(*records), nowtxtEncoding);
+        encodeAnnotation(nowtxtFileText(*records), nowtxtEncoding, &refusal);
     if (!bytes) {
-        dialogs.inform(tr(kTitle),
-                       tr("系统提示：段落里有 GBK 编码无法保存的字符，本次没有保存，文件保持原样：")
-                           + path);
+        dialogs.inform(
+            tr(kTitle),
+            (refusal == EncodeRefusal::ReadsBackOtherwise
+                 ? tr("系统提示：这些段落存成 GBK 后，再打开时会被误当作 UTF-8 或 UTF-16 "
+                      "文件，段落会读不出来，本次没有保存，文件保持原样：")
+                 : tr("系统提示：段落里有 GBK 编码无法保存的字符，本次没有保存，文件保持原样："))
+                + path);
         return std::nullopt;
     }
     QString error;
     // Lines the format does not keep (notes, records without a number) are kept in a backup
-    // before the first rewrite drops them.
-    if (nowtxtBackupDue && onDisk.outcome == Outcome::Read) {
+    // before the first rewrite drops them, and so is a file that may have been cut off.
+    if ((nowtxtBackupDue || cutOff) && onDisk.outcome == Outcome::Read) {
         const std::optional<QString> backup = keepBackup(path, onDisk.bytes, &error);
         if (!backup) {
             dialogs.inform(tr(kTitle),
@@ -149,6 +174,30 @@ std::optional<QString> Form1::rewriteAnnotation(const RecordsChange& change)
     else
         history.opened(path, *bytes);
     return records;
+}
+
+SettledRead Form1::readSettledAnnotation(const QString& path)
+{
+    bool waited = false;
+    const QString shownBefore = sbr1Msg2->text();
+    const auto wait = [&](std::chrono::milliseconds span) {
+        if (!waited) {
+            // The window holds still for a moment: it says why before it does.
+            waited = true;
+            QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+            setMessageText(tr("正在等待其他程序写完段落文件……"));
+            sbr1Msg2->repaint();
+        }
+        settleSleep(span);
+    };
+    const SettleAccess file{[&] { return readAnnotationFile(path); },
+                            [&] { return glanceAt(path); }, settleClock, wait};
+    SettledRead settled = readWhenSettled(file, annotationSettling);
+    if (waited) {
+        QGuiApplication::restoreOverrideCursor();
+        setMessageText(shownBefore);
+    }
+    return settled;
 }
 
 bool Form1::replaceAnnotationFile(const QString& path, const QByteArray& bytes)

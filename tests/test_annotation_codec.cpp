@@ -134,6 +134,49 @@ TEST(AnnotationCodec, CharactersTheEncodingCannotHoldAreNeverWritten)
     EXPECT_EQ(encodeAnnotation(likeAMark.text.mid(2), AnnotationEncoding::Gbk), std::nullopt);
 }
 
+// GBK bytes that the next start would read as another text are never written, as when they
+// begin like a byte order mark or are valid UTF-8 holding "┇": the records would vanish or
+// change.
+TEST(AnnotationCodec, GbkBytesThatWouldReadBackAsAnotherTextAreNeverWritten)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;  // the records in GBK
+    } cases[] = {
+        // "锘库┇0:5/5": EF BB BF is the UTF-8 mark, E2 A9 AB a UTF-8 character.
+        {"like a UTF-8 mark",
+         "\xEF\xBB\xBF\xE2\xA9\xAB"
+         "0:5/5\r\n\r\n"},
+        {"like a UTF-16 mark",
+         "\xFF\xFEPart:\xA9\xAB"
+         "0:5/5\r\n\r\n"},
+        // ":洹㈠┇0:鈹嘇/5", in UTF-8 ":䡢婫0:┇A/5", a record of another text.
+        {"valid UTF-8 with the separator",
+         ":\xE4\xA1\xA2\xE5\xA9\xAB"
+         "0:\xE2\x94\x87"
+         "A/5\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<QString> records = decodeStrictly(c.bytes, TextEncoding::Gbk);
+        ASSERT_TRUE(records);
+        ASSERT_EQ(encodeStrictly(*records, TextEncoding::Gbk), c.bytes);
+        ASSERT_NE(decodeAnnotation(c.bytes).text, *records);
+
+        EncodeRefusal why = EncodeRefusal::CharacterNotHeld;
+        EXPECT_EQ(encodeAnnotation(*records, AnnotationEncoding::Gbk, &why), std::nullopt);
+        EXPECT_EQ(why, EncodeRefusal::ReadsBackOtherwise);
+    }
+    // The same start is written where the rest keeps the bytes GBK, as an insert's "Part:┇" does.
+    const QString readsAsGbk = *decodeStrictly("\xEF\xBB\xBF\xE2\xA9\xAB"
+                                               "0:5/5\r\nPart:\xA9\xAB"
+                                               "0:150/15\r\n\r\n",
+                                               TextEncoding::Gbk);
+    const std::optional<QByteArray> written = encodeAnnotation(readsAsGbk, AnnotationEncoding::Gbk);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(decodeAnnotation(*written).text, readsAsGbk);
+}
+
 TEST(AnnotationCodec, LinesEndWithCrLf)
 {
     const struct {

@@ -232,6 +232,13 @@ std::vector<EditCase> editCases()
          gbk("Part:┇0:5/5\r\n第二遍加速\r\nPart:┇0:9/9\r\n"),
          "段落文件已被其他程序修改，已重新读取；已备份原文件：lesson.txt.bak",
          gbk("Part:┇0:5/5\r\n第二遍加速\r\nPart:┇0:9/9\r\n")},
+        // Cut off by the other program, or saved without a last line end: kept, as it may have
+        // lost its end.
+        {"outside_leaves_the_last_line_unended_insert", gbk(kFiveAndNine), Command::Insert,
+         gbk("Part:┇0:5/5\r\nPart:┇0:9/9\r\nPart:┇0:150/15\r\n\r\n"),
+         gbk("Part:┇0:5/5\r\nPart:┇0:9/9"),
+         "段落文件已被其他程序修改，已重新读取；已备份原文件：lesson.txt.bak",
+         gbk("Part:┇0:5/5\r\nPart:┇0:9/9")},
         {"outside_removes_the_edited_record", gbk(kFiveAndNine), Command::EditFirstRowTo8,
          gbk("Part:┇0:9/9\r\n"), "", kReread, gbk("Part:┇0:9/9\r\n"), kGone},
         {"outside_removes_the_deleted_record", gbk(kFiveAndNine), Command::DeleteFirstRow,

@@ -721,6 +721,18 @@ The segment file holds no points yet; inserting rewrites the whole file.</transl
         <source>系统提示：这不是媒体文件，没有打开，正在播放的继续播放：</source>
         <translation>Not a media file, so it was not opened; what plays goes on: </translation>
     </message>
+    <message>
+        <source>系统提示：这些段落存成 GBK 后，再打开时会被误当作 UTF-8 或 UTF-16 文件，段落会读不出来，本次没有保存，文件保持原样：</source>
+        <translation>Saved as GBK, these points would be taken for a UTF-8 or UTF-16 file when opened again and could not be read; not saved, the file is as it was: </translation>
+    </message>
+    <message>
+        <source>系统提示：段落文件正被其他程序不停地改写，为了不覆盖它，本次没有保存，请稍后再试：</source>
+        <translation>Another program keeps rewriting the segment file; not saved, so as not to overwrite it. Try again in a moment: </translation>
+    </message>
+    <message>
+        <source>正在等待其他程序写完段落文件……</source>
+        <translation>Waiting for another program to finish writing the segment file…</translation>
+    </message>
 </context>
 <context>
     <name>Gamepads</name>

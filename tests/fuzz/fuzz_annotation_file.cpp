@@ -2,9 +2,9 @@
 // Input: the file's bytes, optionally followed by 16 bytes holding the insert position and the
 // media length as two little-endian doubles.
 //
-// Besides not crashing: what was loaded can be written back, and loading that again gives the
-// same records; an insert adds exactly one record, in time order, and leaves the others as
-// they were.
+// Besides not crashing: what was loaded is written back unless the writer refuses it, and
+// loading that again gives the same records; an insert adds exactly one record, in time order, and
+// leaves the others as they were.
 #include <QByteArray>
 #include <QStringList>
 
@@ -36,15 +36,16 @@ void expectSameLoad(const LoadedRecords& a, const LoadedRecords& b)
 }
 
 // What a writer puts on disk for nowtxt, read back the way the next start reads it. The writer
-// refuses only a text whose GBK bytes would begin like a UTF-16 byte order mark.
+// refuses only GBK text whose bytes would read back as another text.
 std::optional<LoadedRecords> writtenAndLoaded(const QString& nowtxt, AnnotationEncoding encoding)
 {
-    const std::optional<QByteArray> bytes = encodeAnnotation(nowtxtFileText(nowtxt), encoding);
+    const QString fileText = nowtxtFileText(nowtxt);
+    EncodeRefusal why = EncodeRefusal::ReadOnly;
+    const std::optional<QByteArray> bytes = encodeAnnotation(fileText, encoding, &why);
     if (!bytes) {
-        const std::optional<QByteArray> plain =
-            encodeStrictly(nowtxtFileText(nowtxt), TextEncoding::Gbk);
-        FUZZ_CHECK(encoding == AnnotationEncoding::Gbk && plain
-                   && (plain->startsWith("\xFF\xFE") || plain->startsWith("\xFE\xFF")));
+        const std::optional<QByteArray> plain = encodeStrictly(fileText, TextEncoding::Gbk);
+        FUZZ_CHECK(encoding == AnnotationEncoding::Gbk && why == EncodeRefusal::ReadsBackOtherwise
+                   && plain && decodeAnnotation(*plain).text != fileText);
         return std::nullopt;
     }
     const DecodedAnnotation decoded = decodeAnnotation(*bytes);
