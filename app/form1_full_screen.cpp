@@ -22,20 +22,27 @@ void Form1::fullscr_Click()
 
 // Full screen is a view of its own: the video is raised over the controls and the window fills
 // the screen. No control is hidden or shown, so every command reads the same state as in the
-// window, and leaving puts the window back as normal or maximised, where it was.
+// window, and leaving puts the window back as normal or maximised, where it was. Where no window
+// manager fills the screen, the window takes the screen's geometry itself; such a desktop
+// maximises nothing either, so the window comes back exactly as large as it was.
 void Form1::showPlayerFullScreen(bool on)
 {
     if (on == videoOnly) return;
     videoOnly = on;
     if (on) {
+        filledScreenItself = !fullScreenSupport->windowManagerFillsScreen();
         windowedMaximized = isMaximized();
-        windowedGeometry = windowedMaximized ? normalGeometry() : geometry();
+        windowedGeometry = windowedMaximized && !filledScreenItself ? normalGeometry() : geometry();
         windowedPlayerGeometry = WindowsMediaPlayer1->geometry();
         WindowsMediaPlayer1->raise();
         menuBar()->hide();
         StatusBar1->hide();
         setMinimumSize(0, 0);
         showFullScreen();
+        if (filledScreenItself) {
+            setGeometry(screen()->geometry());
+            raise();
+        }
         fitPlayerToWindow();
     } else {
         echoTimer->stop();
@@ -49,8 +56,8 @@ void Form1::showPlayerFullScreen(bool on)
             showMaximized();
         } else {
             showNormal();
-            setGeometry(windowedGeometry);
         }
+        if (!windowedMaximized || filledScreenItself) setGeometry(windowedGeometry);
     }
     updateVideoOverlay();
 }

@@ -58,6 +58,7 @@ int main(int argc, char* argv[])
     Form1& w = *window.form;
     MpvPlayer& player = window.player;
     const QRect windowed = w.geometry();
+    check(w.fullScreenSupport->windowManagerFillsScreen(), "the window manager fills the screen");
 
     // A menu opened by mouse and closed with Esc leaves every key to the window.
     xdotool(at(w.menuBar(), {20, 10}) + " click 1");

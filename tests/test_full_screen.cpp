@@ -140,6 +140,30 @@ TEST_F(FullScreenTest, LeavingBringsBackTheWindowAndTheControlsAsTheCommandsLeft
     EXPECT_TRUE(waitUntil([&] { return w.isMaximized(); })) << "a maximised window comes back";
 }
 
+// A bare X server fills no screen for the window: the window takes the screen's geometry itself
+// and gives it back on leaving, however it went in and out.
+TEST_F(FullScreenTest, WithoutAWindowManagerTheWindowFillsTheScreenItself)
+{
+    struct NoWindowManager : FullScreenSupport {
+        bool windowManagerFillsScreen() const override { return false; }
+    } none;
+    Form1& w = startPlaying();
+    w.fullScreenSupport = &none;
+    w.move(40, 30);
+    ASSERT_TRUE(waitUntil([&] { return w.pos() == QPoint(40, 30); }));
+    const QRect windowed = w.geometry();
+    key(&w, Qt::Key_F11);
+    EXPECT_TRUE(waitUntil([&] { return w.geometry() == w.screen()->geometry(); }));
+    EXPECT_EQ(w.WindowsMediaPlayer1->size(), w.screen()->geometry().size());
+    key(&w, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return w.geometry() == windowed; }));
+    doubleClick(w.WindowsMediaPlayer1);
+    EXPECT_TRUE(waitUntil([&] { return w.geometry() == w.screen()->geometry(); }));
+    doubleClick(w.WindowsMediaPlayer1);
+    EXPECT_TRUE(waitUntil([&] { return w.geometry() == windowed; }));
+    EXPECT_FALSE(w.menuBar()->isHidden());
+}
+
 TEST_F(FullScreenTest, WindowCommandsEndFullScreenFirst)
 {
     Form1& w = startPlaying();
