@@ -610,6 +610,7 @@ private:
 
     // Full screen: app/form1_full_screen.cpp.
     void showPlayerFullScreen(bool on);
+    void leaveFullScreen();
     void leaveFullScreenForWindowCommand();
     void fitPlayerToWindow();
     void WindowsMediaPlayer1_DoubleClick();
@@ -682,6 +683,7 @@ private:
     // Keyboard and arrow commands: input/form1_key_handler.cpp.
     bool firstSightOfKey(QObject* watched, QEvent* event);
     void arrowCommandKey(int KeyCode);
+    bool takesBackAnArrow() const;
     const QEvent* previewedKey = nullptr;
     const QWidget* previewedNext = nullptr;  // compared only, never followed
 

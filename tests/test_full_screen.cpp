@@ -4,6 +4,9 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include <functional>
+#include <ostream>
+
 #include "app/click_label.h"
 #include "real_input.h"
 #include "wait_until.h"
@@ -201,9 +204,148 @@ TEST_F(FullScreenTest, CounterAndMessagesAreDrawnOverTheVideoOnlyInFullScreen)
     w.Timer4_Timer();
     EXPECT_EQ(player.overlay.echo, "") << "the idle text is no message";
     key(&w, Qt::Key_Escape);
+    EXPECT_EQ(player.overlay.echo,
+              "箭头命令:↓ [去掉顶图/恢复.] (回车确认，ESC键/退格键/DEL键 删除命令)");
+    key(&w, Qt::Key_Escape);
+    EXPECT_EQ(player.overlay.echo, "已清除命令，回车是暂停/播放");
     key(&w, Qt::Key_Escape);
     EXPECT_EQ(player.overlay, VideoOverlay{});
 }
+
+// Presses a remote's keys: the arrows, ⏎ Enter and ⎋ Esc.
+void pressRemote(QWidget* w, QStringView keys)
+{
+    for (const QChar c : keys) {
+        const Qt::Key k = c == u'↑' ? Qt::Key_Up
+            : c == u'↓'             ? Qt::Key_Down
+            : c == u'←'             ? Qt::Key_Left
+            : c == u'→'             ? Qt::Key_Right
+            : c == u'⏎'             ? Qt::Key_Return
+                                    : Qt::Key_Escape;
+        key(w, k);
+    }
+}
+
+// A remote across the room: arrows, Enter and Esc only, in keyboard-control mode, as the window
+// system delivers them.
+class FullScreenRemoteTest : public FullScreenTest {
+protected:
+    Form1& startLesson()
+    {
+        Form1& w = startTutorial(recordsAt({"5", "10", "15", "20"}), false, 3);
+        w.keyboardused->setChecked(true);
+        EXPECT_TRUE(real_input::showActive(w));
+        return w;
+    }
+
+    void remote(QStringView keys) { pressRemote(form.get(), keys); }
+
+    // The repeat engine's ticks for half a second, the player playing on meanwhile.
+    void playHalfASecond()
+    {
+        for (int tick = 0; tick < 5; ++tick) {
+            if (player.playing) player.position += 0.1;
+            form->Timer3_Timer();
+        }
+    }
+};
+
+// What a learner's remote typed in full screen and what came of it. An Esc with arrows pending
+// takes back the last of them, in full screen as in the window, and the echo shows what is left;
+// only an Esc with nothing pending leaves full screen.
+struct RemoteCase {
+    const char* name;
+    const char16_t* keys;
+    int segment;           // the record the current segment ends at
+    const char16_t* pending;
+    bool fullScreen;
+};
+
+void PrintTo(const RemoteCase& c, std::ostream* out)
+{
+    *out << QString::fromUtf16(c.keys).toStdString();
+}
+
+class EscInFullScreen : public FullScreenRemoteTest,
+                        public ::testing::WithParamInterface<RemoteCase> {};
+
+TEST_P(EscInFullScreen, TakesBackAPendingArrowBeforeItLeaves)
+{
+    const RemoteCase& c = GetParam();
+    Form1& w = startLesson();
+    const QString file = w.nowplayfile;
+    remote(c.keys);
+    EXPECT_EQ(w.allnowline, c.segment);
+    EXPECT_EQ(w.nowplayfile, file) << "no other file";
+    EXPECT_EQ(w.keyorder, QString::fromUtf16(c.pending));
+    EXPECT_EQ(player.fullScreen, c.fullScreen);
+    if (c.fullScreen) {
+        EXPECT_EQ(player.overlay.echo, w.panelText("sbr1Msg2"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Remote, EscInFullScreen,
+    ::testing::Values(RemoteCase{"StepBack", u"↓↓⏎←←→→⏎↓⎋↑↑⏎", 0, u"", true},
+                      RemoteCase{"NextSegment", u"←←→→⏎↓⎋↓↓⏎", 1, u"", true},
+                      RemoteCase{"NextFilePending", u"←←→→⏎↓↓⎋↓↓", 0, u"↓↓↓", true},
+                      RemoteCase{"LastArrowTakenBack", u"←←→→⏎↓↓⎋⎋", 0, u"", true},
+                      RemoteCase{"NothingPendingLeaves", u"←←→→⏎↓↓⎋⎋⎋", 0, u"", false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// ↓↓ Esc ↓↓↓ is ↓↓↓↓, which asks before it shuts the computer down; never ↓↓↓↓↓, which ends
+// the program without a word.
+TEST_F(FullScreenRemoteTest, ATakenBackArrowNeverEndsTheProgram)
+{
+    Form1& w = startLesson();
+    remote(u"←←→→⏎↓↓⎋↓↓↓⏎");
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_FALSE(dialogs.shown.isEmpty());
+    EXPECT_EQ(dialogs.shown.last(), "系统提示 ...|系统提示：您确定要关闭电脑？");
+    EXPECT_TRUE(shell.tools.isEmpty()) << "the question was answered Cancel";
+}
+
+// Leaving full screen by the learner's own hand forgets the wish, paused as well as playing:
+// resuming, or playing again after Stop, stays in the window. Not leaving keeps it.
+struct PausedWay {
+    const char* name;
+    std::function<void(Form1&)> whilePaused;
+    bool fullScreenAfter;
+};
+
+void PrintTo(const PausedWay& way, std::ostream* out)
+{
+    *out << way.name;
+}
+
+class LeftWhilePaused : public FullScreenRemoteTest,
+                        public ::testing::WithParamInterface<PausedWay> {};
+
+TEST_P(LeftWhilePaused, FullScreenComesBackOnlyIfItWasNotLeft)
+{
+    Form1& w = startLesson();
+    remote(u"←←→→⏎");
+    ASSERT_TRUE(player.fullScreen);
+    remote(u"⏎");
+    ASSERT_FALSE(w.P2->isHidden()) << "paused";
+    GetParam().whilePaused(w);
+    remote(u"⏎");
+    EXPECT_TRUE(w.P2->isHidden()) << "playing again";
+    playHalfASecond();
+    EXPECT_EQ(player.fullScreen, GetParam().fullScreenAfter);
+    EXPECT_EQ(w.OpenFullScr, GetParam().fullScreenAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Remote, LeftWhilePaused,
+    ::testing::Values(
+        PausedWay{"Esc", [](Form1& w) { pressRemote(&w, u"⎋"); }, false},
+        PausedWay{"FullScreenArrows", [](Form1& w) { pressRemote(&w, u"←←→→⏎"); }, false},
+        PausedWay{"F11", [](Form1& w) { key(&w, Qt::Key_F11); }, false},
+        PausedWay{"DoubleClick", [](Form1& w) { doubleClick(w.WindowsMediaPlayer1); }, false},
+        PausedWay{"EscThenStop", [](Form1& w) { pressRemote(&w, u"⎋←←←⏎"); }, false},
+        PausedWay{"StayingInFullScreen", [](Form1&) {}, true}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The pure arithmetic of where the overlays go.
 TEST(VideoOverlayGeometry, ScalesWithTheScreenAndStaysInside)
