@@ -58,10 +58,15 @@ QRect overlayCountdownRect(const QSize& area)
     return QRect((area.width() - side) / 2, (area.height() - side) / 2, side, side);
 }
 
-QRect overlayEchoRect(const QSize& area)
+EchoLayout overlayEchoLayout(const QSize& area, const QString& text)
 {
-    const int height = overlayEchoPixelHeight(area) * 8 / 5;
-    return QRect(0, area.height() - height - 2 * margin(area), area.width(), height);
+    EchoLayout layout;
+    layout.pixelHeight = overlayEchoPixelHeight(area);
+    const int height = layout.pixelHeight * 8 / 5;
+    layout.band = QRect(0, area.height() - height - 2 * margin(area), area.width(), height);
+    layout.lines << QFontMetrics(overlayTextFont(layout.pixelHeight))
+                        .elidedText(text, Qt::ElideRight, layout.band.width() - 2 * margin(area));
+    return layout;
 }
 
 void paintVideoOverlay(QPainter& painter, const QSize& area, const VideoOverlay& overlay)
@@ -91,15 +96,13 @@ void paintVideoOverlay(QPainter& painter, const QSize& area, const VideoOverlay&
         painter.drawText(disc, Qt::AlignCenter, overlay.countdown);
     }
     if (!overlay.echo.isEmpty()) {
-        QRect band = overlayEchoRect(area);
+        const EchoLayout echo = overlayEchoLayout(area, overlay.echo);
+        QRect band = echo.band;
         if (overlay.timeline.isShown()) band.moveBottom(timelineLayout(area).band.top() - 1);
         painter.fillRect(band, QColor(0, 0, 0, 160));
-        const QFont font = overlayTextFont(overlayEchoPixelHeight(area));
-        painter.setFont(font);
+        painter.setFont(overlayTextFont(echo.pixelHeight));
         painter.setPen(Qt::white);
-        const QString text = QFontMetrics(font).elidedText(overlay.echo, Qt::ElideRight,
-                                                           band.width() - 2 * margin(area));
-        painter.drawText(band, Qt::AlignCenter, text);
+        painter.drawText(band, Qt::AlignCenter, echo.lines.join('\n'));
     }
     painter.restore();
     paintTimeline(painter, area, overlay.timeline);

@@ -352,7 +352,7 @@ TEST(VideoOverlayGeometry, ScalesWithTheScreenAndStaysInside)
 {
     for (const QSize area : {QSize(1920, 1080), QSize(1280, 720), QSize(320, 200)}) {
         const QRect counter = overlayCounterRect(area, 100);
-        const QRect echo = overlayEchoRect(area);
+        const QRect echo = overlayEchoLayout(area, "播放暂停").band;
         EXPECT_NEAR(overlayCounterPixelHeight(area), area.height() / 10.0, 12);
         EXPECT_TRUE(QRect(QPoint(), area).contains(counter));
         EXPECT_TRUE(QRect(QPoint(), area).contains(echo));
