@@ -14,8 +14,7 @@ namespace {
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
-template <class Reply>
-using Owned = std::unique_ptr<Reply, FreeReply>;
+template <class Reply> using Owned = std::unique_ptr<Reply, FreeReply>;
 
 // The atom of a name some client has used; none for a name never used, which no property holds.
 xcb_atom_t existingAtom(xcb_connection_t* x, const char* name)
@@ -32,8 +31,8 @@ std::vector<uint32_t> listProperty(xcb_connection_t* x, xcb_window_t window, xcb
 {
     if (name == XCB_ATOM_NONE) return {};
     xcb_generic_error_t* error = nullptr;
-    const Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        x, xcb_get_property(x, 0, window, name, type, 0, 4096), &error));
+    const Owned<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(x, xcb_get_property(x, 0, window, name, type, 0, 4096), &error));
     std::free(error);
     if (!reply || reply->format != 32) return {};
     const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));

@@ -1,5 +1,6 @@
 #include "tutorial_fixture.h"
 
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -256,7 +257,7 @@ protected:
 struct RemoteCase {
     const char* name;
     const char16_t* keys;
-    int segment;           // the record the current segment ends at
+    int segment;  // the record the current segment ends at
     const char16_t* pending;
     bool fullScreen;
 };
@@ -350,6 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The pure arithmetic of where the overlays go.
 TEST(VideoOverlayGeometry, ScalesWithTheScreenAndStaysInside)
 {
+    testApplication();
     for (const QSize area : {QSize(1920, 1080), QSize(1280, 720), QSize(320, 200)}) {
         const QRect counter = overlayCounterRect(area, 100);
         const QRect echo = overlayEchoLayout(area, "播放暂停").band;
@@ -359,6 +361,63 @@ TEST(VideoOverlayGeometry, ScalesWithTheScreenAndStaysInside)
         EXPECT_LT(counter.left(), area.width() / 10);
         EXPECT_GT(echo.top(), area.height() / 2);
         EXPECT_FALSE(counter.intersects(echo));
+    }
+}
+
+// The echo of a message shows it whole on the screens of a living room or a studio, at 1280×720
+// and above: a long one wraps to a second line, and one longer still is set smaller, never below
+// half the usual size of a wide screen as wide.
+TEST(VideoOverlayEcho, ShowsTheWholeMessageOnAtMostTwoLines)
+{
+    testApplication();
+    const QString texts[] = {
+        "箭头命令:↓↓→→→ 【打开媒体文件..】 (回车确认，ESC键/退格键/DEL键 删除命令)",
+        "箭头命令:↓↓↓↓ [关闭电脑....] (回车确认，ESC键/退格键/DEL键 删除命令)",
+        "Arrow command: ↓↓→→→ 【Open media file】  (Enter: run; Esc/Backspace/Del: erase)",
+        "开始播放:2024年春季爵士舞基础教程第十二课完整版（慢速分解+镜面示范）.mp4",
+        "系统提示：未删除任何数据，要删除选定的段落请先在右边段落列表"
+        "单击想删除的时间点，按住CTRL再点可多选。",
+        "系统提示：打开的媒体文件无论什么格式都能慢放。如果不在软件教程"
+        "文件夹不能添加段落，可以从“文件”=》“把当前视频做成教程”把视频"
+        "做成教程。",
+        "Nothing was deleted. To delete points, first click them in the list on the right; "
+        "Ctrl+click selects more.",
+        "系统提示：已生成列表，您随时可以从“文件”=》“播放媒体列表”里直接"
+        "播放，再双击右侧列表的文件名可以播放指定的文件，单击选中(按Ctrl再"
+        "单击可多选)，再从菜单“段落”=》“删除选中项目”里可以删除。",
+    };
+    for (const QSize area : {QSize(1280, 720), QSize(1366, 768), QSize(1280, 1024),
+                             QSize(1920, 1080), QSize(2560, 1440), QSize(3840, 2160)}) {
+        const int usual = overlayEchoPixelHeight(area);
+        const int legible = overlayEchoPixelHeight({area.width(), area.width() * 9 / 16}) / 2;
+        for (const QString& text : texts) {
+            SCOPED_TRACE(
+                QString("%1×%2 %3").arg(area.width()).arg(area.height()).arg(text).toStdString());
+            const EchoLayout echo = overlayEchoLayout(area, text);
+            const QFontMetrics metrics(overlayTextFont(echo.pixelHeight));
+            ASSERT_GE(echo.lines.size(), 1);
+            EXPECT_LE(echo.lines.size(), 2);
+            EXPECT_EQ(QString(echo.lines.join("")).remove(' '), QString(text).remove(' '))
+                << "every character shows";
+            for (const QString& line : echo.lines)
+                EXPECT_LE(metrics.horizontalAdvance(line), echo.band.width()) << line.toStdString();
+            EXPECT_GE(echo.band.height(), int(echo.lines.size()) * metrics.height());
+            EXPECT_GE(echo.pixelHeight, std::min(usual / 2, legible));
+            EXPECT_TRUE(QRect(QPoint(), area).contains(echo.band));
+            EXPECT_GT(echo.band.top(), area.height() / 2);
+        }
+        const EchoLayout shortOne = overlayEchoLayout(area, "播放暂停");
+        EXPECT_EQ(shortOne.lines, QStringList{"播放暂停"});
+        EXPECT_EQ(shortOne.pixelHeight, usual) << "a short message keeps the usual size";
+
+        // Beyond what two lines hold at half the size, the second line ends in an ellipsis.
+        const EchoLayout tooLong = overlayEchoLayout(area, "开始播放:" + QString(300, u'舞'));
+        ASSERT_EQ(tooLong.lines.size(), 2);
+        EXPECT_TRUE(tooLong.lines[0].startsWith("开始播放:"));
+        EXPECT_TRUE(tooLong.lines[1].endsWith(u'…'));
+        for (const QString& line : tooLong.lines)
+            EXPECT_LE(QFontMetrics(overlayTextFont(tooLong.pixelHeight)).horizontalAdvance(line),
+                      tooLong.band.width());
     }
 }
 
