@@ -10,32 +10,53 @@
 #include "app/main_window.h"
 #include "playback/media_player.h"
 
+// The command leaves full screen whenever it is in it; it enters only while media plays, paused
+// included, and otherwise keeps the wish for the next item.
 void Form1::fullscr_Click()
 {
+    if (player.isFullScreen()) {
+        leaveFullScreen();
+        return;
+    }
     OpenFullScr = true;
     if (isplaying) {
-        player.setFullScreen(!player.isFullScreen());
+        player.setFullScreen(true);
         return;
     }
     showMessage(tr(" ■系统提示：全屏失败，请播放时再全屏！(快捷键F11，双击视频也可)....."));
 }
 
+// Leaving by the learner's own hand forgets the wish, playing or paused: neither resuming nor
+// the length read again brings full screen back, only a new item may.
+void Form1::leaveFullScreen()
+{
+    OpenFullScr = false;
+    player.setFullScreen(false);
+}
+
 // Full screen is a view of its own: the video is raised over the controls and the window fills
 // the screen. No control is hidden or shown, so every command reads the same state as in the
-// window, and leaving puts the window back as normal or maximised, where it was.
+// window, and leaving puts the window back as normal or maximised, where it was. Where no window
+// manager fills the screen, the window takes the screen's geometry itself; such a desktop
+// maximises nothing either, so the window comes back exactly as large as it was.
 void Form1::showPlayerFullScreen(bool on)
 {
     if (on == videoOnly) return;
     videoOnly = on;
     if (on) {
+        filledScreenItself = !fullScreenSupport->windowManagerFillsScreen();
         windowedMaximized = isMaximized();
-        windowedGeometry = windowedMaximized ? normalGeometry() : geometry();
+        windowedGeometry = windowedMaximized && !filledScreenItself ? normalGeometry() : geometry();
         windowedPlayerGeometry = WindowsMediaPlayer1->geometry();
         WindowsMediaPlayer1->raise();
         menuBar()->hide();
         StatusBar1->hide();
         setMinimumSize(0, 0);
         showFullScreen();
+        if (filledScreenItself) {
+            setGeometry(screen()->geometry());
+            raise();
+        }
         fitPlayerToWindow();
     } else {
         echoTimer->stop();
@@ -49,8 +70,8 @@ void Form1::showPlayerFullScreen(bool on)
             showMaximized();
         } else {
             showNormal();
-            setGeometry(windowedGeometry);
         }
+        if (!windowedMaximized || filledScreenItself) setGeometry(windowedGeometry);
     }
     updateVideoOverlay();
 }
@@ -64,7 +85,7 @@ void Form1::fitPlayerToWindow()
 // Window-state commands act on the window, not on the full-screen view: full screen ends first.
 void Form1::leaveFullScreenForWindowCommand()
 {
-    if (player.isFullScreen()) player.setFullScreen(false);
+    if (player.isFullScreen()) leaveFullScreen();
 }
 
 // A double-click's first click has already played or paused; undo it, so that the pair of
@@ -72,10 +93,7 @@ void Form1::leaveFullScreenForWindowCommand()
 void Form1::WindowsMediaPlayer1_DoubleClick()
 {
     if (std::exchange(videoClickPlayedOrPaused, false)) playOrPause();
-    if (player.isFullScreen())
-        player.setFullScreen(false);
-    else
-        fullscr_Click();
+    fullscr_Click();
 }
 
 // Over a full-screen video the status bar cannot be seen: the counter and the latest message

@@ -1,4 +1,6 @@
 // Form1 bodies: the window's stacking order.
+#include <utility>
+
 #include "app/main_window.h"
 
 void Form1::setStacking(QAction* chosen, Qt::WindowFlags hint)
@@ -15,6 +17,14 @@ void Form1::setStacking(QAction* chosen, Qt::WindowFlags hint)
         setGeometry(where);
         show();
     }
+}
+
+// A window manager gives a new window the keyboard; where there is none (a bare X server), the
+// window takes it itself, or the accelerators would wait for a first click.
+void Form1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!std::exchange(shownBefore, true)) activateWindow();
 }
 
 void Form1::bringToFront()

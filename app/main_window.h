@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/full_screen_support.h"
 #include "app/practice_ini.h"
 #include "app/ui_language.h"
 #include "app/window_layout.h"
@@ -113,6 +114,9 @@ public:
     // real site, the logo over the black video area stands in for the page and nothing is
     // fetched; a click on it still opens the click-through page.
     bool siteStoppedScreen = false;
+
+    // Whether full screen is the window manager's to make, or the program's own.
+    const FullScreenSupport* fullScreenSupport = &displayFullScreenSupport();
 
     // How the open tutorial's annotation file is encoded, and whether it may be rewritten.
     AnnotationEncoding nowtxtEncoding = AnnotationEncoding::Gbk;
@@ -537,6 +541,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;                // app/form1_startup.cpp
     bool eventFilter(QObject* watched, QEvent* event) override;  // input/form1_key_handler.cpp
     void resizeEvent(QResizeEvent* event) override;              // app/form1_layout_pass.cpp
+    void showEvent(QShowEvent* event) override;                  // app/form1_window_placement.cpp
     // Drag and drop: a file or folder dropped on the window opens as if chosen in its dialog
     // (app/form1_drag_drop.cpp).
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -626,9 +631,11 @@ private:
 
     // Window stacking: app/form1_window_placement.cpp.
     void setStacking(QAction* chosen, Qt::WindowFlags hint);
+    bool shownBefore = false;
 
     // Full screen: app/form1_full_screen.cpp.
     void showPlayerFullScreen(bool on);
+    void leaveFullScreen();
     void leaveFullScreenForWindowCommand();
     void fitPlayerToWindow();
     void WindowsMediaPlayer1_DoubleClick();
@@ -637,6 +644,8 @@ private:
     // Whether the video fills the screen, and the window to come back to.
     bool videoOnly = false;
     bool windowedMaximized = false;
+    // The program filled the screen itself, and puts the window back itself.
+    bool filledScreenItself = false;
     QRect windowedGeometry;
     QRect windowedPlayerGeometry;
     // The message echoed over a full-screen video, cleared by echoTimer.
@@ -701,6 +710,7 @@ private:
     // Keyboard and arrow commands: input/form1_key_handler.cpp.
     bool firstSightOfKey(QObject* watched, QEvent* event);
     void arrowCommandKey(int KeyCode);
+    bool takesBackAnArrow() const;
     const QEvent* previewedKey = nullptr;
     const QWidget* previewedNext = nullptr;  // compared only, never followed
 

@@ -143,10 +143,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         if (code != Vk::Ctrl && !(key->modifiers() & Qt::ControlModifier)) pressctrl = false;
         if (type == QEvent::KeyRelease) {
             Form1_KeyUp(code);
-        } else if (code == Vk::Esc && player.isFullScreen()) {
-            // Esc only leaves full screen, whatever has the focus; every other key goes on
-            // to the handler there too, so the remote works across the room.
-            player.setFullScreen(false);
+        } else if (code == Vk::Esc && player.isFullScreen() && !takesBackAnArrow()) {
+            // An Esc with nothing to take back only leaves full screen, whatever has the focus;
+            // every other key goes on to the handler there too, so the remote works across
+            // the room.
+            leaveFullScreen();
             return true;
         } else {
             Form1_KeyDown(code);
@@ -176,6 +177,12 @@ void Form1::Form1_KeyDown(int KeyCode)
 void Form1::Form1_KeyUp(int KeyCode)
 {
     if (KeyCode == Vk::Ctrl) pressctrl = false;
+}
+
+// Esc, like Backspace and Delete, takes back the last arrow of a pending sequence.
+bool Form1::takesBackAnArrow() const
+{
+    return keyboardused->isChecked() && !keyorder.isEmpty();
 }
 
 void Form1::arrowCommandKey(int KeyCode)

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include "playback/timeline_overlay.h"
 
@@ -27,10 +28,18 @@ struct VideoOverlay {
 // Where the parts go on a video area of the given size: the counter about a tenth of the
 // height tall, the echo band a little taller, both clear of the edges.
 QRect overlayCounterRect(const QSize& area, int textWidth);
-QRect overlayEchoRect(const QSize& area);
 int overlayCounterPixelHeight(const QSize& area);
 int overlayEchoPixelHeight(const QSize& area);
 QRect overlayCountdownRect(const QSize& area);
+
+// How a message is set in the echo band across the bottom: the band, the face's pixel height
+// and the lines, each within the band.
+struct EchoLayout {
+    QRect band;
+    int pixelHeight = 0;
+    QStringList lines;
+};
+EchoLayout overlayEchoLayout(const QSize& area, const QString& text);
 // The face of text over the video, CJK first.
 QFont overlayTextFont(int pixelHeight);
 

@@ -58,6 +58,7 @@ int main(int argc, char* argv[])
     Form1& w = *window.form;
     MpvPlayer& player = window.player;
     const QRect windowed = w.geometry();
+    check(w.fullScreenSupport->windowManagerFillsScreen(), "the window manager fills the screen");
 
     // A menu opened by mouse and closed with Esc leaves every key to the window.
     xdotool(at(w.menuBar(), {20, 10}) + " click 1");
@@ -119,13 +120,27 @@ int main(int argc, char* argv[])
     settle(300);
     check(!w.Label5->isHidden(), "the counter shows");
     w.screen()->grabWindow(0).save(QString::fromLocal8Bit(argv[2]));
-    xdotool("xdotool key BackSpace BackSpace");
-    waitUntil([&] { return w.keyorder.isEmpty(); }, kPatience);
+    // Esc takes back what the remote typed before it leaves full screen.
+    xdotool("xdotool key Escape Escape");
+    check(waitUntil([&] { return w.keyorder.isEmpty(); }, kPatience),
+          "Esc takes back the pending arrows");
+    settle(300);
+    check(player.isFullScreen() && w.isFullScreen(), "full screen stays while Esc takes back");
     xdotool("xdotool key F11");
     check(waitUntil([&] { return !player.isFullScreen() && !w.isFullScreen(); }, kPatience),
           "F11 leaves");
     check(waitUntil([&] { return w.geometry() == windowed; }, kPatience),
           "the window comes back where it was");
+
+    // Full screen left while paused stays left once the video plays on.
+    xdotool("xdotool key Left Left Right Right Return; sleep 0.5; xdotool key Return");
+    check(waitUntil([&] { return player.isFullScreen() && !w.P2->isHidden(); }, kPatience),
+          "←←→→ Enter, Enter: paused in full screen");
+    xdotool("xdotool key Escape; sleep 0.5; xdotool key Return");
+    check(waitUntil([&] { return !player.isFullScreen() && w.P2->isHidden(); }, kPatience),
+          "Esc, Enter: playing on in the window");
+    settle(1000);
+    check(!player.isFullScreen() && w.geometry() == windowed, "full screen does not come back");
 
     // Stacking changes after a round trip keep the framed window at its size.
     w.win111_Click();

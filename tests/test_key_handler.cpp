@@ -417,7 +417,7 @@ TEST_F(KeyPreviewTest, AKeyStormLeavesTheWindowAnswering)
     EXPECT_FALSE(readFile("system.txt").isEmpty());
 }
 
-TEST_F(KeyPreviewTest, InFullScreenEscOnlyLeavesItAndOtherKeysReachTheHandler)
+TEST_F(KeyPreviewTest, InFullScreenEscTakesBackAnArrowOrLeavesAndOtherKeysReachTheHandler)
 {
     Form1& w = startPlayingWithKeyboard();
     w.show();
@@ -427,6 +427,16 @@ TEST_F(KeyPreviewTest, InFullScreenEscOnlyLeavesItAndOtherKeysReachTheHandler)
     EXPECT_FALSE(player.playing);
     send(w.WindowsMediaPlayer1, QEvent::KeyPress, Qt::Key_Down);
     EXPECT_EQ(w.keyorder, "↓");
+    send(w.WindowsMediaPlayer1, QEvent::KeyPress, Qt::Key_Escape);
+    EXPECT_TRUE(player.fullScreen);
+    EXPECT_EQ(w.keyorder, "");
+    send(w.WindowsMediaPlayer1, QEvent::KeyPress, Qt::Key_Escape);
+    EXPECT_FALSE(player.fullScreen);
+
+    // A sequence left pending while keyboard control was off is not the remote's: Esc leaves.
+    send(w.WindowsMediaPlayer1, QEvent::KeyPress, Qt::Key_Down);
+    w.keyboardused->setChecked(false);
+    w.fullscr_Click();
     send(w.WindowsMediaPlayer1, QEvent::KeyPress, Qt::Key_Escape);
     EXPECT_FALSE(player.fullScreen);
     EXPECT_EQ(w.keyorder, "↓");

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <cstdio>
 #include <functional>
