@@ -24,7 +24,7 @@ void Form1::setStacking(QAction* chosen, Qt::WindowFlags hint)
 void Form1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!std::exchange(shownBefore, true)) activateWindow();
+    if (!std::exchange(shownOnce, true)) activateWindow();
 }
 
 void Form1::bringToFront()

@@ -631,7 +631,7 @@ private:
 
     // Window stacking: app/form1_window_placement.cpp.
     void setStacking(QAction* chosen, Qt::WindowFlags hint);
-    bool shownBefore = false;
+    bool shownOnce = false;  // the window was shown and activated once
 
     // Full screen: app/form1_full_screen.cpp.
     void showPlayerFullScreen(bool on);
