@@ -1,11 +1,12 @@
 // The program's repeat, for bench/loop: the real window against the real headless player on a
 // tutorial of its own, with mpv's JSON IPC served so that the bench watches the frames.
 //
-//   loop_probe <clip> <start> <end> <plays> <ipc socket>
+//   loop_probe <clip> <start> <end> <plays> <ipc socket> on|off
 //
-// It prints "ready" once the tutorial plays with its length known. A line "go" on standard
-// input double-clicks the segment start..end, which then repeats <plays> times; the end of
-// standard input closes the program.
+// The last argument is 无缝复读: on, as shipped, the passes play on one timeline; off, each
+// jump is mpv's A-B loop. It prints "ready" once the tutorial plays with its length known. A
+// line "go" on standard input double-clicks the segment start..end, which then repeats <plays>
+// times; the end of standard input closes the program.
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -19,8 +20,10 @@
 
 int main(int argc, char* argv[])
 {
-    if (argc != 6) {
-        std::fprintf(stderr, "usage: loop_probe <clip> <start> <end> <plays> <ipc socket>\n");
+    const bool seamless = argc == 7 && QByteArray(argv[6]) == "on";
+    if (argc != 7 || (!seamless && QByteArray(argv[6]) != "off")) {
+        std::fprintf(stderr,
+                     "usage: loop_probe <clip> <start> <end> <plays> <ipc socket> on|off\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -35,6 +38,8 @@ int main(int argc, char* argv[])
                     QByteArray(argv[3]).toDouble(), QByteArray(argv[4]).toInt(), serveIpc))
         return 1;
     Form1& window = *probe.window;
+    // The menu item, as the learner switches it.
+    if (window.seamlessrepeat->isChecked() != seamless) window.seamlessrepeat->trigger();
 
     QTimer ready;
     QObject::connect(&ready, &QTimer::timeout, [&] {

@@ -414,6 +414,9 @@ void MpvPlayer::setLoopSegment(double start, double end, int jumps)
 void MpvPlayer::clearLoopSegment()
 {
     if (!loop_) return;
+    // mpv's own loop goes with it at once, as when a loop is replaced: left armed until the
+    // re-plan, mpv could still jump back, and its count would be read against no loop.
+    clearAbLoop();
     loop_.reset();
     replanSoon();
 }

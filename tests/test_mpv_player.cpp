@@ -342,6 +342,28 @@ TEST_P(MpvLoopTest, LoopIsGoneWhenClearedOrReplacedAndWaitsWhenOverrun)
     EXPECT_TRUE(watch.until([&] { return watch.jumps == 1; }));
 }
 
+// A loop cleared while the GUI thread is busy is gone at once: mpv, told nothing more until the
+// thread is free again, does not jump back at the old end, and the player reports no jump of
+// a loop it no longer holds.
+TEST_F(MpvPlayerTest, ALoopClearedWhileTheThreadIsBusyMakesNoJump)
+{
+    player.setUrl(clip("video.wmv"));
+    player.setLoopSegment(0.5, 1.5, 2);
+    LoopWatch watch(player);
+    ASSERT_TRUE(watch.until([&] { return player.currentPosition() > 1.2; }));
+    // mpv's reports of the frames go on while nothing reads them.
+    QThread::msleep(40);
+    player.clearLoopSegment();
+    QThread::msleep(600);
+    double lowest = player.currentPosition();
+    ASSERT_TRUE(waitUntil([&] {
+        lowest = std::min(lowest, player.currentPosition());
+        return player.currentPosition() > 2.0;
+    }));
+    EXPECT_GT(lowest, 1.2);
+    EXPECT_EQ(watch.jumps, 0);
+}
+
 // The count may change in the middle of a pass, and a seek back before the loop keeps the
 // jumps it has left: every jump comes, and none more.
 TEST_P(MpvLoopTest, TheCountStaysExactWhenItChangesOrASeekGoesBack)
