@@ -8,8 +8,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$ts" "$work/check.ts"
 cd "$root"
-"$lupdate" -silent -locations none -source-language zh_CN -target-language en -extensions cpp,h -I "$root" \
-  app input messages playback practice remote segments web_tools -ts "$work/check.ts"
+"$lupdate" -silent -locations none -source-language zh_CN -target-language en -extensions cpp,h -I "$root/rules" -I "$root/player" -I "$root/window" \
+  rules player window -ts "$work/check.ts"
 python3 - "$work/check.ts" <<'PY'
 import sys, xml.etree.ElementTree as ET
 bad = []
