@@ -44,8 +44,9 @@ struct SettingsState;
 enum class ToolWindow;
 
 // The main window: it owns the program's shared state, its controls and every command. The
-// command bodies live in the folder of their subsystem, in the files named form1_*.cpp; the
-// pure rules they use sit beside them without the prefix. Each section below names its file.
+// command bodies live in this layer's folder of their subsystem, in the files named
+// form1_*.cpp; the pure rules they use sit in the folder of the same name under rules/. Each
+// section below names its file, within window/.
 // The members keep the short names of the window design; a cryptic one says what it is. A
 // command is named after its menu item or control with "_Click", a timer's handler after its
 // timer with "_Timer", so the item's comment below says what the command does.
