@@ -53,7 +53,7 @@ protected:
         w.editpart_Click();  // 20 becomes 25
         states << annotation();
 
-        w.moveRecord(0, 7.5);  // the timeline's drag
+        w.moveRecord(0, 7.5);  // the segment bar's drag
         states << annotation();
 
         w.leftlist_Click(3);

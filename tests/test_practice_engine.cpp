@@ -89,7 +89,7 @@ TEST_F(PracticeEngineTest, TheListLightsEveryRowOfTheJoinedStretch)
     };
     ASSERT_TRUE(runUntil([&] { return w.Label5->text() == "合1" && w.NowLine2 == 15; }));
     EXPECT_EQ(litRows(), QList<int>({1, 2}));
-    EXPECT_EQ(w.repeatStretch(), (TimeSpan{5, 15})) << "the timeline shows the joined stretch";
+    EXPECT_EQ(w.repeatStretch(), (TimeSpan{5, 15})) << "the segment bar shows the joined stretch";
     // The last segment has no row of its own: the stretch ending with it lights its first row.
     ASSERT_TRUE(runUntil([&] { return w.Label5->text() == "合1" && w.NowLine2 == 20; }));
     EXPECT_EQ(litRows(), QList<int>({2}));

@@ -41,7 +41,7 @@ public:
     virtual void setCurrentPosition(double seconds) = 0;
     // A position set has not landed yet: the frame there is not on the screen.
     virtual bool isSeeking() const = 0;
-    // Quick and rough, for showing frames while the learner drags along the timeline: the
+    // Quick and rough, for showing frames while the learner drags along the segment bar: the
     // frame shown is the keyframe near `seconds`. An exact seek follows when the drag ends.
     virtual void previewPosition(double seconds) = 0;
     // One frame forward or back, left paused there; frameStepped() once the new position is

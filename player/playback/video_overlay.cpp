@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "playback/timeline_geometry.h"
+#include "playback/segment_bar_geometry.h"
 
 namespace {
 
@@ -199,12 +199,12 @@ void paintVideoOverlay(QPainter& painter, const QSize& area, const VideoOverlay&
     if (!overlay.echo.isEmpty()) {
         const EchoLayout echo = overlayEchoLayout(area, overlay.echo);
         QRect band = echo.band;
-        if (overlay.timeline.isShown()) band.moveBottom(timelineLayout(area).band.top() - 1);
+        if (overlay.segmentBar.isShown()) band.moveBottom(segmentBarLayout(area).band.top() - 1);
         painter.fillRect(band, QColor(0, 0, 0, 160));
         painter.setFont(overlayTextFont(echo.pixelHeight));
         painter.setPen(Qt::white);
         painter.drawText(band, Qt::AlignCenter, echo.lines.join('\n'));
     }
     painter.restore();
-    paintTimeline(painter, area, overlay.timeline);
+    paintSegmentBar(painter, area, overlay.segmentBar);
 }

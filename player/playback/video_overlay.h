@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "playback/timeline_overlay.h"
+#include "playback/segment_bar_overlay.h"
 
 class QFont;
 class QPainter;
@@ -16,12 +16,12 @@ struct VideoOverlay {
     QString counter;           // the repetition that has started, big in the top-left corner
     QString echo;              // the message panel's latest text, in a band across the bottom
     QString countdown;         // a count-in's digit, large in the middle, in a colour of its own
-    TimelineOverlay timeline;  // at the very bottom, the echo then just above it
+    SegmentBarOverlay segmentBar;  // at the very bottom, the echo then just above it
 
     bool operator==(const VideoOverlay&) const = default;
     bool isEmpty() const
     {
-        return counter.isEmpty() && echo.isEmpty() && countdown.isEmpty() && !timeline.isShown();
+        return counter.isEmpty() && echo.isEmpty() && countdown.isEmpty() && !segmentBar.isShown();
     }
 };
 

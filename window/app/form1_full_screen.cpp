@@ -98,7 +98,7 @@ void Form1::WindowsMediaPlayer1_DoubleClick()
 
 // Over a full-screen video the status bar cannot be seen: the counter and the latest message
 // are drawn over the video instead. A count-in's countdown is drawn in the window too, and
-// the timeline lies over the video either way.
+// the segment bar lies over the video either way.
 VideoOverlay Form1::videoOverlay() const
 {
     VideoOverlay overlay;
@@ -107,7 +107,7 @@ VideoOverlay Form1::videoOverlay() const
         if (!Label5->isHidden()) overlay.counter = Label5->text();
         overlay.echo = echoText;
     }
-    overlay.timeline = timelineOverlay();
+    overlay.segmentBar = segmentBarOverlay();
     return overlay;
 }
 

@@ -111,7 +111,7 @@ void Form1::buildControls()
 
     WindowsMediaPlayer1 = player.videoWidget();
     WindowsMediaPlayer1->setParent(client);
-    // Mouse moves without a button bring up the timeline.
+    // Mouse moves without a button bring up the segment bar.
     WindowsMediaPlayer1->setMouseTracking(true);
     placeTwips(WindowsMediaPlayer1, 40, 2060, 8715, 6536);
 
@@ -196,6 +196,6 @@ void Form1::buildTimers()
     Timer6 = makeTimer(1000, false, &Form1::Timer6_Timer);
     echoTimer = makeTimer(2000, true, &Form1::echoTimer_Timer);
     countInTimer = makeTimer(1000, true, &Form1::countInTimer_Timer);
-    timelineTimer = makeTimer(100, false, &Form1::timelineTimer_Timer);
+    segmentBarTimer = makeTimer(100, false, &Form1::segmentBarTimer_Timer);
     Timer2->start();
 }

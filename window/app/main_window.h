@@ -19,7 +19,7 @@
 #include "app/ui_language.h"
 #include "app/window_layout.h"
 #include "playback/play_loop.h"
-#include "playback/timeline_geometry.h"
+#include "playback/segment_bar_geometry.h"
 #include "playback/video_overlay.h"
 #include "practice/build_up.h"
 #include "practice/practice_tools.h"
@@ -438,18 +438,18 @@ public:
     void dgsdgkk_Click();
     void sfdasgf_Click();
 
-    // The timeline over the video: playback/form1_timeline.cpp. It shows for `holdMs`, then
+    // The segment bar over the video: playback/form1_segment_bar.cpp. It shows for `holdMs`, then
     // fades; a mouse move over the video shows it for 2 s, the key T for 3 s.
-    void showTimeline(int holdMs);
-    void timelineTimer_Timer();
-    // What the repeat plays now, marked on the timeline; nothing outside repeat mode.
+    void showSegmentBar(int holdMs);
+    void segmentBarTimer_Timer();
+    // What the repeat plays now, marked on the segment bar; nothing outside repeat mode.
     std::optional<TimeSpan> repeatStretch() const;
-    QTimer* timelineTimer = nullptr;
-    // The clock the timeline fades by, in milliseconds; tests set their own.
+    QTimer* segmentBarTimer = nullptr;
+    // The clock the segment bar fades by, in milliseconds; tests set their own.
     std::function<std::int64_t()> steadyMs;
 
     // Seeking and frame steps: playback/form1_seeking.cpp.
-    // Goes to `seconds`, from a click on the timeline, the end of a drag along it, the arrows
+    // Goes to `seconds`, from a click on the segment bar, the end of a drag along it, the arrows
     // or a remote: in a tutorial the segment that holds that time becomes current.
     void seekTo(double seconds);
     // One frame forward or back, while paused.
@@ -663,30 +663,30 @@ private:
     // Drag and drop: app/form1_drag_drop.cpp.
     QLabel* dropTarget = nullptr;  // shown over the video area while a drag can be dropped
 
-    // The timeline's view and mouse: playback/form1_timeline.cpp.
-    struct TimelineGesture {
+    // The segment bar's view and mouse: playback/form1_segment_bar.cpp.
+    struct SegmentBarGesture {
         enum class Kind { None, Position, Point } kind = Kind::None;
         int record = -1;  // the point pressed on
         double pressX = 0;
         bool moved = false;  // went further than a click
         double at = 0;       // the time the pointer stands for now
     };
-    bool timelineMouse(QEvent* event);
-    void timelinePress(double x);
-    void timelineMove(double x);
-    void timelineRelease(double x);
-    bool timelineTakesMouse() const;
-    double timelineOpacityNow() const;
-    void revealTimeline(int holdMs);
-    TimelineScale timelineScale() const;
+    bool segmentBarMouse(QEvent* event);
+    void segmentBarPress(double x);
+    void segmentBarMove(double x);
+    void segmentBarRelease(double x);
+    bool segmentBarTakesMouse() const;
+    double segmentBarOpacityNow() const;
+    void revealSegmentBar(int holdMs);
+    SegmentBarScale segmentBarScale() const;
     std::optional<int> tickUnder(double x) const;
     void showTickCursor(double x);
-    TimelineOverlay timelineOverlay() const;
+    SegmentBarOverlay segmentBarOverlay() const;
     QString pointerText(double seconds) const;
-    TimelineGesture gesture;
-    std::optional<std::int64_t> timelineShownAt;
-    int timelineHoldMs = 0;
-    std::optional<double> timelinePointer;
+    SegmentBarGesture gesture;
+    std::optional<std::int64_t> segmentBarShownAt;
+    int segmentBarHoldMs = 0;
+    std::optional<double> segmentBarPointer;
 
     // Seeking: playback/form1_seeking.cpp.
     void followSeekInTutorial(double seconds);

@@ -134,7 +134,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         updateVideoOverlay();
     // A Ctrl released while another window was active never arrived here.
     if (watched == this && type == QEvent::WindowActivate) pressctrl = false;
-    if (watched == WindowsMediaPlayer1 && timelineMouse(event)) return true;
+    if (watched == WindowsMediaPlayer1 && segmentBarMouse(event)) return true;
     if ((type == QEvent::KeyPress || type == QEvent::KeyRelease)
         && firstSightOfKey(watched, event)) {
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kTimelineKeyHoldMs = 3000;
+constexpr int kSegmentBarKeyHoldMs = 3000;
 constexpr double kNudgeSeconds = 0.1;
 
 // What each row of kPlayerKeys runs, in its order, each beside the keys of its row.
@@ -19,7 +19,7 @@ struct PlayerKeyRun {
 };
 
 constexpr std::array<PlayerKeyRun, kPlayerKeys.size()> kPlayerKeyRuns{{
-    {"T", [](Form1& w) { w.showTimeline(kTimelineKeyHoldMs); }},
+    {"T", [](Form1& w) { w.showSegmentBar(kSegmentBarKeyHoldMs); }},
     {",", [](Form1& w) { w.stepFrame(false); }},
     {".", [](Form1& w) { w.stepFrame(true); }},
     {"[", [](Form1& w) { w.nudgeSelected(-kNudgeSeconds); }},

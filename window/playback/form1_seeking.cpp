@@ -1,4 +1,4 @@
-// Form1 bodies: seeking from the timeline and the arrows, frame steps, and the segment that
+// Form1 bodies: seeking from the segment bar and the arrows, frame steps, and the segment that
 // follows.
 #include <algorithm>
 

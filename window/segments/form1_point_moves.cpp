@@ -1,8 +1,8 @@
-// Form1 bodies: points moved by hand, by a drag on the timeline or by a nudge.
+// Form1 bodies: points moved by hand, by a drag on the segment bar or by a nudge.
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "playback/media_player.h"
-#include "playback/timeline_geometry.h"
+#include "playback/segment_bar_geometry.h"
 #include "segments/annotation_format.h"
 #include "segments/record_edits.h"
 

@@ -9,19 +9,19 @@
 
 #include "segments/tutorial_records.h"
 
-// Where the timeline lies over a video area of the given size: a band across the bottom that
+// Where the segment bar lies over a video area of the given size: a band across the bottom that
 // takes the mouse, and inside it the bar that stands for the whole media.
-struct TimelineLayout {
+struct SegmentBarLayout {
     QRect band;
     QRect bar;
 };
-TimelineLayout timelineLayout(const QSize& area);
+SegmentBarLayout segmentBarLayout(const QSize& area);
 
 // Times along the bar: 0 at its left edge, the media's length at its right edge. A length that
 // is unknown (0, negative, not finite) or a bar without width has no scale.
-class TimelineScale {
+class SegmentBarScale {
 public:
-    TimelineScale(double length, const QRect& bar);
+    SegmentBarScale(double length, const QRect& bar);
     bool isValid() const { return valid_; }
     double length() const { return length_; }
 
@@ -39,7 +39,7 @@ private:
 
 // The record whose tick lies nearest x, if it lies within `reach` pixels; of ticks at the same
 // place the first record.
-std::optional<int> tickAt(const RecordMarks& marks, const TimelineScale& scale, double x,
+std::optional<int> tickAt(const RecordMarks& marks, const SegmentBarScale& scale, double x,
                           double reach);
 // The record nearest in time to `seconds`; nullopt when there are none.
 std::optional<int> nearestMark(const RecordMarks& marks, double seconds);
@@ -52,10 +52,10 @@ double movedPointTime(double seconds, double length);
 // kinds or'ed together, so that a paint draws at most one line per column however many
 // records there are.
 enum TickColumn : std::uint8_t { NoTick = 0, SegmentTick = 1, RhythmTick = 2 };
-std::vector<std::uint8_t> tickColumns(const RecordMarks& marks, const TimelineScale& scale,
+std::vector<std::uint8_t> tickColumns(const RecordMarks& marks, const SegmentBarScale& scale,
                                       int columns);
 
-// How opaque the timeline is `sinceShownMs` after the mouse last moved (or T was pressed),
+// How opaque the segment bar is `sinceShownMs` after the mouse last moved (or T was pressed),
 // held fully for `holdMs`, then fading out.
-inline constexpr int kTimelineFadeMs = 400;
-double timelineOpacity(std::int64_t sinceShownMs, std::int64_t holdMs);
+inline constexpr int kSegmentBarFadeMs = 400;
+double segmentBarOpacity(std::int64_t sinceShownMs, std::int64_t holdMs);

@@ -1,14 +1,14 @@
-// What the timeline costs, for bench/timeline:
+// What the segment bar costs, for bench/segment_bar:
 // - painting it over a 1280x720 video with 40000 points, the whole paint as the video surface
 //   does it after each frame: on the raster engine, and on OpenGL into a framebuffer, finished,
 //   where a context can be made (under xvfb-run that is Mesa's software renderer);
 // - one mouse move over it in the real window (against the fake player), with the most points a
 //   tutorial can hold (the loader takes 32768).
 // A frame at 60 Hz lasts 16.7 ms. One line sums up:
-//   timeline: points=40000 paint_ms=<median>/<worst> gl_paint_ms=<median>/<worst>
+//   segment bar: points=40000 paint_ms=<median>/<worst> gl_paint_ms=<median>/<worst>
 //   hover_ms=<median>/<worst>
 //
-//   timeline_cost [rounds]
+//   segment_bar_cost [rounds]
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,7 +33,7 @@
 
 #include "app/main_window.h"
 #include "fake_player.h"
-#include "playback/timeline_geometry.h"
+#include "playback/segment_bar_geometry.h"
 #include "playback/video_overlay.h"
 #include "scripted_dialogs.h"
 #include "segments/annotation_codec.h"
@@ -64,13 +64,13 @@ Spread timed(int rounds, const std::function<void()>& work)
 }
 
 // An hour with a point every 0.09 s, every other one a rhythm mark, hovered, with a point
-// being dragged: everything the timeline draws.
+// being dragged: everything the segment bar draws.
 VideoOverlay busiestOverlay(int points)
 {
     auto marks = std::make_shared<RecordMarks>();
     for (int i = 0; i < points; ++i) marks->push_back({i * 0.09, i % 2 == 1});
     VideoOverlay overlay;
-    overlay.timeline = {1.0,
+    overlay.segmentBar = {1.0,
                         3600,
                         1234.5,
                         marks,
@@ -115,7 +115,7 @@ std::optional<Spread> glPaint(int rounds, const VideoOverlay& overlay)
     return spread;
 }
 
-// A mouse move over the timeline of the real window, the tutorial as full as it can be.
+// A mouse move over the segment bar of the real window, the tutorial as full as it can be.
 Spread hover(int rounds)
 {
     QTemporaryDir home;
@@ -142,7 +142,7 @@ Spread hover(int rounds)
     w.Timer3_Timer();
     QWidget* area = w.WindowsMediaPlayer1;
     area->resize(kVideo);
-    const int y = timelineLayout(area->size()).bar.center().y();
+    const int y = segmentBarLayout(area->size()).bar.center().y();
     int x = 0;
     return timed(rounds, [&] {
         x = (x + 7) % kVideo.width();
@@ -171,7 +171,7 @@ int main(int argc, char* argv[])
     const std::optional<Spread> gl = glPaint(rounds, overlay);
     const Spread moves = hover(rounds);
     std::printf(
-        "timeline: points=%d paint_ms=%s gl_paint_ms=%s hover_ms=%s (%d rounds, frame 16.7 ms)\n",
+        "segment_bar: points=%d paint_ms=%s gl_paint_ms=%s hover_ms=%s (%d rounds, frame 16.7 ms)\n",
         points, qPrintable(spreadText(raster)), gl ? qPrintable(spreadText(*gl)) : "none",
         qPrintable(spreadText(moves)), rounds);
     return 0;

@@ -16,11 +16,11 @@ struct TimeSpan {
     bool operator==(const TimeSpan&) const = default;
 };
 
-// What the timeline over the video shows now. The main window derives it from its own state;
+// What the segment bar over the video shows now. The main window derives it from its own state;
 // the video surface only paints it, after the frame.
-struct TimelineOverlay {
+struct SegmentBarOverlay {
     double opacity = 0;  // 0: not shown
-    double length = 0;   // of the media; the timeline shows only while it is known
+    double length = 0;   // of the media; the segment bar shows only while it is known
     double position = 0;
     std::shared_ptr<const RecordMarks> marks;  // a tutorial's records, drawn as ticks
     std::optional<TimeSpan> current;           // the current segment
@@ -29,8 +29,8 @@ struct TimelineOverlay {
     QString pointerText;                       // said beside it
     std::optional<double> draggedTo;           // a point being dragged, where it is now
 
-    bool operator==(const TimelineOverlay&) const = default;
+    bool operator==(const SegmentBarOverlay&) const = default;
     bool isShown() const { return opacity > 0 && length > 0; }
 };
 
-void paintTimeline(QPainter& painter, const QSize& area, const TimelineOverlay& timeline);
+void paintSegmentBar(QPainter& painter, const QSize& area, const SegmentBarOverlay& segmentBar);

@@ -1,9 +1,9 @@
-#include "playback/timeline_geometry.h"
+#include "playback/segment_bar_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 
-TimelineLayout timelineLayout(const QSize& area)
+SegmentBarLayout segmentBarLayout(const QSize& area)
 {
     const int height = std::clamp(area.height() / 9, 40, 72);
     const int margin = std::max(8, area.width() / 50);
@@ -13,26 +13,26 @@ TimelineLayout timelineLayout(const QSize& area)
     return {band, QRect(margin, barTop, std::max(0, area.width() - 2 * margin), barHeight)};
 }
 
-TimelineScale::TimelineScale(double length, const QRect& bar)
+SegmentBarScale::SegmentBarScale(double length, const QRect& bar)
     : valid_(std::isfinite(length) && length > 0 && bar.width() > 1), length_(valid_ ? length : 0),
       left_(bar.left()), width_(bar.width() - 1)
 {
 }
 
-double TimelineScale::pixelOf(double seconds) const
+double SegmentBarScale::pixelOf(double seconds) const
 {
     if (!valid_) return left_;
     const double inside = std::isfinite(seconds) ? std::clamp(seconds, 0.0, length_) : 0.0;
     return left_ + inside / length_ * width_;
 }
 
-double TimelineScale::timeAt(double x) const
+double SegmentBarScale::timeAt(double x) const
 {
     if (!valid_) return 0;
     return std::clamp((x - left_) / width_, 0.0, 1.0) * length_;
 }
 
-std::optional<int> tickAt(const RecordMarks& marks, const TimelineScale& scale, double x,
+std::optional<int> tickAt(const RecordMarks& marks, const SegmentBarScale& scale, double x,
                           double reach)
 {
     if (!scale.isValid()) return std::nullopt;
@@ -72,7 +72,7 @@ double movedPointTime(double seconds, double length)
     return moved;
 }
 
-std::vector<std::uint8_t> tickColumns(const RecordMarks& marks, const TimelineScale& scale,
+std::vector<std::uint8_t> tickColumns(const RecordMarks& marks, const SegmentBarScale& scale,
                                       int columns)
 {
     std::vector<std::uint8_t> kinds(std::size_t(std::max(columns, 0)), NoTick);
@@ -86,9 +86,9 @@ std::vector<std::uint8_t> tickColumns(const RecordMarks& marks, const TimelineSc
     return kinds;
 }
 
-double timelineOpacity(std::int64_t sinceShownMs, std::int64_t holdMs)
+double segmentBarOpacity(std::int64_t sinceShownMs, std::int64_t holdMs)
 {
     if (sinceShownMs < 0) return 0;
     if (sinceShownMs <= holdMs) return 1;
-    return std::max(0.0, 1.0 - double(sinceShownMs - holdMs) / kTimelineFadeMs);
+    return std::max(0.0, 1.0 - double(sinceShownMs - holdMs) / kSegmentBarFadeMs);
 }

@@ -1,4 +1,4 @@
-#include "playback/timeline_overlay.h"
+#include "playback/segment_bar_overlay.h"
 
 #include <QFontMetrics>
 #include <QLineF>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "playback/timeline_geometry.h"
+#include "playback/segment_bar_geometry.h"
 #include "playback/video_overlay.h"
 
 namespace {
@@ -23,7 +23,7 @@ const QColor kSegmentTick(235, 235, 235);
 const QColor kRhythmTick(255, 184, 77);
 const QColor kDragged(255, 255, 0);
 
-QRectF spanOn(const TimelineScale& scale, const QRect& bar, const TimeSpan& span)
+QRectF spanOn(const SegmentBarScale& scale, const QRect& bar, const TimeSpan& span)
 {
     const double from = scale.pixelOf(std::min(span.start, span.end));
     const double to = scale.pixelOf(std::max(span.start, span.end));
@@ -48,7 +48,7 @@ void fillRuns(QPainter& painter, const std::vector<std::uint8_t>& columns, std::
     }
 }
 
-void paintTicks(QPainter& painter, const QRect& bar, const TimelineScale& scale,
+void paintTicks(QPainter& painter, const QRect& bar, const SegmentBarScale& scale,
                 const RecordMarks& marks)
 {
     const std::vector<std::uint8_t> columns = tickColumns(marks, scale, bar.width());
@@ -60,7 +60,7 @@ void paintTicks(QPainter& painter, const QRect& bar, const TimelineScale& scale,
              kRhythmTick);
 }
 
-void paintPointerText(QPainter& painter, const TimelineLayout& layout, double x,
+void paintPointerText(QPainter& painter, const SegmentBarLayout& layout, double x,
                       const QString& text)
 {
     const QFont font = overlayTextFont(std::max(10, layout.band.height() / 4));
@@ -76,42 +76,42 @@ void paintPointerText(QPainter& painter, const TimelineLayout& layout, double x,
 
 }  // namespace
 
-void paintTimeline(QPainter& painter, const QSize& area, const TimelineOverlay& timeline)
+void paintSegmentBar(QPainter& painter, const QSize& area, const SegmentBarOverlay& segmentBar)
 {
-    const TimelineLayout layout = timelineLayout(area);
-    const TimelineScale scale(timeline.length, layout.bar);
-    if (!timeline.isShown() || !scale.isValid()) return;
+    const SegmentBarLayout layout = segmentBarLayout(area);
+    const SegmentBarScale scale(segmentBar.length, layout.bar);
+    if (!segmentBar.isShown() || !scale.isValid()) return;
     const QRect& bar = layout.bar;
     painter.save();
-    painter.setOpacity(std::min(timeline.opacity, 1.0));
+    painter.setOpacity(std::min(segmentBar.opacity, 1.0));
     painter.fillRect(layout.band, kBand);
     painter.fillRect(bar, kBar);
-    const double at = scale.pixelOf(timeline.position);
+    const double at = scale.pixelOf(segmentBar.position);
     painter.fillRect(QRectF(bar.left(), bar.top(), at - bar.left(), bar.height()), kPlayed);
-    if (timeline.current) painter.fillRect(spanOn(scale, bar, *timeline.current), kCurrent);
-    if (timeline.stretch) {
-        const QRectF span = spanOn(scale, bar, *timeline.stretch);
+    if (segmentBar.current) painter.fillRect(spanOn(scale, bar, *segmentBar.current), kCurrent);
+    if (segmentBar.stretch) {
+        const QRectF span = spanOn(scale, bar, *segmentBar.stretch);
         painter.fillRect(QRectF(span.left(), bar.top() - 3, span.width(), 2), kStretch);
         painter.fillRect(QRectF(span.left(), bar.bottom() + 2, span.width(), 2), kStretch);
     }
-    if (timeline.marks) paintTicks(painter, bar, scale, *timeline.marks);
+    if (segmentBar.marks) paintTicks(painter, bar, scale, *segmentBar.marks);
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     const double handle = bar.height() * 0.9;
     painter.drawEllipse(QPointF(at, bar.center().y() + 0.5), handle, handle);
-    if (timeline.draggedTo) {
-        const double x = scale.pixelOf(*timeline.draggedTo);
+    if (segmentBar.draggedTo) {
+        const double x = scale.pixelOf(*segmentBar.draggedTo);
         painter.setPen(QPen(kDragged, 3));
         painter.drawLine(QLineF(x, bar.top() - bar.height() * 1.5, x, bar.bottom() + bar.height()));
     }
-    if (timeline.pointer) {
-        const double x = scale.pixelOf(*timeline.pointer);
+    if (segmentBar.pointer) {
+        const double x = scale.pixelOf(*segmentBar.pointer);
         painter.setPen(QPen(QColor(255, 255, 255, 160), 1));
         painter.drawLine(QLineF(x, bar.top() - 2, x, bar.bottom() + 2));
-        if (!timeline.pointerText.isEmpty())
-            paintPointerText(painter, layout, x, timeline.pointerText);
+        if (!segmentBar.pointerText.isEmpty())
+            paintPointerText(painter, layout, x, segmentBar.pointerText);
     }
     painter.restore();
 }

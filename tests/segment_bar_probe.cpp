@@ -1,9 +1,9 @@
-// The timeline as a learner's mouse and keys use it: real X input from xdotool on the real
+// The segment bar as a learner's mouse and keys use it: real X input from xdotool on the real
 // window over the real player, with a window manager. Each step waits for what the learner
-// would see and fails if it never comes. It leaves pictures of the timeline in the window and
+// would see and fails if it never comes. It leaves pictures of the segment bar in the window and
 // in full screen.
 //
-//   timeline_probe <demo tutorial video> <window picture.png> <full-screen picture.png>
+//   segment_bar_probe <demo tutorial video> <window picture.png> <full-screen picture.png>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +17,7 @@
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "playback/mpv_player.h"
-#include "playback/timeline_geometry.h"
+#include "playback/segment_bar_geometry.h"
 #include "wait_until.h"
 
 #include "window_probe.h"
@@ -32,11 +32,11 @@ QByteArray bytesOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Where `seconds` lies on the timeline of the window's video, on the screen.
+// Where `seconds` lies on the segment bar of the window's video, on the screen.
 QPoint onBar(const Form1& w, const MpvPlayer& player, double seconds)
 {
-    const TimelineLayout layout = timelineLayout(w.WindowsMediaPlayer1->size());
-    const TimelineScale scale(player.duration(), layout.bar);
+    const SegmentBarLayout layout = segmentBarLayout(w.WindowsMediaPlayer1->size());
+    const SegmentBarScale scale(player.duration(), layout.bar);
     return w.WindowsMediaPlayer1->mapToGlobal(
         QPoint(qRound(scale.pixelOf(seconds)), layout.bar.center().y()));
 }
@@ -51,7 +51,7 @@ QString to(QPoint p)
 int main(int argc, char* argv[])
 {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: timeline_probe <demo video> <window.png> <full-screen.png>\n");
+        std::fprintf(stderr, "usage: segment_bar_probe <demo video> <window.png> <full-screen.png>\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -69,16 +69,16 @@ int main(int argc, char* argv[])
     Form1& w = *window.form;
     MpvPlayer& player = window.player;
 
-    // The pointer comes over the video: the timeline shows, and a hover names the point.
+    // The pointer comes over the video: the segment bar shows, and a hover names the point.
     xdotool("xdotool " + to(w.WindowsMediaPlayer1->mapToGlobal(QPoint(200, 150))) + " sleep 0.2 "
             + to(onBar(w, player, 16.5)));
     check(waitUntil(
               [&] {
-                  return w.videoOverlay().timeline.isShown() && w.videoOverlay().timeline.pointer;
+                  return w.videoOverlay().segmentBar.isShown() && w.videoOverlay().segmentBar.pointer;
               },
               kPatience),
-          "a mouse move over the video shows the timeline");
-    check(waitUntil([&] { return w.videoOverlay().timeline.pointerText.contains("Part:003"); },
+          "a mouse move over the video shows the segment bar");
+    check(waitUntil([&] { return w.videoOverlay().segmentBar.pointerText.contains("Part:003"); },
                     kPatience),
           "hovering names the nearest point");
     settle(300);
@@ -88,14 +88,14 @@ int main(int argc, char* argv[])
     xdotool("xdotool " + to(onBar(w, player, 20)) + " click 1");
     check(waitUntil([&] { return w.allnowline == 3 && w.NowLine1 == 17.5 && w.NowLine2 == 23.75; },
                     kPatience),
-          "a click on the timeline makes the clicked segment current");
+          "a click on the segment bar makes the clicked segment current");
     check(waitUntil(
               [&] { return player.currentPosition() > 19.5 && player.currentPosition() < 23.75; },
               kPatience),
           "and the player plays there");
-    check(w.P2->isHidden(), "the click on the timeline did not pause");
+    check(w.P2->isHidden(), "the click on the segment bar did not pause");
 
-    // In full screen the timeline lies over the bottom of the screen and takes clicks.
+    // In full screen the segment bar lies over the bottom of the screen and takes clicks.
     xdotool("xdotool key F11");
     check(waitUntil(
               [&] {
@@ -106,8 +106,8 @@ int main(int argc, char* argv[])
           "F11 fills the screen");
     settle(500);
     xdotool("xdotool " + to(onBar(w, player, 25)) + " sleep 0.2 " + to(onBar(w, player, 31)));
-    check(waitUntil([&] { return w.videoOverlay().timeline.isShown(); }, kPatience),
-          "the timeline in full screen");
+    check(waitUntil([&] { return w.videoOverlay().segmentBar.isShown(); }, kPatience),
+          "the segment bar in full screen");
     settle(300);
     w.screen()->grabWindow(0).save(QString::fromLocal8Bit(argv[3]));
     xdotool("xdotool " + to(onBar(w, player, 31)) + " click 1");
@@ -163,6 +163,6 @@ int main(int argc, char* argv[])
 
     xdotool("xdotool key ctrl+q");
     check(waitUntil([&] { return !w.isVisible(); }, kPatience), "Ctrl+Q closes");
-    std::printf("timeline: %d failed\n", failures);
+    std::printf("segment_bar: %d failed\n", failures);
     return failures == 0 ? 0 : 1;
 }

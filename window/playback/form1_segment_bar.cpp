@@ -1,4 +1,4 @@
-// Form1 bodies: the timeline over the video, what it shows and what its mouse does.
+// Form1 bodies: the segment bar over the video, what it shows and what its mouse does.
 #include <QMouseEvent>
 
 #include <chrono>
@@ -7,7 +7,7 @@
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "playback/media_player.h"
-#include "playback/timeline_geometry.h"
+#include "playback/segment_bar_geometry.h"
 #include "segments/record_edits.h"
 #include "segments/tutorial_position.h"
 #include "web_tools/site_address.h"
@@ -15,20 +15,20 @@
 namespace {
 
 constexpr int kHoverHoldMs = 2000;
-// Further than this, a press on the timeline is a drag rather than a click.
+// Further than this, a press on the segment bar is a drag rather than a click.
 constexpr double kDragPixels = 3;
 // How near a tick the pointer must be to take it.
 constexpr double kTickReach = 6;
 
 }  // namespace
 
-// The mouse over the video: the timeline takes presses in its band, and a drag that began
+// The mouse over the video: the segment bar takes presses in its band, and a drag that began
 // there, so the video's own click (play or pause) and double-click never see them.
-bool Form1::timelineMouse(QEvent* event)
+bool Form1::segmentBarMouse(QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::Leave) {
-        timelinePointer.reset();
+        segmentBarPointer.reset();
         updateVideoOverlay();
         return false;
     }
@@ -37,110 +37,110 @@ bool Form1::timelineMouse(QEvent* event)
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const double x = mouse->position().x();
-    const bool dragging = gesture.kind != TimelineGesture::Kind::None;
+    const bool dragging = gesture.kind != SegmentBarGesture::Kind::None;
     const bool inBand =
-        timelineLayout(WindowsMediaPlayer1->size()).band.contains(mouse->position().toPoint());
+        segmentBarLayout(WindowsMediaPlayer1->size()).band.contains(mouse->position().toPoint());
     if (type == QEvent::MouseMove) {
-        revealTimeline(kHoverHoldMs);
-        if (dragging) timelineMove(x);
-        timelinePointer.reset();
+        revealSegmentBar(kHoverHoldMs);
+        if (dragging) segmentBarMove(x);
+        segmentBarPointer.reset();
         if (dragging)
-            timelinePointer = gesture.at;
-        else if (inBand && timelineTakesMouse())
-            timelinePointer = timelineScale().timeAt(x);
+            segmentBarPointer = gesture.at;
+        else if (inBand && segmentBarTakesMouse())
+            segmentBarPointer = segmentBarScale().timeAt(x);
         showTickCursor(x);
         updateVideoOverlay();
         return dragging;
     }
     if (mouse->button() != Qt::LeftButton) return dragging;
     if (type == QEvent::MouseButtonRelease) {
-        if (dragging) timelineRelease(x);
+        if (dragging) segmentBarRelease(x);
         return dragging;
     }
-    if (!inBand || !timelineTakesMouse()) return dragging;
-    timelinePress(x);
+    if (!inBand || !segmentBarTakesMouse()) return dragging;
+    segmentBarPress(x);
     return true;
 }
 
 // Only while it shows, over media whose length is known.
-bool Form1::timelineTakesMouse() const
+bool Form1::segmentBarTakesMouse() const
 {
-    return timelineOpacityNow() > 0;
+    return segmentBarOpacityNow() > 0;
 }
 
-// How much the timeline shows now: 0 over nothing to show, or once it has faded.
-double Form1::timelineOpacityNow() const
+// How much the segment bar shows now: 0 over nothing to show, or once it has faded.
+double Form1::segmentBarOpacityNow() const
 {
     const double length = player.duration();
     if (!isplaying || isSitePage(nowplayfile) || !(length > 0) || !std::isfinite(length)
-        || !timelineShownAt || !steadyMs)
+        || !segmentBarShownAt || !steadyMs)
         return 0;
-    if (gesture.kind != TimelineGesture::Kind::None) return 1;
-    return timelineOpacity(steadyMs() - *timelineShownAt, timelineHoldMs);
+    if (gesture.kind != SegmentBarGesture::Kind::None) return 1;
+    return segmentBarOpacity(steadyMs() - *segmentBarShownAt, segmentBarHoldMs);
 }
 
-TimelineScale Form1::timelineScale() const
+SegmentBarScale Form1::segmentBarScale() const
 {
-    return TimelineScale(player.duration(), timelineLayout(WindowsMediaPlayer1->size()).bar);
+    return SegmentBarScale(player.duration(), segmentBarLayout(WindowsMediaPlayer1->size()).bar);
 }
 
 // Points of a tutorial are taken by their ticks; anywhere else on the bar is a time.
 std::optional<int> Form1::tickUnder(double x) const
 {
-    if (!ismv || !timelineTakesMouse()) return std::nullopt;
-    return tickAt(*nowRecords.marks(), timelineScale(), x, kTickReach);
+    if (!ismv || !segmentBarTakesMouse()) return std::nullopt;
+    return tickAt(*nowRecords.marks(), segmentBarScale(), x, kTickReach);
 }
 
 // A tick under the pointer, and one being dragged, say that it moves.
 void Form1::showTickCursor(double x)
 {
-    const bool onTick = (gesture.kind == TimelineGesture::Kind::Point)
-        || (gesture.kind == TimelineGesture::Kind::None && timelinePointer && tickUnder(x));
+    const bool onTick = (gesture.kind == SegmentBarGesture::Kind::Point)
+        || (gesture.kind == SegmentBarGesture::Kind::None && segmentBarPointer && tickUnder(x));
     const bool shown = WindowsMediaPlayer1->testAttribute(Qt::WA_SetCursor);
     if (onTick && !shown) WindowsMediaPlayer1->setCursor(Qt::SizeHorCursor);
     if (!onTick && shown) WindowsMediaPlayer1->unsetCursor();
 }
 
-void Form1::timelinePress(double x)
+void Form1::segmentBarPress(double x)
 {
     const std::optional<int> tick = tickUnder(x);
-    gesture = {tick ? TimelineGesture::Kind::Point : TimelineGesture::Kind::Position,
-               tick.value_or(-1), x, false, timelineScale().timeAt(x)};
+    gesture = {tick ? SegmentBarGesture::Kind::Point : SegmentBarGesture::Kind::Position,
+               tick.value_or(-1), x, false, segmentBarScale().timeAt(x)};
     if (!tick) player.previewPosition(gesture.at);
     updateVideoOverlay();
 }
 
-void Form1::timelineMove(double x)
+void Form1::segmentBarMove(double x)
 {
     if (!gesture.moved && std::abs(x - gesture.pressX) < kDragPixels) return;
-    const bool point = gesture.kind == TimelineGesture::Kind::Point;
+    const bool point = gesture.kind == SegmentBarGesture::Kind::Point;
     // A point is placed on a still picture.
     if (!gesture.moved && point && P2->isHidden()) pausenum_Click();
     gesture.moved = true;
-    const TimelineScale scale = timelineScale();
+    const SegmentBarScale scale = segmentBarScale();
     gesture.at = point ? movedPointTime(scale.timeAt(x), scale.length()) : scale.timeAt(x);
     player.previewPosition(gesture.at);
 }
 
-// A drag of a point moves it; anything else that ends on the timeline seeks there.
-void Form1::timelineRelease(double x)
+// A drag of a point moves it; anything else that ends on the segment bar seeks there.
+void Form1::segmentBarRelease(double x)
 {
-    timelineMove(x);
-    const TimelineGesture ended = std::exchange(gesture, {});
-    if (ended.kind == TimelineGesture::Kind::Point && ended.moved)
+    segmentBarMove(x);
+    const SegmentBarGesture ended = std::exchange(gesture, {});
+    if (ended.kind == SegmentBarGesture::Kind::Point && ended.moved)
         moveRecord(ended.record, ended.at);
     else
         seekTo(ended.at);
     updateVideoOverlay();
 }
 
-void Form1::showTimeline(int holdMs)
+void Form1::showSegmentBar(int holdMs)
 {
-    revealTimeline(holdMs);
+    revealSegmentBar(holdMs);
     updateVideoOverlay();
 }
 
-void Form1::revealTimeline(int holdMs)
+void Form1::revealSegmentBar(int holdMs)
 {
     if (!steadyMs) {
         steadyMs = [] {
@@ -148,25 +148,25 @@ void Form1::revealTimeline(int holdMs)
             return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
         };
     }
-    timelineShownAt = steadyMs();
-    timelineHoldMs = holdMs;
-    if (!timelineTimer->isActive()) timelineTimer->start();
+    segmentBarShownAt = steadyMs();
+    segmentBarHoldMs = holdMs;
+    if (!segmentBarTimer->isActive()) segmentBarTimer->start();
 }
 
-// While it shows, the timeline follows the position and fades on time.
-void Form1::timelineTimer_Timer()
+// While it shows, the segment bar follows the position and fades on time.
+void Form1::segmentBarTimer_Timer()
 {
     updateVideoOverlay();
-    if (timelineOpacityNow() <= 0) timelineTimer->stop();
+    if (segmentBarOpacityNow() <= 0) segmentBarTimer->stop();
 }
 
-TimelineOverlay Form1::timelineOverlay() const
+SegmentBarOverlay Form1::segmentBarOverlay() const
 {
-    TimelineOverlay view;
-    view.opacity = timelineOpacityNow();
+    SegmentBarOverlay view;
+    view.opacity = segmentBarOpacityNow();
     if (view.opacity <= 0) return view;
     view.length = player.duration();
-    view.position = gesture.kind == TimelineGesture::Kind::Position && gesture.moved
+    view.position = gesture.kind == SegmentBarGesture::Kind::Position && gesture.moved
         ? gesture.at
         : player.currentPosition();
     if (ismv) {
@@ -174,10 +174,10 @@ TimelineOverlay Form1::timelineOverlay() const
         view.current = TimeSpan{NowLine1, NowLine2};
         view.stretch = repeatStretch();
     }
-    if (gesture.kind == TimelineGesture::Kind::Point && gesture.moved) view.draggedTo = gesture.at;
-    if (timelinePointer) {
-        view.pointer = timelinePointer;
-        view.pointerText = pointerText(*timelinePointer);
+    if (gesture.kind == SegmentBarGesture::Kind::Point && gesture.moved) view.draggedTo = gesture.at;
+    if (segmentBarPointer) {
+        view.pointer = segmentBarPointer;
+        view.pointerText = pointerText(*segmentBarPointer);
     }
     return view;
 }

@@ -1,4 +1,4 @@
-#include "playback/timeline_geometry.h"
+#include "playback/segment_bar_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@ RecordMarks marksAt(std::initializer_list<double> seconds)
     return marks;
 }
 
-TEST(TimelineGeometry, TimesAndPixelsMapOntoEachOtherInsideTheMedia)
+TEST(SegmentBarGeometry, TimesAndPixelsMapOntoEachOtherInsideTheMedia)
 {
-    const TimelineScale scale(40, kBar);
+    const SegmentBarScale scale(40, kBar);
     ASSERT_TRUE(scale.isValid());
     const struct {
         double seconds;
@@ -38,7 +38,7 @@ TEST(TimelineGeometry, TimesAndPixelsMapOntoEachOtherInsideTheMedia)
 }
 
 // A stream, a length not read yet, or a bar squeezed to nothing: no scale, no division by zero.
-TEST(TimelineGeometry, AnUnknownLengthOrABarWithoutWidthHasNoScale)
+TEST(SegmentBarGeometry, AnUnknownLengthOrABarWithoutWidthHasNoScale)
 {
     const struct {
         double length;
@@ -49,9 +49,9 @@ TEST(TimelineGeometry, AnUnknownLengthOrABarWithoutWidthHasNoScale)
                  {kInf, kBar},
                  {40, QRect(10, 0, 1, 6)},
                  {40, QRect(10, 0, 0, 6)},
-                 {40, timelineLayout(QSize(0, 0)).bar}};
+                 {40, segmentBarLayout(QSize(0, 0)).bar}};
     for (const auto& c : cases) {
-        const TimelineScale scale(c.length, c.bar);
+        const SegmentBarScale scale(c.length, c.bar);
         EXPECT_FALSE(scale.isValid()) << c.length << " over " << c.bar.width();
         EXPECT_EQ(scale.timeAt(200), 0);
         EXPECT_FALSE(tickAt(marksAt({5}), scale, 60, 6));
@@ -59,9 +59,9 @@ TEST(TimelineGeometry, AnUnknownLengthOrABarWithoutWidthHasNoScale)
     }
 }
 
-TEST(TimelineGeometry, APressTakesTheNearestTickWithinReach)
+TEST(SegmentBarGeometry, APressTakesTheNearestTickWithinReach)
 {
-    const TimelineScale scale(40, kBar);
+    const SegmentBarScale scale(40, kBar);
     // 5 s at x = 60, two equal points at x = 110, 30 s at x = 310.
     const RecordMarks marks = marksAt({5, 10, 10, 30});
     const struct {
@@ -80,7 +80,7 @@ TEST(TimelineGeometry, APressTakesTheNearestTickWithinReach)
     EXPECT_FALSE(tickAt({}, scale, 60, 6));
 }
 
-TEST(TimelineGeometry, TheNearestPointInTimeIsTheOneTheHoverNames)
+TEST(SegmentBarGeometry, TheNearestPointInTimeIsTheOneTheHoverNames)
 {
     const RecordMarks marks = marksAt({5, 10, 10, 30, 2});
     const struct {
@@ -91,7 +91,7 @@ TEST(TimelineGeometry, TheNearestPointInTimeIsTheOneTheHoverNames)
     EXPECT_FALSE(nearestMark({}, 3));
 }
 
-TEST(TimelineGeometry, AMovedPointStaysInsideTheMediaToTheMillisecond)
+TEST(SegmentBarGeometry, AMovedPointStaysInsideTheMediaToTheMillisecond)
 {
     const struct {
         double seconds;
@@ -110,9 +110,9 @@ TEST(TimelineGeometry, AMovedPointStaysInsideTheMediaToTheMillisecond)
 
 // However many records, a paint draws one line per pixel column at most; both kinds show
 // where they meet, and a record past the end sits at the end.
-TEST(TimelineGeometry, TickColumnsGatherRecordsByPixel)
+TEST(SegmentBarGeometry, TickColumnsGatherRecordsByPixel)
 {
-    const TimelineScale scale(40, kBar);
+    const SegmentBarScale scale(40, kBar);
     RecordMarks marks = {{5, false}, {5.01, true}, {20, false}, {39.99, false}, {55, true}};
     const std::vector<std::uint8_t> columns = tickColumns(marks, scale, kBar.width());
     ASSERT_EQ(columns.size(), std::size_t(kBar.width()));
@@ -127,7 +127,7 @@ TEST(TimelineGeometry, TickColumnsGatherRecordsByPixel)
     EXPECT_EQ(std::count(dense.begin(), dense.end(), SegmentTick | RhythmTick), kBar.width());
 }
 
-TEST(TimelineGeometry, TheTimelineHoldsThenFades)
+TEST(SegmentBarGeometry, TheSegmentBarHoldsThenFades)
 {
     const struct {
         std::int64_t since;
@@ -135,21 +135,21 @@ TEST(TimelineGeometry, TheTimelineHoldsThenFades)
         double opacity;
     } cases[] = {{0, 2000, 1},
                  {2000, 2000, 1},
-                 {2000 + kTimelineFadeMs / 2, 2000, 0.5},
-                 {2000 + kTimelineFadeMs, 2000, 0},
+                 {2000 + kSegmentBarFadeMs / 2, 2000, 0.5},
+                 {2000 + kSegmentBarFadeMs, 2000, 0},
                  {100000, 2000, 0},
                  {2500, 3000, 1},
                  {-1, 2000, 0}};
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(timelineOpacity(c.since, c.hold), c.opacity)
+        EXPECT_DOUBLE_EQ(segmentBarOpacity(c.since, c.hold), c.opacity)
             << c.since << " of " << c.hold;
 }
 
-TEST(TimelineGeometry, TheBandLiesAcrossTheBottomWithTheBarInsideIt)
+TEST(SegmentBarGeometry, TheBandLiesAcrossTheBottomWithTheBarInsideIt)
 {
     for (const QSize area :
          {QSize(581, 436), QSize(1280, 1024), QSize(120, 60), QSize(3840, 2160)}) {
-        const TimelineLayout layout = timelineLayout(area);
+        const SegmentBarLayout layout = segmentBarLayout(area);
         EXPECT_EQ(layout.band.bottom(), area.height() - 1) << area.width();
         EXPECT_EQ(layout.band.width(), area.width());
         EXPECT_TRUE(layout.band.contains(layout.bar)) << area.width();

@@ -1,11 +1,11 @@
-// The timeline over the video, driven the way the mouse and the keys drive it: real events
+// The segment bar over the video, driven the way the mouse and the keys drive it: real events
 // through the window, the real main window against the fake player.
 #include "tutorial_fixture.h"
 
 #include <QTest>
 
 #include "app/click_label.h"
-#include "playback/timeline_geometry.h"
+#include "playback/segment_bar_geometry.h"
 #include "real_input.h"
 #include "segments/annotation_format.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 const QColor kBrightGreen(0, 255, 0);
 
-class TimelineTest : public TutorialTest {
+class SegmentBarTest : public TutorialTest {
 protected:
     std::int64_t now = 1000;
 
@@ -39,17 +39,17 @@ protected:
         // The pointer comes from outside the window, as a hand brings it.
         QTest::mouseMove(w.windowHandle(), QPoint(1, 1));
         w.steadyMs = [this] { return now; };
-        player.length = (timelineLayout(w.WindowsMediaPlayer1->size()).bar.width() - 1) * 0.05;
+        player.length = (segmentBarLayout(w.WindowsMediaPlayer1->size()).bar.width() - 1) * 0.05;
         while (w.ismv && w.SongLen == 0) w.Timer3_Timer();
         return w;
     }
 
-    TimelineLayout layout() const { return timelineLayout(form->WindowsMediaPlayer1->size()); }
+    SegmentBarLayout layout() const { return segmentBarLayout(form->WindowsMediaPlayer1->size()); }
 
     // Where `seconds` lies on the bar, in the window.
     QPoint onBar(double seconds) const
     {
-        const TimelineScale scale(player.length, layout().bar);
+        const SegmentBarScale scale(player.length, layout().bar);
         const QPoint inVideo(qRound(scale.pixelOf(seconds)), layout().bar.center().y());
         return form->WindowsMediaPlayer1->mapTo(form.get(), inVideo);
     }
@@ -78,13 +78,13 @@ protected:
         real_input::key(form.get(), key, modifiers);
     }
 
-    // Time goes on, and the timeline's refresh runs.
+    // Time goes on, and the segment bar's refresh runs.
     void after(int milliseconds)
     {
         now += milliseconds;
-        form->timelineTimer_Timer();
+        form->segmentBarTimer_Timer();
     }
-    const TimelineOverlay& timeline() const { return player.overlay.timeline; }
+    const SegmentBarOverlay& segmentBar() const { return player.overlay.segmentBar; }
 
     QByteArray annotation() const { return readFile("MV/lesson.txt"); }
     int litRow() const
@@ -95,66 +95,66 @@ protected:
     }
 };
 
-TEST_F(TimelineTest, AMouseMoveShowsItForTwoSecondsAndTForThree)
+TEST_F(SegmentBarTest, AMouseMoveShowsItForTwoSecondsAndTForThree)
 {
     Form1& w = playTutorial({"5", "10", "20"});
-    EXPECT_FALSE(timeline().isShown());
+    EXPECT_FALSE(segmentBar().isShown());
 
     moveTo(overVideo());
-    ASSERT_TRUE(timeline().isShown());
-    EXPECT_DOUBLE_EQ(timeline().length, player.length);
-    ASSERT_TRUE(timeline().marks);
-    EXPECT_EQ(timeline().marks->size(), 3u);
-    EXPECT_EQ(timeline().current, (TimeSpan{0, 5}));
-    EXPECT_EQ(timeline().stretch, (TimeSpan{0, 5}));
-    EXPECT_TRUE(w.timelineTimer->isActive());
+    ASSERT_TRUE(segmentBar().isShown());
+    EXPECT_DOUBLE_EQ(segmentBar().length, player.length);
+    ASSERT_TRUE(segmentBar().marks);
+    EXPECT_EQ(segmentBar().marks->size(), 3u);
+    EXPECT_EQ(segmentBar().current, (TimeSpan{0, 5}));
+    EXPECT_EQ(segmentBar().stretch, (TimeSpan{0, 5}));
+    EXPECT_TRUE(w.segmentBarTimer->isActive());
     after(2000);
-    EXPECT_DOUBLE_EQ(timeline().opacity, 1);
-    after(kTimelineFadeMs / 2);
-    EXPECT_GT(timeline().opacity, 0);
-    EXPECT_LT(timeline().opacity, 1);
-    after(kTimelineFadeMs);
-    EXPECT_FALSE(timeline().isShown());
-    EXPECT_FALSE(w.timelineTimer->isActive());
+    EXPECT_DOUBLE_EQ(segmentBar().opacity, 1);
+    after(kSegmentBarFadeMs / 2);
+    EXPECT_GT(segmentBar().opacity, 0);
+    EXPECT_LT(segmentBar().opacity, 1);
+    after(kSegmentBarFadeMs);
+    EXPECT_FALSE(segmentBar().isShown());
+    EXPECT_FALSE(w.segmentBarTimer->isActive());
 
     key(Qt::Key_T);
-    EXPECT_TRUE(timeline().isShown());
+    EXPECT_TRUE(segmentBar().isShown());
     after(3000);
-    EXPECT_DOUBLE_EQ(timeline().opacity, 1);
-    after(kTimelineFadeMs + 1);
-    EXPECT_FALSE(timeline().isShown());
+    EXPECT_DOUBLE_EQ(segmentBar().opacity, 1);
+    after(kSegmentBarFadeMs + 1);
+    EXPECT_FALSE(segmentBar().isShown());
 
     // Nothing to show once stopped.
     w.P3_Click();
     key(Qt::Key_T);
-    EXPECT_FALSE(timeline().isShown());
+    EXPECT_FALSE(segmentBar().isShown());
 }
 
 // Ordinary media shows the bar and the position, without ticks; a stream whose length is
 // unknown shows none, and its video keeps every click.
-TEST_F(TimelineTest, OtherMediaShowWhatTheyCanAndAnUnknownLengthShowsNothing)
+TEST_F(SegmentBarTest, OtherMediaShowWhatTheyCanAndAnUnknownLengthShowsNothing)
 {
     Form1& w = playMedia();
     moveTo(overVideo());
-    ASSERT_TRUE(timeline().isShown());
-    EXPECT_FALSE(timeline().marks);
+    ASSERT_TRUE(segmentBar().isShown());
+    EXPECT_FALSE(segmentBar().marks);
     click(onBar(10));
     EXPECT_NEAR(player.position, 10, 0.05);
     EXPECT_TRUE(player.playing);
 
     player.length = 0;
     moveTo(onBar(3));
-    EXPECT_FALSE(timeline().isShown());
+    EXPECT_FALSE(segmentBar().isShown());
     click(onBar(3));
     EXPECT_FALSE(player.playing) << "the click on the video pauses as ever";
     EXPECT_FALSE(w.P2->isHidden());
 }
 
-TEST_F(TimelineTest, AClickMakesTheSegmentThereCurrentAndRepeatsItFromItsStart)
+TEST_F(SegmentBarTest, AClickMakesTheSegmentThereCurrentAndRepeatsItFromItsStart)
 {
     Form1& w = playTutorial({"5", "10", "20"});
     click(onBar(12.5));
-    EXPECT_TRUE(player.playing) << "the timeline's click is not the video's";
+    EXPECT_TRUE(player.playing) << "the segment bar's click is not the video's";
     EXPECT_NEAR(player.seeks.value(player.seeks.size() - 1), 12.5, 0.03);
     EXPECT_EQ(w.allnowline, 2);
     EXPECT_EQ(w.NowLine1, 10);
@@ -177,7 +177,7 @@ TEST_F(TimelineTest, AClickMakesTheSegmentThereCurrentAndRepeatsItFromItsStart)
     EXPECT_EQ(w.replayok, 2);
 }
 
-TEST_F(TimelineTest, AClickOnALaterPageTurnsTheListThere)
+TEST_F(SegmentBarTest, AClickOnALaterPageTurnsTheListThere)
 {
     std::vector<QByteArray> texts;
     std::vector<const char*> seconds;
@@ -197,7 +197,7 @@ TEST_F(TimelineTest, AClickOnALaterPageTurnsTheListThere)
     EXPECT_EQ(w.leftlist[3]->text(), QString::fromUtf8("Part:031┇0:15.5/15.5"));
 }
 
-TEST_F(TimelineTest, DraggingThePositionPreviewsFramesAndSeeksExactlyOnRelease)
+TEST_F(SegmentBarTest, DraggingThePositionPreviewsFramesAndSeeksExactlyOnRelease)
 {
     Form1& w = playTutorial({"5", "10", "20"});
     const qsizetype seeks = player.seeks.size();
@@ -218,7 +218,7 @@ TEST_F(TimelineTest, DraggingThePositionPreviewsFramesAndSeeksExactlyOnRelease)
 
 // The record is rewritten as the value editor rewrites it, in its place; the segment it ends
 // becomes current, shown paused at its new end.
-TEST_F(TimelineTest, DraggingATickMovesThatPointOnly)
+TEST_F(SegmentBarTest, DraggingATickMovesThatPointOnly)
 {
     const struct {
         const char* name;
@@ -263,8 +263,8 @@ TEST_F(TimelineTest, DraggingATickMovesThatPointOnly)
 }
 
 // As many points as the loader takes, 0.8 ms apart: each shows and a click finds its segment;
-// one more and the file plays as media, with a bare timeline.
-TEST_F(TimelineTest, AFullTutorialShowsEveryPointAndOneMorePlaysAsMedia)
+// one more and the file plays as media, with a bare segment bar.
+TEST_F(SegmentBarTest, AFullTutorialShowsEveryPointAndOneMorePlaysAsMedia)
 {
     writeFile("system.txt", "replaymode:False\r\n");
     for (const int count : {kMaxRecords, kMaxRecords + 1}) {
@@ -279,15 +279,15 @@ TEST_F(TimelineTest, AFullTutorialShowsEveryPointAndOneMorePlaysAsMedia)
         Form1& w = start(makeTutorial("lesson", records + "\r\n"));
         showPlaying(w);
         moveTo(onBar(13.1));
-        ASSERT_TRUE(timeline().isShown());
+        ASSERT_TRUE(segmentBar().isShown());
         if (count > kMaxRecords) {
             EXPECT_FALSE(w.ismv);
-            EXPECT_FALSE(timeline().marks);
+            EXPECT_FALSE(segmentBar().marks);
             continue;
         }
-        ASSERT_EQ(timeline().marks->size(), std::size_t(count));
-        EXPECT_TRUE(timeline().pointerText.contains("┇0:13.1"))
-            << timeline().pointerText.toStdString();
+        ASSERT_EQ(segmentBar().marks->size(), std::size_t(count));
+        EXPECT_TRUE(segmentBar().pointerText.contains("┇0:13.1"))
+            << segmentBar().pointerText.toStdString();
         click(onBar(13.1));
         EXPECT_NEAR(w.NowLine1, 13.1, 0.03);
         EXPECT_NEAR(w.NowLine2 - w.NowLine1, 0.0008, 1e-9);
@@ -296,7 +296,7 @@ TEST_F(TimelineTest, AFullTutorialShowsEveryPointAndOneMorePlaysAsMedia)
     }
 }
 
-TEST_F(TimelineTest, OfEqualPointsTheDragMovesOne)
+TEST_F(SegmentBarTest, OfEqualPointsTheDragMovesOne)
 {
     Form1& w = playTutorial({"5", "10", "10"});
     drag(onBar(10), onBar(15));
@@ -306,32 +306,32 @@ TEST_F(TimelineTest, OfEqualPointsTheDragMovesOne)
     EXPECT_EQ(w.allcline, 2);
 }
 
-TEST_F(TimelineTest, HoverSaysTheTimeAndTheNearestPoint)
+TEST_F(SegmentBarTest, HoverSaysTheTimeAndTheNearestPoint)
 {
     writeFile("system.txt", "replaymode:False\r\n");
     Form1& w = start(makeTutorial(
         "lesson", gbkRecord("Part:", "0:5/5") + gbkRecord("Jazz:002", "0:8.20/8.2") + "\r\n"));
     showPlaying(w);
     moveTo(onBar(7.5));
-    ASSERT_TRUE(timeline().pointer);
-    EXPECT_NEAR(*timeline().pointer, 7.5, 0.03);
-    EXPECT_EQ(timeline().pointerText, QString::fromUtf8("0:7.50000   Jazz:002┇0:8.20/8.2"));
-    ASSERT_EQ(timeline().marks->size(), 2u);
-    EXPECT_TRUE(timeline().marks->at(1).rhythm);
+    ASSERT_TRUE(segmentBar().pointer);
+    EXPECT_NEAR(*segmentBar().pointer, 7.5, 0.03);
+    EXPECT_EQ(segmentBar().pointerText, QString::fromUtf8("0:7.50000   Jazz:002┇0:8.20/8.2"));
+    ASSERT_EQ(segmentBar().marks->size(), 2u);
+    EXPECT_TRUE(segmentBar().marks->at(1).rhythm);
     moveTo(onBar(4));
-    EXPECT_EQ(timeline().pointerText, QString::fromUtf8("0:4.00000   Part:001┇0:5/5"));
+    EXPECT_EQ(segmentBar().pointerText, QString::fromUtf8("0:4.00000   Part:001┇0:5/5"));
     moveTo(overVideo());
-    EXPECT_FALSE(timeline().pointer) << "only over the timeline";
+    EXPECT_FALSE(segmentBar().pointer) << "only over the segment bar";
 }
 
-TEST_F(TimelineTest, InFullScreenTheTimelineLiesOverTheWholeScreen)
+TEST_F(SegmentBarTest, InFullScreenTheSegmentBarLiesOverTheWholeScreen)
 {
     Form1& w = playTutorial({"5", "10", "20"});
     w.fullscr_Click();
     ASSERT_TRUE(player.fullScreen);
     ASSERT_TRUE(
         waitUntil([&] { return w.WindowsMediaPlayer1->size() == w.windowHandle()->size(); }));
-    const TimelineScale scale(player.length, layout().bar);
+    const SegmentBarScale scale(player.length, layout().bar);
     const QPoint at = w.WindowsMediaPlayer1->mapTo(
         &w, QPoint(qRound(scale.pixelOf(7)), layout().bar.center().y()));
     click(at);
@@ -340,7 +340,7 @@ TEST_F(TimelineTest, InFullScreenTheTimelineLiesOverTheWholeScreen)
     EXPECT_TRUE(player.fullScreen) << "no double-click was seen";
 }
 
-TEST_F(TimelineTest, BracketsNudgeTheSelectedPointAndBracesByAFrame)
+TEST_F(SegmentBarTest, BracketsNudgeTheSelectedPointAndBracesByAFrame)
 {
     Form1& w = playTutorial({"5", "10", "20"});
     key(Qt::Key_BracketRight);
@@ -377,7 +377,7 @@ TEST_F(TimelineTest, BracketsNudgeTheSelectedPointAndBracesByAFrame)
 
 // Every move of a point says which one moved and where to, as the list numbers it and the
 // file writes it: in the message panel, and over the video in full screen.
-TEST_F(TimelineTest, AMovedPointSaysWhichOneAndWhereTo)
+TEST_F(SegmentBarTest, AMovedPointSaysWhichOneAndWhereTo)
 {
     Form1& w = playTutorial({"5", "10", "20"});
     drag(onBar(10), onBar(15));
@@ -402,7 +402,7 @@ TEST_F(TimelineTest, AMovedPointSaysWhichOneAndWhereTo)
     EXPECT_TRUE(annotation().contains("/19.96\r\n"));
 }
 
-TEST_F(TimelineTest, CommaAndPeriodStepFramesWhilePausedAndTheSegmentFollows)
+TEST_F(SegmentBarTest, CommaAndPeriodStepFramesWhilePausedAndTheSegmentFollows)
 {
     Form1& w = playTutorial({"5", "10", "20"});
     player.position = 9.98;
