@@ -29,7 +29,8 @@ QString shown(QString text)
 QString shortcutsOf(const QAction* action)
 {
     QStringList keys;
-    for (const QKeySequence& key : action->shortcuts()) keys << key.toString(QKeySequence::PortableText);
+    for (const QKeySequence& key : action->shortcuts())
+        keys << key.toString(QKeySequence::PortableText);
     return keys.join(", ");
 }
 
@@ -88,10 +89,10 @@ protected:
         const QStringList have = actual.split('\n'), want = expected.split('\n');
         qsizetype line = 0;
         while (line < have.size() && line < want.size() && have[line] == want[line]) ++line;
-        FAIL() << name.toStdString() << " differs from line " << line + 1 << ":\n  checked in: "
-               << want.value(line).toStdString() << "\n  now:        "
-               << have.value(line).toStdString() << "\nthe whole output is in "
-               << written.fileName().toStdString();
+        FAIL() << name.toStdString() << " differs from line " << line + 1
+               << ":\n  checked in: " << want.value(line).toStdString()
+               << "\n  now:        " << have.value(line).toStdString()
+               << "\nthe whole output is in " << written.fileName().toStdString();
     }
 };
 

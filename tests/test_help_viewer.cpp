@@ -129,7 +129,8 @@ TEST_F(Form1Test, TheShortcutHelpNamesEveryKeyTheWindowTakes)
     for (const CommandRow& row : kCommands)
         if (row.ctrlKey != Qt::Key{}) keys << ctrlKeyName(row.ctrlKey);
     for (const ClickerKey& key : clickerKeys()) keys << keyName(key.key);
-    keys << "←" << "→";
+    keys << "←"
+         << "→";
     for (const QString& key : keys)
         EXPECT_TRUE(named.contains(key, Qt::CaseInsensitive)) << key.toStdString();
 }

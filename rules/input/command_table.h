@@ -25,26 +25,104 @@
 
 enum class Command : std::uint8_t {
     // The arrow commands.
-    qreadme, jjmode, fdgdfsdasa, beforemov, nextmov, partreplay, val000, val100, dgsdgkk, fullscr,
-    stopnum, backsong, nextsong, lownum, addspeednum, lowspeed40, sdfasdffs, sxsdfsd, efgdssd,
-    sdfsdfsf, addpart, sfdasgf, gsdgosdfadg, openfold, openfile1, exitm, mirrorview, countin,
-    speedladder, buildup,
+    qreadme,
+    jjmode,
+    fdgdfsdasa,
+    beforemov,
+    nextmov,
+    partreplay,
+    val000,
+    val100,
+    dgsdgkk,
+    fullscr,
+    stopnum,
+    backsong,
+    nextsong,
+    lownum,
+    addspeednum,
+    lowspeed40,
+    sdfasdffs,
+    sxsdfsd,
+    efgdssd,
+    sdfsdfsf,
+    addpart,
+    sfdasgf,
+    gsdgosdfadg,
+    openfold,
+    openfile1,
+    exitm,
+    mirrorview,
+    countin,
+    speedladder,
+    buildup,
     // The other items of the menus.
-    alllist, maketutorial, dghdffsadsf, sgdgdfsasdf, sdsafsdf, playnum, pausenum, valadd, valjjj,
-    goodspeed, re2, re3, re4, re5, re6, re7, re8, re9, re10, re20, re30, re50, re100, re500,
-    re1000, re10w, keyboardused, fgsdfaf, editpart, delpart, fhfdhghjhfds, alldelpart, fjdfsaf,
-    whatispart, win111, win222, win333, seamlessrepeat, readmetxt, forsoftn, forzorvat, checknew,
-    dghdffsadsf2, hfdgasdf, langsystem, langzh, langen,
+    alllist,
+    maketutorial,
+    dghdffsadsf,
+    sgdgdfsasdf,
+    sdsafsdf,
+    playnum,
+    pausenum,
+    valadd,
+    valjjj,
+    goodspeed,
+    re2,
+    re3,
+    re4,
+    re5,
+    re6,
+    re7,
+    re8,
+    re9,
+    re10,
+    re20,
+    re30,
+    re50,
+    re100,
+    re500,
+    re1000,
+    re10w,
+    keyboardused,
+    fgsdfaf,
+    editpart,
+    delpart,
+    fhfdhghjhfds,
+    alldelpart,
+    fjdfsaf,
+    whatispart,
+    win111,
+    win222,
+    win333,
+    seamlessrepeat,
+    readmetxt,
+    forsoftn,
+    forzorvat,
+    checknew,
+    dghdffsadsf2,
+    hfdgasdf,
+    langsystem,
+    langzh,
+    langen,
     // In no menu.
-    playPause, jumpBack, jumpForward, showSegmentBar, frameBack, frameForward, pointEarlier,
-    pointLater, pointFrameEarlier, pointFrameLater, undoChange, redoChange,
+    playPause,
+    jumpBack,
+    jumpForward,
+    showSegmentBar,
+    frameBack,
+    frameForward,
+    pointEarlier,
+    pointLater,
+    pointFrameEarlier,
+    pointFrameLater,
+    undoChange,
+    redoChange,
 };
 
 // A menu item's state in the window design, before the commands change it.
 enum class ItemState : std::uint8_t { Plain, Checkable, Checked, Disabled };
 
 struct MenuItem {
-    const char* name = nullptr;  // its object name; null for a command in no menu
+    const char* name = nullptr;     // its object name; null for a command in no menu
     const char* caption = nullptr;  // null for a practice tool's, which is the tool's name
     ItemState state = ItemState::Plain;
     bool showsArrows = false;  // the caption ends in the row's arrows, as a reminder
@@ -55,7 +133,7 @@ struct ArrowEntry {
     // which is the tool's name. The recognizer works on these, whatever the language shown.
     const char* label = nullptr;
     std::u16string_view sequence{};  // empty when no arrow command runs the row
-    bool needsTutorial = false;    // runs only while a tutorial of the tutorial folder plays
+    bool needsTutorial = false;      // runs only while a tutorial of the tutorial folder plays
 };
 
 // A line of the key help's designed shortcut list, as the design writes it ("CTRL+O").
@@ -75,11 +153,11 @@ struct CommandRow {
     // The key handler runs the row on this key by itself, unless keyboard-control mode takes
     // it for the arrow commands.
     Qt::Key key{};
-    std::array<Qt::Key, 2> clicker{};  // the keys of a presentation clicker that run it
-    const char* gamepad = nullptr;     // the button whose default is the first clicker key
-    ShortcutLine shortcutLine{};       // its line of the designed shortcut list, if any
-    const char* keysLabel = nullptr;   // how the key help names it beside its other keys
-    int repeatCount = 0;               // the plays of each segment a repeat-count item sets
+    std::array<Qt::Key, 2> clicker{};    // the keys of a presentation clicker that run it
+    const char* gamepad = nullptr;       // the button whose default is the first clicker key
+    ShortcutLine shortcutLine{};         // its line of the designed shortcut list, if any
+    const char* keysLabel = nullptr;     // how the key help names it beside its other keys
+    int repeatCount = 0;                 // the plays of each segment a repeat-count item sets
     std::optional<PracticeTool> tool{};  // the practice tool it switches
 };
 
@@ -246,14 +324,30 @@ inline constexpr auto kCommands = std::to_array<CommandRow>({
      .ctrlKey = Qt::Key_2,
      .shortcutLine = {QT_TRANSLATE_NOOP("KeyHelp", "音量减小"), "CTRL+2"}},
     {.id = goodspeed, .item = {"goodspeed", QT_TRANSLATE_NOOP("Menus", "正常速度"), Checkable}},
-    {.id = re2, .item = {"re2", QT_TRANSLATE_NOOP("Menus", "每段重复2次"), Checkable}, .repeatCount = 2},
-    {.id = re3, .item = {"re3", QT_TRANSLATE_NOOP("Menus", "每段重复3次"), Checkable}, .repeatCount = 3},
-    {.id = re4, .item = {"re4", QT_TRANSLATE_NOOP("Menus", "每段重复4次"), Checkable}, .repeatCount = 4},
-    {.id = re5, .item = {"re5", QT_TRANSLATE_NOOP("Menus", "每段重复5次"), Checkable}, .repeatCount = 5},
-    {.id = re6, .item = {"re6", QT_TRANSLATE_NOOP("Menus", "每段重复6次"), Checkable}, .repeatCount = 6},
-    {.id = re7, .item = {"re7", QT_TRANSLATE_NOOP("Menus", "每段重复7次"), Checkable}, .repeatCount = 7},
-    {.id = re8, .item = {"re8", QT_TRANSLATE_NOOP("Menus", "每段重复8次"), Checkable}, .repeatCount = 8},
-    {.id = re9, .item = {"re9", QT_TRANSLATE_NOOP("Menus", "每段重复9次"), Checkable}, .repeatCount = 9},
+    {.id = re2,
+     .item = {"re2", QT_TRANSLATE_NOOP("Menus", "每段重复2次"), Checkable},
+     .repeatCount = 2},
+    {.id = re3,
+     .item = {"re3", QT_TRANSLATE_NOOP("Menus", "每段重复3次"), Checkable},
+     .repeatCount = 3},
+    {.id = re4,
+     .item = {"re4", QT_TRANSLATE_NOOP("Menus", "每段重复4次"), Checkable},
+     .repeatCount = 4},
+    {.id = re5,
+     .item = {"re5", QT_TRANSLATE_NOOP("Menus", "每段重复5次"), Checkable},
+     .repeatCount = 5},
+    {.id = re6,
+     .item = {"re6", QT_TRANSLATE_NOOP("Menus", "每段重复6次"), Checkable},
+     .repeatCount = 6},
+    {.id = re7,
+     .item = {"re7", QT_TRANSLATE_NOOP("Menus", "每段重复7次"), Checkable},
+     .repeatCount = 7},
+    {.id = re8,
+     .item = {"re8", QT_TRANSLATE_NOOP("Menus", "每段重复8次"), Checkable},
+     .repeatCount = 8},
+    {.id = re9,
+     .item = {"re9", QT_TRANSLATE_NOOP("Menus", "每段重复9次"), Checkable},
+     .repeatCount = 9},
     {.id = re10,
      .item = {"re10", QT_TRANSLATE_NOOP("Menus", "每段重复10次"), Checkable},
      .repeatCount = 10},
@@ -364,7 +458,7 @@ inline constexpr auto kCommands = std::to_array<CommandRow>({
 
 // The Ctrl keys in the order the key handler tries them, and the help's paragraph of other keys
 // lists them.
-inline constexpr std::array kCtrlKeyOrder{valadd, valjjj,    alllist,  exitm,   playnum,
+inline constexpr std::array kCtrlKeyOrder{valadd,    valjjj,       alllist,  exitm,   playnum,
                                           openfile1, keyboardused, backsong, nextsong};
 
 // The clicker's commands in the order the help lists their keys.
@@ -375,8 +469,9 @@ using command_rows::kClickerOrder;
 using command_rows::kCommands;
 using command_rows::kCtrlKeyOrder;
 
-// The keys the recognizer takes besides, and the gamepad button that sends each by default:
-// the arrows type arrow commands, Enter runs one, Esc, Backspace and Delete take back an arrow.
+// The keys of the arrow commands, which keyboard-control mode gives the recognizer, and the
+// gamepad button that sends each by default: the arrows type a command, Enter runs it, Esc,
+// Backspace and Delete take back an arrow.
 struct ArrowKey {
     Qt::Key key;
     char16_t arrow = 0;  // the arrow it adds to the pending sequence
@@ -401,8 +496,8 @@ constexpr const CommandRow& commandRow(Command command)
 
 // The rows of the arrow commands, in the table's order, which is the recognizer's.
 inline constexpr auto kArrowCommands = [] {
-    constexpr auto count = std::size_t(std::count_if(
-        kCommands.begin(), kCommands.end(), [](const CommandRow& row) {
+    constexpr auto count =
+        std::size_t(std::count_if(kCommands.begin(), kCommands.end(), [](const CommandRow& row) {
             return !row.arrows.sequence.empty();
         }));
     std::array<const CommandRow*, count> rows{};
@@ -445,9 +540,8 @@ constexpr bool orderHoldsTheRowsWith(const std::array<Command, n>& order,
 
 constexpr bool onlyArrows(std::u16string_view sequence)
 {
-    return std::all_of(sequence.begin(), sequence.end(), [](char16_t c) {
-        return c == u'↑' || c == u'↓' || c == u'←' || c == u'→';
-    });
+    return std::all_of(sequence.begin(), sequence.end(),
+                       [](char16_t c) { return c == u'↑' || c == u'↓' || c == u'←' || c == u'→'; });
 }
 
 constexpr bool sequencesAreDistinctArrows()
@@ -472,13 +566,25 @@ constexpr bool namesAreGiven()
     return true;
 }
 
+// A row nothing runs would be a command the learner cannot reach.
+constexpr bool everyRowHasAWay()
+{
+    return std::all_of(kCommands.begin(), kCommands.end(), [](const CommandRow& row) {
+        return row.item.name || !row.shortcut.empty() || row.key != Qt::Key{}
+        || row.ctrlKey != Qt::Key{} || row.clicker[0] != Qt::Key{};
+    });
+}
+
 static_assert(rowsFollowTheCommands(), "kCommands holds one row per Command, in its order");
-static_assert(orderHoldsTheRowsWith(kCtrlKeyOrder, [](const CommandRow& row) {
-    return row.ctrlKey != Qt::Key{};
-}), "kCtrlKeyOrder lists every row with a Ctrl key, once");
-static_assert(orderHoldsTheRowsWith(kClickerOrder, [](const CommandRow& row) {
-    return row.clicker[0] != Qt::Key{};
-}), "kClickerOrder lists every row with clicker keys, once");
+static_assert(everyRowHasAWay(), "every command has a way to run it");
+static_assert(orderHoldsTheRowsWith(kCtrlKeyOrder,
+                                    [](const CommandRow& row) { return row.ctrlKey != Qt::Key{}; }),
+              "kCtrlKeyOrder lists every row with a Ctrl key, once");
+static_assert(orderHoldsTheRowsWith(kClickerOrder,
+                                    [](const CommandRow& row) {
+                                        return row.clicker[0] != Qt::Key{};
+                                    }),
+              "kClickerOrder lists every row with clicker keys, once");
 static_assert(sequencesAreDistinctArrows(), "every arrow command has arrows of its own");
 static_assert(namesAreGiven(), "every item, arrow command and key has its name");
 

@@ -19,16 +19,18 @@ namespace {
 using enum Command;
 
 // The designed list of shortcuts, in its order; the keyboard help names its first six.
-inline constexpr std::array kShortcutList{playPause, addspeednum, lownum,  lowspeed40, partreplay,
-                                          fullscr,   alllist,     openfile1, exitm,    valadd,
-                                          valjjj,    fgsdfaf,     addpart, delpart,    fhfdhghjhfds,
-                                          sdfasdffs, dghdffsadsf};
+inline constexpr std::array kShortcutList{
+    playPause, addspeednum, lownum,       lowspeed40, partreplay, fullscr,
+    alllist,   openfile1,   exitm,        valadd,     valjjj,     fgsdfaf,
+    addpart,   delpart,     fhfdhghjhfds, sdfasdffs,  dghdffsadsf};
 constexpr std::size_t kKeyboardHelpLines = 6;
 
-static_assert(std::all_of(kCommands.begin(), kCommands.end(), [](const CommandRow& row) {
-    return std::count(kShortcutList.begin(), kShortcutList.end(), row.id)
-        == (row.shortcutLine.what ? 1 : 0);
-}), "the shortcut list holds every row with a line of it, once");
+static_assert(std::all_of(kCommands.begin(), kCommands.end(),
+                          [](const CommandRow& row) {
+                              return std::count(kShortcutList.begin(), kShortcutList.end(), row.id)
+                                  == (row.shortcutLine.what ? 1 : 0);
+                          }),
+              "the shortcut list holds every row with a line of it, once");
 
 QString helpLine(const QString& what, const QString& key)
 {
@@ -115,8 +117,8 @@ QString arrowCommandHelpText(const QString& keyorderlist)
             text += entry;
     }
     return text + "BRBRBR" + QCoreApplication::translate("Help", "常规快捷键位功能表：") + "BRBR"
-        + shortcutLines(kShortcutList.size(), "BRBR") + "BRBRBRBR"
-        + practiceTools + "BRBRBRBR" + otherKeysParagraph();
+        + shortcutLines(kShortcutList.size(), "BRBR") + "BRBRBRBR" + practiceTools + "BRBRBRBR"
+        + otherKeysParagraph();
 }
 
 QString aboutText(const QString& SoftVer1)

@@ -18,7 +18,8 @@ using Rows = std::vector<std::pair<QString, QString>>;
 Rows clickerRows()
 {
     Rows rows;
-    for (const ClickerKey& key : clickerKeys()) rows.emplace_back(keyName(key.key), keysName(*key.row));
+    for (const ClickerKey& key : clickerKeys())
+        rows.emplace_back(keyName(key.key), keysName(*key.row));
     return rows;
 }
 

@@ -16,12 +16,17 @@ namespace {
 using F = Form1;
 
 // The members that hold the menus, one per menu of kMenus.
-constexpr std::pair<MenuId, QMenu* Form1::*> kMenuMembers[] = {
-    {MenuId::filem, &F::filem},         {MenuId::controln, &F::controln},
-    {MenuId::setval100, &F::setval100}, {MenuId::speednum, &F::speednum},
-    {MenuId::replaysetnum, &F::replaysetnum}, {MenuId::asgdfgsd, &F::asgdfgsd},
-    {MenuId::fhsdfsd, &F::fhsdfsd},     {MenuId::addtools, &F::addtools},
-    {MenuId::practicem, &F::practicem}, {MenuId::helpm, &F::helpm},
+constexpr std::pair<MenuId, QMenu * Form1::*> kMenuMembers[] = {
+    {MenuId::filem, &F::filem},
+    {MenuId::controln, &F::controln},
+    {MenuId::setval100, &F::setval100},
+    {MenuId::speednum, &F::speednum},
+    {MenuId::replaysetnum, &F::replaysetnum},
+    {MenuId::asgdfgsd, &F::asgdfgsd},
+    {MenuId::fhsdfsd, &F::fhsdfsd},
+    {MenuId::addtools, &F::addtools},
+    {MenuId::practicem, &F::practicem},
+    {MenuId::helpm, &F::helpm},
     {MenuId::languagem, &F::languagem},
 };
 
@@ -114,8 +119,8 @@ void Form1::addMenuItem(QMenu* menu, const CommandRow& row)
     action->setEnabled(row.item.state != ItemState::Disabled);
     if (row.repeatCount) action->setData(row.repeatCount);
     if (!row.shortcut.empty()) {
-        action->setShortcut(QKeySequence(
-            QString::fromLatin1(row.shortcut.data(), qsizetype(row.shortcut.size()))));
+        action->setShortcut(
+            QKeySequence(QString::fromLatin1(row.shortcut.data(), qsizetype(row.shortcut.size()))));
         // Held by the window too, so the accelerator works while the menu bar is hidden under a
         // full-screen video.
         addAction(action);

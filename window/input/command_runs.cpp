@@ -11,15 +11,13 @@ namespace {
 using F = Form1;
 using enum Command;
 
-template <void (Form1::*command)()>
-void click(Form1& window)
+template <void (Form1::*command)()> void click(Form1& window)
 {
     (window.*command)();
 }
 
 // The sixteen repeat-count items share one body.
-template <Command item>
-void playEachSegment(Form1& window)
+template <Command item> void playEachSegment(Form1& window)
 {
     window.re_Click(commandRow(item).repeatCount);
 }
@@ -129,24 +127,23 @@ constexpr auto kRunOrder = [] {
 // A row with a menu item has the member that holds it, a row in no menu none.
 constexpr std::optional<Command> firstItemWithoutMember()
 {
-    for (std::size_t at = 0; at < kRuns.size() && at < kCommands.size(); ++at)
-        if ((kCommands[at].item.name != nullptr) != (kRuns[at].item != nullptr))
-            return kCommands[at].id;
+    for (const CommandRun& run : kRuns)
+        if ((commandRow(run.command).item.name != nullptr) != (run.item != nullptr))
+            return run.command;
     return std::nullopt;
 }
 
 // Named by the compiler where a check fails: "[with Command missing = Command::re500]".
 constexpr Command kNone = Command(kCommands.size());
 
-template <Command missing>
-constexpr bool runnerListed()
+template <Command missing> constexpr bool runnerListed()
 {
-    static_assert(missing == kNone, "this row of kCommands has no run of its own in kRuns, in its place");
+    static_assert(missing == kNone,
+                  "this row of kCommands has no run of its own in kRuns, in its place");
     return true;
 }
 
-template <Command missing>
-constexpr bool itemHeld()
+template <Command missing> constexpr bool itemHeld()
 {
     static_assert(missing == kNone, "this row's menu item has no member in kRuns, or one it lacks");
     return true;

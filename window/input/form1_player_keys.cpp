@@ -11,8 +11,8 @@ void Form1::buildPlayerKeys()
     for (const CommandRow& row : kCommands) {
         if (row.item.name || row.shortcut.empty()) continue;
         auto* action = new QAction(this);
-        action->setShortcut(QKeySequence(
-            QString::fromLatin1(row.shortcut.data(), qsizetype(row.shortcut.size()))));
+        action->setShortcut(
+            QKeySequence(QString::fromLatin1(row.shortcut.data(), qsizetype(row.shortcut.size()))));
         connect(action, &QAction::triggered, this,
                 [this, command = row.id] { runCommand(*this, command); });
         addAction(action);
