@@ -53,6 +53,11 @@ QString keysName(const CommandRow& row)
     return QCoreApplication::translate("KeyHelp", row.keysLabel);
 }
 
+QString shortcutText(const CommandRow& row)
+{
+    return QString::fromLatin1(row.shortcut.data(), qsizetype(row.shortcut.size()));
+}
+
 QString keyName(Qt::Key key)
 {
     for (const ArrowKey& arrowKey : kArrowKeys)

@@ -32,6 +32,9 @@ std::vector<ClickerKey> clickerKeys();
 // How the key help names the row beside the keys its designed list leaves out.
 QString keysName(const CommandRow& row);
 
+// The row's shortcut as its text, in QKeySequence's portable form; empty when it has none.
+QString shortcutText(const CommandRow& row);
+
 // How the key help writes a key: the arrows drawn, any other by Qt's name ("PageDown"); and one
 // held with Ctrl: "Ctrl+K", "Ctrl+←".
 QString keyName(Qt::Key key);

@@ -19,10 +19,10 @@ namespace {
 using enum Command;
 
 // The designed list of shortcuts, in its order; the keyboard help names its first six.
-inline constexpr std::array kShortcutList{
-    playPause, addspeednum, lownum,       lowspeed40, partreplay, fullscr,
-    alllist,   openfile1,   exitm,        valadd,     valjjj,     fgsdfaf,
-    addpart,   delpart,     fhfdhghjhfds, sdfasdffs,  dghdffsadsf};
+constexpr std::array kShortcutList{playPause, addspeednum, lownum,    lowspeed40, partreplay,
+                                   fullscr,   alllist,     openfile1, exitm,      valadd,
+                                   valjjj,    fgsdfaf,     addpart,   delpart,    fhfdhghjhfds,
+                                   sdfasdffs, dghdffsadsf};
 constexpr std::size_t kKeyboardHelpLines = 6;
 
 static_assert(std::all_of(kCommands.begin(), kCommands.end(),
@@ -49,11 +49,6 @@ QString shortcutLines(std::size_t count, const QString& between)
     return lines.join(between);
 }
 
-QString shortcutText(std::string_view shortcut)
-{
-    return QString::fromLatin1(shortcut.data(), qsizetype(shortcut.size()));
-}
-
 // Every key the window answers that the designed shortcut list leaves out, written as that list
 // writes its rows: each row's shortcut and own key where it has no line there, then the Ctrl
 // keys in the key handler's order, and the clicker's keys.
@@ -62,7 +57,7 @@ QString otherKeysParagraph()
     std::vector<std::pair<QString, QString>> rows;  // what it does, and the key
     for (const CommandRow& row : kCommands) {
         if (row.shortcutLine.what) continue;
-        if (!row.shortcut.empty()) rows.emplace_back(keysName(row), shortcutText(row.shortcut));
+        if (!row.shortcut.empty()) rows.emplace_back(keysName(row), shortcutText(row));
         if (row.key != Qt::Key{}) rows.emplace_back(keysName(row), keyName(row.key));
     }
     for (const Command command : kCtrlKeyOrder) {
@@ -112,7 +107,7 @@ QString arrowCommandHelpText(const QString& keyorderlist)
         const CommandRow* command =
             row < qsizetype(kArrowCommands.size()) ? kArrowCommands[size_t(row)] : nullptr;
         if (command && command->tool)
-            practiceTools += entry + QString::fromUtf16(u"　　") + shortcutText(command->shortcut);
+            practiceTools += entry + QString::fromUtf16(u"　　") + shortcutText(*command);
         else
             text += entry;
     }

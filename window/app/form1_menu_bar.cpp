@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/menu_layout.h"
+#include "input/command_keys.h"
 #include "input/command_runs.h"
 
 namespace {
@@ -119,8 +120,7 @@ void Form1::addMenuItem(QMenu* menu, const CommandRow& row)
     action->setEnabled(row.item.state != ItemState::Disabled);
     if (row.repeatCount) action->setData(row.repeatCount);
     if (!row.shortcut.empty()) {
-        action->setShortcut(
-            QKeySequence(QString::fromLatin1(row.shortcut.data(), qsizetype(row.shortcut.size()))));
+        action->setShortcut(QKeySequence(shortcutText(row)));
         // Held by the window too, so the accelerator works while the menu bar is hidden under a
         // full-screen video.
         addAction(action);

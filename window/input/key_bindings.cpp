@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "input/command_keys.h"
+
 namespace {
 
 enum class Kind { Shortcut, Ctrl, OwnKey, ArrowCommandKey, Arrows };
@@ -30,9 +32,7 @@ std::vector<Binding> bindingsOf(std::span<const CommandRow> rows)
     for (const CommandRow& row : rows) {
         const QString owner = ownerOf(row);
         if (!row.shortcut.empty()) {
-            const QKeySequence shortcut(
-                QString::fromLatin1(row.shortcut.data(), qsizetype(row.shortcut.size())),
-                QKeySequence::PortableText);
+            const QKeySequence shortcut(shortcutText(row), QKeySequence::PortableText);
             bindings.push_back({portable(shortcut[0]), owner, Kind::Shortcut});
         }
         if (row.ctrlKey != Qt::Key{})
