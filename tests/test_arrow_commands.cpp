@@ -3,8 +3,8 @@
 #include <QSet>
 #include <QStringList>
 
-#include "input/arrow_command_table.h"
 #include "input/arrow_commands.h"
+#include "input/command_table.h"
 #include "qstring_printer.h"
 
 namespace {

@@ -17,8 +17,8 @@
 
 #include "app/click_label.h"
 #include "app/message_box_dialogs.h"
-#include "input/arrow_command_table.h"
 #include "input/arrow_commands.h"
+#include "input/command_table.h"
 #include "input/key_codes.h"
 #include "messages/help_viewer.h"
 #include "real_input.h"
@@ -204,7 +204,7 @@ TEST_F(EnglishTest, EnglishTextsFitTheirLabelsAtTheDesignedSize)
         EXPECT_LE(QFontMetrics(panel->font()).horizontalAdvance(text), panel->width())
             << text.toStdString();
     };
-    for (const ArrowCommandRow& row : kArrowCommands) fitsPanel(echoOf(w, row.arrows));
+    for (const CommandRow* row : kArrowCommands) fitsPanel(echoOf(w, row->arrows.sequence));
     for (ClickLabel* picture : {w.P1, w.P22, w.P4, w.P5, w.P52, w.P6, w.P62, w.P7}) {
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), picture->mapToGlobal(QPointF(5, 5)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);

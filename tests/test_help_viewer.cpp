@@ -8,11 +8,9 @@
 #include <QScrollBar>
 
 #include "input/arrow_commands.h"
-#include "input/ctrl_key_table.h"
+#include "input/command_keys.h"
 #include "messages/help_texts.h"
 #include "messages/help_viewer.h"
-#include "remote/gamepad_mapping.h"
-#include "remote/remote_keys.h"
 
 namespace {
 
@@ -128,9 +126,11 @@ TEST_F(Form1Test, TheShortcutHelpNamesEveryKeyTheWindowTakes)
         for (const QKeySequence& shortcut : action->shortcuts())
             keys << shortcut.toString(QKeySequence::PortableText);
     ASSERT_GT(keys.size(), 20);
-    for (const CtrlKeyRow& row : kCtrlKeys) keys << ctrlKeyName(row);
-    for (const RemoteKey& key : remoteKeys()) keys << keyCombinationName(QKeyCombination(key.key));
-    keys << "←" << "→";
+    for (const CommandRow& row : kCommands)
+        if (row.ctrlKey != Qt::Key{}) keys << ctrlKeyName(row.ctrlKey);
+    for (const ClickerKey& key : clickerKeys()) keys << keyName(key.key);
+    keys << "←"
+         << "→";
     for (const QString& key : keys)
         EXPECT_TRUE(named.contains(key, Qt::CaseInsensitive)) << key.toStdString();
 }

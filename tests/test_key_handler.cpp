@@ -6,10 +6,12 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
+#include <functional>
 #include <random>
 
 #include "app/click_label.h"
 #include "input/arrow_commands.h"
+#include "input/key_bindings.h"
 #include "input/key_codes.h"
 #include "messages/help_viewer.h"
 #include "real_input.h"
@@ -452,6 +454,45 @@ TEST_F(KeyHandlerTest, NoMenuShortcutTakesAKeyOfTheHandler)
     for (QAction* action : w.findChildren<QAction*>())
         for (const QString& key : handlerKeys)
             EXPECT_NE(action->shortcut(), QKeySequence(key)) << action->objectName().toStdString();
+}
+
+// Each key finds one command: no key of the table is taken twice, and a row that would take
+// another's key is refused with the key and both commands named.
+TEST(KeyBindings, NoKeyIsTakenTwiceAndAClashNamesTheKeyAndBothCommands)
+{
+    const auto clash = keyBoundTwice(kCommands);
+    EXPECT_FALSE(clash) << clash->key.toStdString() << ": " << clash->first.toStdString() << ", "
+                        << clash->second.toStdString();
+
+    struct Case {
+        Command row;
+        std::function<void(CommandRow&)> change;
+        QString key, first, second;
+    };
+    const Case cases[] = {
+        {Command::goodspeed, [](CommandRow& row) { row.shortcut = "F4"; }, "F4", "partreplay",
+         "goodspeed"},
+        {Command::keyboardused, [](CommandRow& row) { row.ctrlKey = Qt::Key_1; }, "Ctrl+1",
+         "valadd", "keyboardused"},
+        // An accelerator would take the key handler's Ctrl+K before the handler saw it.
+        {Command::alllist, [](CommandRow& row) { row.shortcut = "Ctrl+K"; }, "Ctrl+K", "alllist",
+         "keyboardused"},
+        {Command::editpart, [](CommandRow& row) { row.clicker = {Qt::Key_Space}; }, "Space",
+         "editpart", "暂停/播放"},
+        {Command::win111, [](CommandRow& row) { row.arrows.sequence = u"↓↓"; }, "↓↓", "nextmov",
+         "win111"},
+        {Command::seamlessrepeat, [](CommandRow& row) { row.shortcut = "Return"; }, "Return",
+         "seamlessrepeat", "arrow commands"},
+    };
+    for (const Case& c : cases) {
+        std::vector<CommandRow> rows(kCommands.begin(), kCommands.end());
+        c.change(rows[std::size_t(c.row)]);
+        const auto found = keyBoundTwice(rows);
+        ASSERT_TRUE(found) << c.key.toStdString();
+        EXPECT_EQ(found->key, c.key);
+        EXPECT_EQ(found->first, c.first) << c.key.toStdString();
+        EXPECT_EQ(found->second, c.second) << c.key.toStdString();
+    }
 }
 
 // A menu item's arrow reminder is the sequence of the arrow command doing what the item does.

@@ -4,12 +4,12 @@
 
 #include <limits>
 
+#include "input/command_keys.h"
 #include "input/key_codes.h"
 #include "messages/help_texts.h"
 #include "qstring_printer.h"
 #include "remote/gamepad_mapping.h"
 #include "remote/mpris_values.h"
-#include "remote/remote_keys.h"
 #include "segments/segment_holding.h"
 
 namespace {
@@ -17,32 +17,52 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
+// Keys the key handler runs by themselves, whatever the keyboard-control mode, as a clicker has
+// no way to switch it on.
 TEST(ClickerKeys, PageKeysStepSegmentsAndF5OrBPlaysOrPauses)
 {
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        std::optional<RemoteCommand> command;
+        std::optional<Command> command;
     };
     const Case cases[] = {
-        {Qt::Key_PageDown, {}, RemoteCommand::NextSegment},
-        {Qt::Key_PageUp, {}, RemoteCommand::PreviousSegment},
-        {Qt::Key_F5, {}, RemoteCommand::PlayPause},
-        {Qt::Key_F5, Qt::ShiftModifier, RemoteCommand::PlayPause},  // some clickers send Shift+F5
-        {Qt::Key_B, {}, RemoteCommand::PlayPause},
-        {Qt::Key_Period, {}, std::nullopt},  // the frame step's
-        {Qt::Key_Escape, {}, std::nullopt},  // the arrow commands' and full screen's
-        {Qt::Key_Space, {}, std::nullopt},   // play/pause of its own
+        {Qt::Key_PageDown, {}, Command::nextmov},
+        {Qt::Key_PageUp, {}, Command::beforemov},
+        {Qt::Key_F5, {}, Command::playPause},
+        {Qt::Key_F5, Qt::ShiftModifier, Command::playPause},  // some clickers send Shift+F5
+        {Qt::Key_B, {}, Command::playPause},
+        {Qt::Key_Space, {}, Command::playPause},  // the keyboard's own play/pause
+        {Qt::Key_Period, {}, std::nullopt},       // the frame step's
+        {Qt::Key_Escape, {}, std::nullopt},       // the arrow commands' and full screen's
         {Qt::Key_Down, {}, std::nullopt},
         {Qt::Key_F4, {}, std::nullopt},                 // a menu accelerator
         {Qt::Key_2, Qt::KeypadModifier, std::nullopt},  // keypad 2 is not B's neighbour code
         {Qt::Key_unknown, {}, std::nullopt},
     };
-    for (const Case& c : cases) {
-        const int code = virtualKeyCode(c.key, c.modifiers);
-        EXPECT_EQ(remoteKeyCommand(code), c.command) << "Qt key " << std::hex << c.key;
+    for (const Case& c : cases)
+        for (const bool keyboardControl : {false, true}) {
+            const int code = virtualKeyCode(c.key, c.modifiers);
+            EXPECT_EQ(plainKeyCommand(code, keyboardControl, false), c.command)
+                << "Qt key " << std::hex << c.key << " keyboard control " << keyboardControl;
+        }
+    EXPECT_FALSE(plainKeyCommand(0, false, false));
+}
+
+// The arrows jump 5 s only outside keyboard-control mode, which takes them for the arrow
+// commands, and not with Ctrl, which steps files with them.
+TEST(PlainKeys, TheArrowsSeekOnlyWithoutKeyboardControlAndWithoutCtrl)
+{
+    EXPECT_EQ(plainKeyCommand(Vk::Left, false, false), Command::jumpBack);
+    EXPECT_EQ(plainKeyCommand(Vk::Right, false, false), Command::jumpForward);
+    for (const int code : {Vk::Left, Vk::Right}) {
+        EXPECT_FALSE(plainKeyCommand(code, true, false));
+        EXPECT_FALSE(plainKeyCommand(code, false, true));
     }
-    EXPECT_FALSE(remoteKeyCommand(0));
+    EXPECT_EQ(ctrlKeyCommand(Vk::Left), Command::backsong);
+    // Ctrl held runs the clicker's keys and Space all the same: none of them is a Ctrl key.
+    EXPECT_EQ(plainKeyCommand(Vk::PageDown, true, true), Command::nextmov);
+    EXPECT_EQ(plainKeyCommand(Vk::Space, true, true), Command::playPause);
 }
 
 TEST(MprisValues, RateIsHeldWithinTheSpeedCommandsRange)
@@ -176,10 +196,10 @@ TEST(GamepadMapping, TheDefaultsDriveArrowCommandsAndTheClickerKeys)
         EXPECT_EQ(mapping.at(button), QKeyCombination(key)) << button;
     }
     // Start and the shoulders send keys a clicker sends, so they run its commands.
-    EXPECT_EQ(remoteKeyCommand(virtualKeyCode(mapping.at("start").key(), {})),
-              RemoteCommand::PlayPause);
-    EXPECT_EQ(remoteKeyCommand(virtualKeyCode(mapping.at("rightshoulder").key(), {})),
-              RemoteCommand::NextSegment);
+    EXPECT_EQ(plainKeyCommand(virtualKeyCode(mapping.at("start").key(), {}), true, false),
+              Command::playPause);
+    EXPECT_EQ(plainKeyCommand(virtualKeyCode(mapping.at("rightshoulder").key(), {}), true, false),
+              Command::nextmov);
 }
 
 TEST(GamepadMapping, TheFileAFirstStartWritesReadsBackAsTheDefaults)

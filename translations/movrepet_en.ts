@@ -184,25 +184,6 @@
     </message>
 </context>
 <context>
-    <name>CtrlKeys</name>
-    <message>
-        <source>播放</source>
-        <translation>Play</translation>
-    </message>
-    <message>
-        <source>键盘控制模式开/关</source>
-        <translation>Keyboard control mode on/off</translation>
-    </message>
-    <message>
-        <source>上一个文件</source>
-        <translation>Previous file</translation>
-    </message>
-    <message>
-        <source>下一个文件</source>
-        <translation>Next file</translation>
-    </message>
-</context>
-<context>
     <name>Dialogs</name>
     <message>
         <source>用这个名字</source>
@@ -752,20 +733,12 @@ The segment file holds no points yet; inserting rewrites the whole file.</transl
 <context>
     <name>Help</name>
     <message>
-        <source>键盘控制格式：BR   为方便学习，在保持窗口激活的情况下，键盘上有很多键都能直接控制程序的某些功能，或者用箭头键及回车执行功能操作，ESC关闭本窗口后按←→↑↓←→↑↓回车显示箭头命令说明。键位功能表：(不包括菜单快捷键)BR暂停播放 ……………… 空格键/回车BR加减速播 ……………… F1BR减速播放 ……………… F2BR50% 慢速 ……………… F3BR复读模式 ……………… F4BR全屏播放 ……………… F11</source>
-        <translation>Keyboard control:BR   While the window is active, many keys work the program directly, and arrow keys followed by Enter run its commands. Close this window with Esc, then press ←→↑↓←→↑↓ Enter for the list of arrow commands. Keys (menu shortcuts not included):BRPause/play ……………… Space/EnterBRFaster ……………… F1BRSlower ……………… F2BR50% slow ……………… F3BRRepeat mode ……………… F4BRFull screen ……………… F11</translation>
-    </message>
-    <message>
         <source>箭头命令操作说明：BR   为方便使用无线蓝牙手柄或者电脑遥控器进行遥控操作，手柄必须设上下左右箭头键、ESC键、回车键。ESC键退出全屏、删除命令及关闭说明窗口，回车键播放/暂停/确认命令，ALT键可以打开软件菜单，其它任意。输入箭头命令后状态栏有提示，回车确认执行，执行有效/无效的命令后回车键可 暂停/继续 播放。ESC键、退格键、DEL键可关闭本说明窗口。BR</source>
         <translation>Arrow commands:BR   So that a wireless gamepad or a remote can drive the program, it needs the four arrow keys, Esc and Enter. Esc leaves full screen, erases a command and closes this window; Enter plays, pauses and runs a command; Alt opens the menus. While you type arrows the status bar shows the command, and Enter runs it; after a command, Enter pauses and plays again. Esc, Backspace or Del close this window.BR</translation>
     </message>
     <message>
         <source>练习工具（菜单“练习”）：</source>
         <translation>Practice tools (menu &quot;Practice&quot;):</translation>
-    </message>
-    <message>
-        <source>BRBRBR常规快捷键位功能表：BRBR暂停播放 ……………… 空格键/回车BRBR加减速播 ……………… F1BRBR减速播放 ……………… F2BRBR50% 慢速 ……………… F3BRBR复读模式 ……………… F4BRBR全屏播放 ……………… F11BRBR教程列表 ……………… Ctrl+FBRBR打开媒体 ……………… CTRL+OBRBR退出软件 ……………… CTRL+QBRBR音量增大 ……………… CTRL+1BRBR音量减小 ……………… CTRL+2BRBR光驱弹收 ……………… CTRL+JBRBR插入段落 ……………… SHIFT+INSBRBR删除段落 ……………… SHIFT+DELBRBR取消选中 ……………… CTRL+DBRBR整理内存 ……………… F12BRBR下载教程 ……………… CTRL+MBRBRBRBR</source>
-        <translation>BRBRBRShortcut keys:BRBRPause/play ……………… Space/EnterBRBRFaster ……………… F1BRBRSlower ……………… F2BRBR50% slow ……………… F3BRBRRepeat mode ……………… F4BRBRFull screen ……………… F11BRBRTutorials ……………… Ctrl+FBRBROpen media ……………… CTRL+OBRBRQuit ……………… CTRL+QBRBRVolume up ……………… CTRL+1BRBRVolume down ……………… CTRL+2BRBRDisc tray ……………… CTRL+JBRBRInsert a point ……………… SHIFT+INSBRBRDelete points ……………… SHIFT+DELBRBRClear selection ……………… CTRL+DBRBRTidy memory ……………… F12BRBRNew tutorials ……………… CTRL+MBRBRBRBR</translation>
     </message>
     <message>
         <source>关于本软件：BR您正在使用 KestrumMovrepet v</source>
@@ -792,16 +765,16 @@ The segment file holds no points yet; inserting rewrites the whole file.</transl
         <translation> (convert other formats first; for a converter, see the forum under &quot;Check for new tutorials&quot; in the Help menu; the better the quality, the better). Copy it into the MV folder in the program folder; keep the name simple, without extra punctuation, so the program can read it. Then make an empty text file of the same name ending .txt. File =&gt; &quot;Tutorials&quot; now lists the video (the .txt file is not shown); if it does not, check that both names match. Double-click a name to play it. To add points, turn repeat off, play slowly up to a place you like, pause, and insert a point. To change one, click it in the list on the right (Ctrl+click for more), then edit or delete it from the List menu.BR    New tutorial videos appear on the site from time to time: choose &quot;Check for new tutorials&quot; in the Help menu. You can recommend good videos too, on the feedback page under &quot;Ideas and suggestions&quot; in the Help menu.</translation>
     </message>
     <message>
-        <source>后退5秒（键盘控制模式关闭时）</source>
-        <translation>5 s back (keyboard control mode off)</translation>
-    </message>
-    <message>
-        <source>前进5秒（键盘控制模式关闭时）</source>
-        <translation>5 s forward (keyboard control mode off)</translation>
-    </message>
-    <message>
         <source>其它按键：</source>
         <translation>Other keys:</translation>
+    </message>
+    <message>
+        <source>键盘控制格式：BR   为方便学习，在保持窗口激活的情况下，键盘上有很多键都能直接控制程序的某些功能，或者用箭头键及回车执行功能操作，ESC关闭本窗口后按←→↑↓←→↑↓回车显示箭头命令说明。键位功能表：(不包括菜单快捷键)BR</source>
+        <translation>Keyboard control:BR   While the window is active, many keys work the program directly, and arrow keys followed by Enter run its commands. Close this window with Esc, then press ←→↑↓←→↑↓ Enter for the list of arrow commands. Keys (menu shortcuts not included):BR</translation>
+    </message>
+    <message>
+        <source>常规快捷键位功能表：</source>
+        <translation>Shortcut keys:</translation>
     </message>
 </context>
 <context>
@@ -820,6 +793,153 @@ The segment file holds no points yet; inserting rewrites the whole file.</transl
     <message>
         <source>系统提示：无法创建单实例锁文件，本次不检查是否已经打开了另一个播放器：</source>
         <translation>Cannot create the single-instance lock file, so this time nobody checks whether another player is open: </translation>
+    </message>
+</context>
+<context>
+    <name>KeyHelp</name>
+    <message>
+        <source>上一段落</source>
+        <translation>Previous segment</translation>
+    </message>
+    <message>
+        <source>下一段落</source>
+        <translation>Next segment</translation>
+    </message>
+    <message>
+        <source>复读模式</source>
+        <translation>Repeat mode</translation>
+    </message>
+    <message>
+        <source>全屏播放</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>上一个文件</source>
+        <translation>Previous file</translation>
+    </message>
+    <message>
+        <source>下一个文件</source>
+        <translation>Next file</translation>
+    </message>
+    <message>
+        <source>减速播放</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>加减速播</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>50% 慢速</source>
+        <translation>50% slow</translation>
+    </message>
+    <message>
+        <source>整理内存</source>
+        <translation>Tidy memory</translation>
+    </message>
+    <message>
+        <source>插入段落</source>
+        <translation>Insert a point</translation>
+    </message>
+    <message>
+        <source>打开媒体</source>
+        <translation>Open media</translation>
+    </message>
+    <message>
+        <source>退出软件</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>教程列表</source>
+        <translation>Tutorials</translation>
+    </message>
+    <message>
+        <source>下载教程</source>
+        <translation>New tutorials</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>音量增大</source>
+        <translation>Volume up</translation>
+    </message>
+    <message>
+        <source>音量减小</source>
+        <translation>Volume down</translation>
+    </message>
+    <message>
+        <source>键盘控制模式开/关</source>
+        <translation>Keyboard control mode on/off</translation>
+    </message>
+    <message>
+        <source>光驱弹收</source>
+        <translation>Disc tray</translation>
+    </message>
+    <message>
+        <source>删除段落</source>
+        <translation>Delete points</translation>
+    </message>
+    <message>
+        <source>取消选中</source>
+        <translation>Clear selection</translation>
+    </message>
+    <message>
+        <source>暂停播放</source>
+        <translation>Pause/play</translation>
+    </message>
+    <message>
+        <source>空格键/回车</source>
+        <translation>Space/Enter</translation>
+    </message>
+    <message>
+        <source>暂停/播放</source>
+        <translation>Pause/play</translation>
+    </message>
+    <message>
+        <source>后退5秒（键盘控制模式关闭时）</source>
+        <translation>5 s back (keyboard control mode off)</translation>
+    </message>
+    <message>
+        <source>前进5秒（键盘控制模式关闭时）</source>
+        <translation>5 s forward (keyboard control mode off)</translation>
+    </message>
+    <message>
+        <source>显示时间轴</source>
+        <translation>Show the timeline</translation>
+    </message>
+    <message>
+        <source>暂停时后退一帧</source>
+        <translation>One frame back (paused)</translation>
+    </message>
+    <message>
+        <source>暂停时前进一帧</source>
+        <translation>One frame forward (paused)</translation>
+    </message>
+    <message>
+        <source>选中的段落点提前0.1秒</source>
+        <translation>Selected point 0.1 s earlier</translation>
+    </message>
+    <message>
+        <source>选中的段落点推后0.1秒</source>
+        <translation>Selected point 0.1 s later</translation>
+    </message>
+    <message>
+        <source>选中的段落点提前一帧</source>
+        <translation>Selected point one frame earlier</translation>
+    </message>
+    <message>
+        <source>选中的段落点推后一帧</source>
+        <translation>Selected point one frame later</translation>
+    </message>
+    <message>
+        <source>撤销段落的修改</source>
+        <translation>Undo a change of the points</translation>
+    </message>
+    <message>
+        <source>重做段落的修改</source>
+        <translation>Redo a change of the points</translation>
     </message>
 </context>
 <context>
@@ -1208,45 +1328,6 @@ mpv does not accept the option </translation>
     </message>
 </context>
 <context>
-    <name>PlayerKeys</name>
-    <message>
-        <source>显示时间轴</source>
-        <translation>Show the timeline</translation>
-    </message>
-    <message>
-        <source>暂停时后退一帧</source>
-        <translation>One frame back (paused)</translation>
-    </message>
-    <message>
-        <source>暂停时前进一帧</source>
-        <translation>One frame forward (paused)</translation>
-    </message>
-    <message>
-        <source>选中的段落点提前0.1秒</source>
-        <translation>Selected point 0.1 s earlier</translation>
-    </message>
-    <message>
-        <source>选中的段落点推后0.1秒</source>
-        <translation>Selected point 0.1 s later</translation>
-    </message>
-    <message>
-        <source>选中的段落点提前一帧</source>
-        <translation>Selected point one frame earlier</translation>
-    </message>
-    <message>
-        <source>选中的段落点推后一帧</source>
-        <translation>Selected point one frame later</translation>
-    </message>
-    <message>
-        <source>撤销段落的修改</source>
-        <translation>Undo a change of the points</translation>
-    </message>
-    <message>
-        <source>重做段落的修改</source>
-        <translation>Redo a change of the points</translation>
-    </message>
-</context>
-<context>
     <name>PowerCountdown</name>
     <message>
         <source>将在 %1 秒后%2（按任意键取消）</source>
@@ -1310,18 +1391,6 @@ mpv does not accept the option </translation>
 </context>
 <context>
     <name>Remotes</name>
-    <message>
-        <source>上一段落</source>
-        <translation>Previous segment</translation>
-    </message>
-    <message>
-        <source>下一段落</source>
-        <translation>Next segment</translation>
-    </message>
-    <message>
-        <source>暂停/播放</source>
-        <translation>Pause/play</translation>
-    </message>
     <message>
         <source>，</source>
         <translation>, </translation>

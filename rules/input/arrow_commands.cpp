@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "input/arrow_command_table.h"
+#include "input/command_table.h"
 #include "input/key_codes.h"
 
 namespace {
@@ -13,10 +13,17 @@ namespace {
 constexpr int kNameWidth = 8;
 
 static_assert(std::all_of(kArrowCommands.begin(), kArrowCommands.end(),
-                          [](const ArrowCommandRow& row) {
-                              return row.arrows.size() < std::size_t(kLongestPendingSequence);
+                          [](const CommandRow* row) {
+                              return row->arrows.sequence.size()
+                                  < std::size_t(kLongestPendingSequence);
                           }),
               "every command can be typed within the pending sequence's bound");
+
+// The name as written, the tool's for a practice tool's row.
+const char* labelOf(const CommandRow& row)
+{
+    return row.tool ? practiceToolRow(*row.tool).label : row.arrows.label;
+}
 
 QString echo(const QString& keyorder, const std::optional<ArrowCommand>& found, const QString& open,
              const QString& close)
@@ -34,25 +41,25 @@ QString echo(const QString& keyorder, const std::optional<ArrowCommand>& found, 
 QString buildKeyOrderList()
 {
     QStringList entries;
-    for (const ArrowCommandRow& row : kArrowCommands)
-        entries << QString::fromUtf8(row.label).leftJustified(kNameWidth, '.') + ':'
-                + QStringView(row.arrows).toString();
+    for (const CommandRow* row : kArrowCommands)
+        entries << QString::fromUtf8(labelOf(*row)).leftJustified(kNameWidth, '.') + ':'
+                + QStringView(row->arrows.sequence).toString();
     return entries.join('|');
 }
 
 QString shownArrowCommandName(const ArrowCommand& found)
 {
     if (found.index < 0 || found.index >= int(kArrowCommands.size())) return found.name;
-    const ArrowCommandRow& row = kArrowCommands[size_t(found.index)];
-    const QString shown = row.tool ? practiceToolName(row.tool->tool)
-                                   : QCoreApplication::translate("ArrowCommands", row.label);
-    return shown == QString::fromUtf8(row.label) ? found.name : shown;
+    const CommandRow& row = *kArrowCommands[size_t(found.index)];
+    const QString shown = row.tool ? practiceToolName(*row.tool)
+                                   : QCoreApplication::translate("ArrowCommands", row.arrows.label);
+    return shown == QString::fromUtf8(labelOf(row)) ? found.name : shown;
 }
 
 QString arrowsOf(PracticeTool tool)
 {
-    for (const ArrowCommandRow& row : kArrowCommands)
-        if (row.tool && row.tool->tool == tool) return QStringView(row.arrows).toString();
+    for (const CommandRow* row : kArrowCommands)
+        if (row->tool == tool) return QStringView(row->arrows.sequence).toString();
     return {};
 }
 
@@ -66,13 +73,9 @@ std::optional<ArrowCommand> findArrowCommand(const QString& keyorderlist, const 
 
 std::optional<QChar> arrowForKey(int keyCode)
 {
-    switch (keyCode) {
-    case Vk::Up: return QChar(u'↑');
-    case Vk::Down: return QChar(u'↓');
-    case Vk::Left: return QChar(u'←');
-    case Vk::Right: return QChar(u'→');
-    default: return std::nullopt;
-    }
+    for (const ArrowKey& key : kArrowKeys)
+        if (key.arrow && virtualKeyCode(key.key, {}) == keyCode) return QChar(key.arrow);
+    return std::nullopt;
 }
 
 ArrowStep arrowCommandStep(QString& keyorder, const QString& keyorderlist, int keyCode)

@@ -8,7 +8,7 @@
 
 // Arrow commands: a short sequence of arrow keys confirmed with Enter runs one of the
 // program's commands, so a remote with only arrows, Enter and Esc can drive it. The commands
-// themselves are the rows of arrow_command_table.h.
+// themselves are the rows of command_table.h that have arrows.
 
 // The pending sequence grows no further than this, far beyond the longest command, so a held
 // key or a storm of presses from a remote cannot fill the message panel without end.
@@ -19,7 +19,7 @@ constexpr int kLongestPendingSequence = 16;
 QString buildKeyOrderList();
 
 struct ArrowCommand {
-    int index;     // row of kArrowCommands
+    int index;     // of kArrowCommands
     QString name;  // the eight characters before the sequence, dots included
 };
 

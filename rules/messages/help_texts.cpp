@@ -3,44 +3,71 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
-#include "input/arrow_command_table.h"
 #include "input/arrow_commands.h"
-#include "input/ctrl_key_table.h"
-#include "input/player_key_table.h"
+#include "input/command_keys.h"
+#include "input/command_table.h"
 #include "playback/media_formats.h"
-#include "remote/gamepad_mapping.h"
-#include "remote/remote_keys.h"
 #include "remote/remotes_help.h"
 
 namespace {
 
-// Every key the window answers that the designed shortcut list leaves out, each from the table
-// that defines it, written as that list writes its rows.
+using enum Command;
+
+// The designed list of shortcuts, in its order; the keyboard help names its first six.
+constexpr std::array kShortcutList{playPause, addspeednum, lownum,    lowspeed40, partreplay,
+                                   fullscr,   alllist,     openfile1, exitm,      valadd,
+                                   valjjj,    fgsdfaf,     addpart,   delpart,    fhfdhghjhfds,
+                                   sdfasdffs, dghdffsadsf};
+constexpr std::size_t kKeyboardHelpLines = 6;
+
+static_assert(std::all_of(kCommands.begin(), kCommands.end(),
+                          [](const CommandRow& row) {
+                              return std::count(kShortcutList.begin(), kShortcutList.end(), row.id)
+                                  == (row.shortcutLine.what ? 1 : 0);
+                          }),
+              "the shortcut list holds every row with a line of it, once");
+
+QString helpLine(const QString& what, const QString& key)
+{
+    return what + QString::fromUtf16(u" ……………… ") + key;
+}
+
+// The first `count` lines of the designed shortcut list, joined by `between`.
+QString shortcutLines(std::size_t count, const QString& between)
+{
+    QStringList lines;
+    for (std::size_t at = 0; at < count; ++at) {
+        const ShortcutLine& line = commandRow(kShortcutList[at]).shortcutLine;
+        lines << helpLine(QCoreApplication::translate("KeyHelp", line.what),
+                          QCoreApplication::translate("KeyHelp", line.key));
+    }
+    return lines.join(between);
+}
+
+// Every key the window answers that the designed shortcut list leaves out, written as that list
+// writes its rows: each row's shortcut and own key where it has no line there, then the Ctrl
+// keys in the key handler's order, and the clicker's keys.
 QString otherKeysParagraph()
 {
     std::vector<std::pair<QString, QString>> rows;  // what it does, and the key
-    for (const PracticeToolRow& tool : kPracticeTools)
-        rows.emplace_back(practiceToolName(tool.tool), tool.shortcut);
-    // The key handler's own: in keyboard-control mode the arrows type arrow commands instead.
-    rows.emplace_back(QCoreApplication::translate("Help", "后退5秒（键盘控制模式关闭时）"),
-                      QString(*arrowForKey(Vk::Left)));
-    rows.emplace_back(QCoreApplication::translate("Help", "前进5秒（键盘控制模式关闭时）"),
-                      QString(*arrowForKey(Vk::Right)));
-    for (const PlayerKeyRow& key : kPlayerKeys)
-        rows.emplace_back(QCoreApplication::translate("PlayerKeys", key.label),
-                          QString::fromLatin1(key.keys.data(), qsizetype(key.keys.size())));
-    for (const CtrlKeyRow& key : kCtrlKeys)
-        if (key.label)
-            rows.emplace_back(QCoreApplication::translate("CtrlKeys", key.label), ctrlKeyName(key));
-    for (const RemoteKey& key : remoteKeys())
-        rows.emplace_back(remoteCommandName(key.command),
-                          keyCombinationName(QKeyCombination(key.key)));
+    for (const CommandRow& row : kCommands) {
+        if (row.shortcutLine.what) continue;
+        if (!row.shortcut.empty()) rows.emplace_back(keysName(row), shortcutText(row));
+        if (row.key != Qt::Key{}) rows.emplace_back(keysName(row), keyName(row.key));
+    }
+    for (const Command command : kCtrlKeyOrder) {
+        const CommandRow& row = commandRow(command);
+        if (!row.shortcutLine.what) rows.emplace_back(keysName(row), ctrlKeyName(row.ctrlKey));
+    }
+    for (const ClickerKey& key : clickerKeys())
+        rows.emplace_back(keysName(*key.row), keyName(key.key));
     QString text = QCoreApplication::translate("Help", "其它按键：");
-    for (const auto& [what, key] : rows)
-        text += "BRBR" + what + QString::fromUtf16(u" ……………… ") + key;
+    for (const auto& [what, key] : rows) text += "BRBR" + helpLine(what, key);
     return text + "BRBR";
 }
 
@@ -54,14 +81,8 @@ QString keyboardHelpText()
                "   为方便学习，在保持窗口激活的情况下，键盘上有很多键都能直接控制程序的某些功能，"
                "或者用箭头键及回车执行功能操作，"
                "ESC关闭本窗口后按←→↑↓←→↑↓回车显示箭头命令说明。"
-               "键位功能表：(不包括菜单快捷键)BR"
-               "暂停播放 ……………… 空格键/回车BR"
-               "加减速播 ……………… F1BR"
-               "减速播放 ……………… F2BR"
-               "50% 慢速 ……………… F3BR"
-               "复读模式 ……………… F4BR"
-               "全屏播放 ……………… F11")
-        + remotesHelpParagraph();
+               "键位功能表：(不包括菜单快捷键)BR")
+        + shortcutLines(kKeyboardHelpLines, "BR") + remotesHelpParagraph();
 }
 
 QString arrowCommandHelpText(const QString& keyorderlist)
@@ -83,35 +104,16 @@ QString arrowCommandHelpText(const QString& keyorderlist)
         const QString name = shownArrowCommandName({int(row), entries[row].left(8)});
         const QString entry =
             "BRBR" + QString(name).replace('.', QChar(0x3000)) + entries[row].mid(8);
-        const PracticeToolRow* tool =
-            row < qsizetype(kArrowCommands.size()) ? kArrowCommands[size_t(row)].tool : nullptr;
-        if (tool)
-            practiceTools += entry + QString::fromUtf16(u"　　") + tool->shortcut;
+        const CommandRow* command =
+            row < qsizetype(kArrowCommands.size()) ? kArrowCommands[size_t(row)] : nullptr;
+        if (command && command->tool)
+            practiceTools += entry + QString::fromUtf16(u"　　") + shortcutText(*command);
         else
             text += entry;
     }
-    return text
-        + QCoreApplication::translate("Help",
-                                      "BRBRBR"
-                                      "常规快捷键位功能表：BRBR"
-                                      "暂停播放 ……………… 空格键/回车BRBR"
-                                      "加减速播 ……………… F1BRBR"
-                                      "减速播放 ……………… F2BRBR"
-                                      "50% 慢速 ……………… F3BRBR"
-                                      "复读模式 ……………… F4BRBR"
-                                      "全屏播放 ……………… F11BRBR"
-                                      "教程列表 ……………… Ctrl+FBRBR"
-                                      "打开媒体 ……………… CTRL+OBRBR"
-                                      "退出软件 ……………… CTRL+QBRBR"
-                                      "音量增大 ……………… CTRL+1BRBR"
-                                      "音量减小 ……………… CTRL+2BRBR"
-                                      "光驱弹收 ……………… CTRL+JBRBR"
-                                      "插入段落 ……………… SHIFT+INSBRBR"
-                                      "删除段落 ……………… SHIFT+DELBRBR"
-                                      "取消选中 ……………… CTRL+DBRBR"
-                                      "整理内存 ……………… F12BRBR"
-                                      "下载教程 ……………… CTRL+MBRBRBRBR")
-        + practiceTools + "BRBRBRBR" + otherKeysParagraph();
+    return text + "BRBRBR" + QCoreApplication::translate("Help", "常规快捷键位功能表：") + "BRBR"
+        + shortcutLines(kShortcutList.size(), "BRBR") + "BRBRBRBR" + practiceTools + "BRBRBRBR"
+        + otherKeysParagraph();
 }
 
 QString aboutText(const QString& SoftVer1)

@@ -7,20 +7,20 @@
 #include <string_view>
 
 // The practice tools of the 练习 menu, one row each: the name the menu, the arrow command and
-// the messages show, and the accelerator. What each tool can be set to is listed below.
+// the messages show (their keys are the rows of input/command_table.h). What each tool can be
+// set to is listed below.
 enum class PracticeTool { Mirror, CountIn, Ladder, BuildUp };
 
 struct PracticeToolRow {
     PracticeTool tool;
     const char* label;  // as written, marked for translation; shown through practiceToolName
-    const char* shortcut;
 };
 
 inline constexpr std::array<PracticeToolRow, 4> kPracticeTools{{
-    {PracticeTool::Mirror, QT_TRANSLATE_NOOP("PracticeTools", "镜像画面"), "F6"},
-    {PracticeTool::CountIn, QT_TRANSLATE_NOOP("PracticeTools", "复读前倒数"), "F7"},
-    {PracticeTool::Ladder, QT_TRANSLATE_NOOP("PracticeTools", "渐进速度"), "F8"},
-    {PracticeTool::BuildUp, QT_TRANSLATE_NOOP("PracticeTools", "累加练习"), "F9"},
+    {PracticeTool::Mirror, QT_TRANSLATE_NOOP("PracticeTools", "镜像画面")},
+    {PracticeTool::CountIn, QT_TRANSLATE_NOOP("PracticeTools", "复读前倒数")},
+    {PracticeTool::Ladder, QT_TRANSLATE_NOOP("PracticeTools", "渐进速度")},
+    {PracticeTool::BuildUp, QT_TRANSLATE_NOOP("PracticeTools", "累加练习")},
 }};
 
 const PracticeToolRow& practiceToolRow(PracticeTool tool);

@@ -4,22 +4,25 @@
 #include <QMetaEnum>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "input/command_table.h"
 
 namespace {
 
-// The arrows, Enter and Esc drive the arrow commands; Start and the shoulder buttons send the
-// clicker's keys.
-const std::pair<const char*, Qt::Key> kDefaults[] = {
-    {"dpup", Qt::Key_Up},
-    {"dpdown", Qt::Key_Down},
-    {"dpleft", Qt::Key_Left},
-    {"dpright", Qt::Key_Right},
-    {"a", Qt::Key_Return},
-    {"b", Qt::Key_Escape},
-    {"start", Qt::Key_F5},
-    {"leftshoulder", Qt::Key_PageUp},
-    {"rightshoulder", Qt::Key_PageDown},
-};
+// The buttons of the arrow keys first, in their order, then those that send a command's clicker
+// key, in the game-controller layer's order of buttons.
+std::vector<std::pair<QString, Qt::Key>> defaults()
+{
+    std::vector<std::pair<QString, Qt::Key>> buttons;
+    for (const ArrowKey& key : kArrowKeys)
+        if (key.gamepad) buttons.emplace_back(key.gamepad, key.key);
+    for (const QString& button : gamepadButtonNames())
+        for (const CommandRow& row : kCommands)
+            if (row.gamepad && button == row.gamepad) buttons.emplace_back(button, row.clicker[0]);
+    return buttons;
+}
 
 const std::pair<const char*, Qt::KeyboardModifier> kModifiers[] = {
     {"Ctrl", Qt::ControlModifier},
@@ -47,7 +50,7 @@ const QHash<QString, Qt::Key>& keysByLowerName()
 GamepadMapping defaultGamepadMapping()
 {
     GamepadMapping mapping;
-    for (const auto& [button, key] : kDefaults) mapping[button] = QKeyCombination(key);
+    for (const auto& [button, key] : defaults()) mapping[button] = QKeyCombination(key);
     return mapping;
 }
 
@@ -139,7 +142,7 @@ QString defaultGamepadIniText()
         u"; 可加 Ctrl+ Shift+ Alt+（例如 x=Shift+Insert 插入段落）；留空则不用该按键。\r\n"
         u"; 改后重新连接手柄即可生效。按键名：\r\n");
     text += "; " + gamepadButtonNames().join(' ') + "\r\n[buttons]\r\n";
-    for (const auto& [button, key] : kDefaults)
-        text += QString(button) + "=" + keyCombinationName(QKeyCombination(key)) + "\r\n";
+    for (const auto& [button, key] : defaults())
+        text += button + "=" + keyCombinationName(QKeyCombination(key)) + "\r\n";
     return text;
 }

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "input/command_keys.h"
 #include "remote/gamepad_mapping.h"
 #include "remote/mpris_values.h"
-#include "remote/remote_keys.h"
 
 namespace {
 
@@ -18,9 +18,8 @@ using Rows = std::vector<std::pair<QString, QString>>;
 Rows clickerRows()
 {
     Rows rows;
-    for (const RemoteKey& entry : remoteKeys())
-        rows.emplace_back(keyCombinationName(QKeyCombination(entry.key)),
-                          remoteCommandName(entry.command));
+    for (const ClickerKey& key : clickerKeys())
+        rows.emplace_back(keyName(key.key), keysName(*key.row));
     return rows;
 }
 
@@ -30,9 +29,8 @@ Rows gamepadRows()
     Rows rows;
     for (const auto& [button, key] : defaultGamepadMapping()) {
         QString sends = keyCombinationName(key);
-        for (const RemoteKey& entry : remoteKeys())
-            if (QKeyCombination(entry.key) == key)
-                sends += " (" + remoteCommandName(entry.command) + ")";
+        for (const ClickerKey& clicker : clickerKeys())
+            if (QKeyCombination(clicker.key) == key) sends += " (" + keysName(*clicker.row) + ")";
         rows.emplace_back(button, sends);
     }
     return rows;

@@ -11,8 +11,8 @@
 #include <cstring>
 
 #include "fuzz_check.h"
-#include "input/arrow_command_table.h"
 #include "input/arrow_commands.h"
+#include "input/command_table.h"
 #include "input/key_codes.h"
 
 namespace {

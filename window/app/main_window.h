@@ -30,8 +30,8 @@
 #include "segments/tutorial_records.h"
 
 class ClickLabel;
+struct CommandRow;
 struct RemoteState;
-enum class RemoteCommand;
 class DesktopShell;
 class MediaPlayer;
 class QAction;
@@ -165,7 +165,8 @@ public:
     QTimer* echoTimer = nullptr;     // ends the message echo over a full-screen video
     QTimer* countInTimer = nullptr;  // moves the count-in's countdown on
 
-    // Menus and their items, built from the table in app/form1_menu_bar.cpp.
+    // Menus and their items, built in app/form1_menu_bar.cpp from the menu layout
+    // (rules/app/menu_layout.h) and the command table (rules/input/command_table.h).
     QMenu* filem = nullptr;           // 文件: file
     QMenu* controln = nullptr;        // 播放控制: playback
     QMenu* asgdfgsd = nullptr;        // 列表: the segment list
@@ -257,7 +258,6 @@ public:
     void pausenum_Click();
     void P3_Click();
     void P3_2();  // the stopped state, without the stopped-screen page
-    void stopnum_Click();
 
     // Window stacking: app/form1_window_placement.cpp.
     void win111_Click();
@@ -335,8 +335,6 @@ public:
     // Segment navigation: segments/form1_navigation.cpp.
     void P1_Click();
     void P4_Click();
-    void beforemov_Click() { P1_Click(); }
-    void nextmov_Click() { P4_Click(); }
     void leftlist_DblClick(int row);
 
     // Repeat engine: segments/form1_repeat_engine.cpp.
@@ -476,7 +474,7 @@ public:
     void offerToResume();
 
     // Keyboard and arrow commands: input/form1_key_handler.cpp. The handlers take the key
-    // codes of key_codes.h; the arrow commands are the rows of arrow_command_table.h.
+    // codes of key_codes.h and find the commands they run in command_table.h.
     void Form1_KeyDown(int KeyCode);
     void Form1_KeyUp(int KeyCode);
     void keyboardused_Click();
@@ -486,10 +484,9 @@ public:
     // or pause.
     void playPauseKey();
 
-    // Remotes: remote/form1_remotes.cpp. What the media-player bus, a gamepad and a clicker ask
-    // of the window. Each does nothing where the bus says it cannot be done.
+    // Remotes: remote/form1_remotes.cpp. What the media-player bus asks of the window; a
+    // gamepad and a clicker send keys. Each does nothing where the bus says it cannot be done.
     RemoteState remoteState() const;
-    void runRemoteCommand(RemoteCommand command);
     void remoteNext();
     void remotePrevious();
     void remotePlay();
@@ -561,6 +558,7 @@ private:
     // Construction: app/form1_main_window.cpp, app/form1_menu_bar.cpp, app/form1_toolbar.cpp.
     void buildControls();
     void buildMenus();
+    void addMenuItem(QMenu* menu, const CommandRow& row);
     void buildTimers();
     void buildStatusBar();   // messages/form1_status_bar.cpp
     void buildPlayerKeys();  // input/form1_player_keys.cpp

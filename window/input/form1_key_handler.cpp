@@ -1,98 +1,19 @@
-// Form1 bodies: the keys, keyboard-control mode and what each arrow command runs.
+// Form1 bodies: the keys and keyboard-control mode.
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QWindow>
 
-#include <array>
-#include <utility>
-
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "app/user_dialogs.h"
-#include "input/arrow_command_runs.h"
-#include "input/arrow_command_table.h"
 #include "input/arrow_commands.h"
-#include "input/ctrl_key_table.h"
+#include "input/command_keys.h"
+#include "input/command_runs.h"
 #include "input/key_codes.h"
 #include "messages/help_texts.h"
 #include "playback/media_player.h"
-#include "remote/remote_keys.h"
 
 namespace {
-
-using F = Form1;
-using Command = void (Form1::*)();
-
-// What each row of kArrowCommands runs, in its order, each beside the arrows of its row. A run
-// is made only from its arrows and its command, so a row without one leaves this array short
-// and fails to build, and a run out of order fails the check below.
-struct ArrowRun {
-    constexpr ArrowRun(std::u16string_view rowArrows, Command rowCommand)
-        : arrows(rowArrows), command(rowCommand)
-    {
-    }
-    std::u16string_view arrows;
-    Command command;
-};
-
-constexpr std::array<ArrowRun, kArrowCommands.size()> kArrowRuns{{
-    {u"↑", &F::qreadme_Click},
-    {u"↓", &F::jjmode_Click},
-    {u"←", &F::fdgdfsdasa_Click},
-    {u"↑↑", &F::P1_Click},
-    {u"↓↓", &F::P4_Click},
-    {u"↑↓", &F::partreplay_Click},
-    {u"←←", &F::val000_Click},
-    {u"→→", &F::val100_Click},
-    {u"←→", &F::dgsdgkk_Click},
-    {u"←←→→", &F::fullscr_Click},
-    {u"←←←", &F::P3_Click},
-    {u"↑↑↑", &F::backsong_Click},
-    {u"↓↓↓", &F::nextsong_Click},
-    {u"↑←←", &F::lownum_Click},
-    {u"↑→→", &F::addspeednum_Click},
-    {u"↑←→", &F::lowspeed40_Click},
-    {u"↑↑↑↑", &F::sdfasdffs_Click},
-    {u"↑↑↓↓", &F::sxsdfsd_Click},
-    {u"↓↓↓↑", &F::efgdssd_Click},
-    {u"↓↓↓↓", &F::sdfsdfsf_Click},
-    {u"↑↓↑↓", &F::addpart_Click},
-    {u"←→↓↓", &F::sfdasgf_Click},
-    {u"↓→→→", &F::gsdgosdfadg_Click},
-    {u"↓→→→→", &F::openfold_Click},
-    {u"↓↓→→→", &F::openfile1_Click},
-    {u"↓↓↓↓↓", &F::exitm_Click},
-    {u"→←", &F::mirrorview_Click},
-    {u"→↑", &F::countin_Click},
-    {u"→↓", &F::speedladder_Click},
-    {u"→→→", &F::buildup_Click},
-}};
-
-constexpr bool runsFollowTheRows()
-{
-    for (std::size_t row = 0; row < kArrowCommands.size(); ++row)
-        if (kArrowRuns[row].arrows != kArrowCommands[row].arrows) return false;
-    return true;
-}
-static_assert(runsFollowTheRows(), "kArrowRuns lists the rows of kArrowCommands, in order");
-
-// What each row of kCtrlKeys runs while Ctrl is held, as far as this window has seen, in its
-// order, each beside the key of its row.
-constexpr std::array<std::pair<int, Command>, kCtrlKeys.size()> kCtrlRuns{{
-    {Vk::Digit1, &F::valadd_Click},  {Vk::Digit2, &F::valjjj_Click},
-    {Vk::F, &F::alllist_Click},      {Vk::Q, &F::exitm_Click},
-    {Vk::P, &F::playnum_Click},      {Vk::O, &F::openfile1_Click},
-    {Vk::K, &F::keyboardused_Click}, {Vk::Left, &F::backsong_Click},
-    {Vk::Right, &F::nextsong_Click},
-}};
-
-constexpr bool ctrlRunsFollowTheRows()
-{
-    for (std::size_t row = 0; row < kCtrlKeys.size(); ++row)
-        if (kCtrlRuns[row].first != kCtrlKeys[row].code) return false;
-    return true;
-}
-static_assert(ctrlRunsFollowTheRows(), "kCtrlRuns lists the rows of kCtrlKeys, in order");
 
 // Whether the menus have the arrows, Enter and Esc: while the learner walks the menu bar with
 // one of its menus highlighted. A menu bar left with the focus after Esc has none highlighted
@@ -160,18 +81,17 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 }
 
 // The steps are not exclusive: Ctrl+Left in keyboard-control mode adds an arrow and also
-// steps to the previous file.
+// steps to the previous file. Each key finds its command in the command table.
 void Form1::Form1_KeyDown(int KeyCode)
 {
     if (keyboardused->isChecked()) arrowCommandKey(KeyCode);
     if (KeyCode == Vk::Ctrl) pressctrl = true;
-    for (const auto& [code, command] : kCtrlRuns)
-        if (pressctrl && KeyCode == code) (this->*command)();
-    if (KeyCode == Vk::Space) playPauseKey();
-    if (const auto command = remoteKeyCommand(KeyCode)) runRemoteCommand(*command);
-    // Outside keyboard-control mode the arrows seek, as in every player.
-    if (!keyboardused->isChecked() && !pressctrl && (KeyCode == Vk::Left || KeyCode == Vk::Right))
-        jumpFiveSeconds(KeyCode == Vk::Right);
+    if (const auto command = ctrlKeyCommand(KeyCode); command && pressctrl)
+        runCommand(*this, *command);
+    // Space, the clicker's keys, and outside keyboard-control mode the arrows, which seek as in
+    // every player.
+    if (const auto command = plainKeyCommand(KeyCode, keyboardused->isChecked(), pressctrl))
+        runCommand(*this, *command);
 }
 
 void Form1::Form1_KeyUp(int KeyCode)
@@ -191,16 +111,11 @@ void Form1::arrowCommandKey(int KeyCode)
     if (step.holdIdleTimer) Timer4->stop();
     if (step.panel) setMessageText(*step.panel);
     if (step.playPause) playPauseKey();
-    if (step.command && (ismv || !kArrowCommands[*step.command].needsTutorial))
-        (this->*kArrowRuns[*step.command].command)();
+    if (step.command) {
+        const CommandRow& row = *kArrowCommands[std::size_t(*step.command)];
+        if (ismv || !row.arrows.needsTutorial) runCommand(*this, row.id);
+    }
     if (step.enableIdleTimer && !Timer4->isActive()) Timer4->start();
-}
-
-QString arrowsRunning(Command command)
-{
-    for (const ArrowRun& run : kArrowRuns)
-        if (run.command == command) return QStringView(run.arrows).toString();
-    return {};
 }
 
 void Form1::playOrPause()

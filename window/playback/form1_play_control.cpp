@@ -229,8 +229,3 @@ void Form1::P3_Click()
     loadStoppedScreen();
     guangaoCount = guangaoCount < 32767 ? guangaoCount + 1 : 0;
 }
-
-void Form1::stopnum_Click()
-{
-    P3_Click();
-}

@@ -1,11 +1,11 @@
-// Form1 bodies: what the remotes (the media-player bus, a gamepad, a clicker) ask of the window.
+// Form1 bodies: what the remotes ask of the window: the media-player bus; a gamepad and a clicker
+// send keys, which the command table gives their commands.
 #include <QFileInfo>
 #include <QUrl>
 
 #include "app/click_label.h"
 #include "app/main_window.h"
 #include "playback/media_player.h"
-#include "remote/remote_keys.h"
 #include "remote/remote_state.h"
 
 namespace {
@@ -48,15 +48,6 @@ bool Form1::remoteCanStep() const
 double Form1::remoteLength() const
 {
     return SongLen > 0 ? SongLen : player.duration();
-}
-
-void Form1::runRemoteCommand(RemoteCommand command)
-{
-    switch (command) {
-    case RemoteCommand::PreviousSegment: P1_Click(); break;
-    case RemoteCommand::NextSegment: P4_Click(); break;
-    case RemoteCommand::PlayPause: playPauseKey(); break;
-    }
 }
 
 // In a tutorial the segment steps, in a folder list the file steps; elsewhere the segment
