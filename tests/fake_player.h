@@ -165,9 +165,7 @@ public:
     void setRate(double r) override { rate = r; }
     int volume() const override { return volumeLevel; }
     void setVolume(int v) override { volumeLevel = std::clamp(v, 0, 100); }
-    void setPlayCount(int) override {}
     void setAutoStart(bool) override {}
-    void setEnabled(bool) override {}
     bool isFullScreen() const override { return fullScreen; }
     void setFullScreen(bool on) override
     {

@@ -75,8 +75,6 @@ public:
     double rate() const;
     int volume() const override;
     void setVolume(int volume) override;
-    void setPlayCount(int) override {}
-    void setEnabled(bool) override {}
     void setAutoStart(bool on) override;
 
     bool isFullScreen() const override { return fullScreen_; }
