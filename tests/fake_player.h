@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "playback/click_sequence.h"
@@ -37,10 +39,18 @@ private:
 };
 
 // A player that decodes nothing: it keeps the play list, position and settings the way the
-// real adapter promises, and records the commands it was given.
+// real adapter promises, and records the commands it was given. The player contract suite runs
+// the same cases against it and the real one, so that it keeps to what mpv does.
 class FakePlayer : public MediaPlayer {
 public:
     using Loop = PlayLoop;
+    // What decoding an address would find, where a test says; any other address opens, and
+    // plays `length` seconds with frames of `frame`.
+    struct Media {
+        bool opens = true;
+        double length = 0;
+        double frame = 0;
+    };
 
     QStringList playlist;
     QStringList commands;
@@ -54,11 +64,16 @@ public:
     bool mirrored = false;
     bool seamless = false;
     double clock = 0;      // wall seconds, moved on only by advance()
-    bool seeking = false;  // what isSeeking() says
+    bool seeking = false;  // a seek slow to land, for as long as a test says
+    bool landing = false;  // a seek asked for lands as soon as time passes
     double frame = 0.04;   // 25 frames a second
     int volumeLevel = 100;
     bool fullScreen = false;
+    bool autoStart = true;
     QString version = "mpv 0.35.1";
+    QHash<QString, Media> media;
+    int current = -1;     // the item handed to the decoder, -1 for none
+    bool failed = false;  // that item did not open
     std::optional<Loop> loop;     // the loop armed now
     std::vector<PlayLoop> ahead;  // the loops forecast after it
     // Each new loop armed, with the forecast in effect just before it.
@@ -70,31 +85,39 @@ public:
 
     ~FakePlayer() override { delete video.data(); }
 
+    bool isOpen() const { return current >= 0 && !failed; }
+
     void setUrl(const QString& address) override
     {
         commands << "url:" + address;
-        loop.reset();
-        playlist = address.isEmpty() ? QStringList() : QStringList{address};
-        position = 0;
-        playing = !address.isEmpty();
+        if (address.isEmpty()) {
+            unload();
+            return;
+        }
+        playlist = QStringList{address};
+        load(0, autoStart);
     }
-    QString url() const override { return playlist.value(0); }
+    QString url() const override { return current >= 0 ? playlist.value(current) : QString(); }
     void appendItem(const QString& path) override
     {
         commands << "append:" + path;
-        playlist << path;
+        if (!path.isEmpty()) playlist << path;
     }
     void clearPlaylist() override
     {
         commands << "clear";
-        loop.reset();
-        playlist.clear();
-        playing = false;
+        unload();
     }
     void play() override
     {
         commands << "play";
-        playing = !playlist.isEmpty();
+        if (!isOpen()) {
+            if (!playlist.isEmpty()) load(std::max(current, 0), true);
+            return;
+        }
+        // At the end it starts again.
+        if (length > 0 && position >= length) position = 0;
+        playing = true;
     }
     void pause() override
     {
@@ -111,25 +134,32 @@ public:
     void setCurrentPosition(double seconds) override
     {
         seeks << seconds;
-        position = seconds;
+        if (!isOpen() || !std::isfinite(seconds)) return;
+        position = std::max(seconds, 0.0);
+        landing = true;
     }
-    bool isSeeking() const override { return seeking; }
+    bool isSeeking() const override { return seeking || landing; }
     void previewPosition(double seconds) override
     {
         previews << seconds;
-        position = seconds;
+        if (isOpen() && std::isfinite(seconds)) position = std::max(seconds, 0.0);
     }
     void stepFrame(bool forward) override
     {
         commands << (forward ? "frame-step" : "frame-back-step");
+        if (!isOpen()) return;
         playing = false;
         position = std::max(0.0, position + (forward ? frame : -frame));
         emit frameStepped();
     }
-    double duration() const override { return length; }
-    double frameDuration() const override { return frame; }
+    double duration() const override { return isOpen() ? length : 0; }
+    double frameDuration() const override { return isOpen() ? frame : 0; }
     void setLoopSegment(double start, double end, int jumps) override
     {
+        if (!std::isfinite(start) || !std::isfinite(end) || !(start < end) || jumps < 1) {
+            clearLoopSegment();
+            return;
+        }
         if (!loop || loop->start != start || loop->end != end)
             armed.push_back({{start, end, jumps}, ahead});
         loop = Loop{start, end, jumps};
@@ -146,13 +176,18 @@ public:
         emit segmentLooped();
         return true;
     }
-    bool canPlayAtRate(double r) const override { return !refusedRates.contains(r); }
+    // mpv's own limits for its speed factor, and those a test refuses besides.
+    bool canPlayAtRate(double r) const override
+    {
+        return std::isfinite(r) && r >= 0.01 && r <= 100.0 && !refusedRates.contains(r);
+    }
     // Lets `seconds` of wall time pass. A playing item moves on at its rate; at the end of an
     // armed loop it goes back to the loop's start, as the real player does, and at the end of
     // the media it has ended.
     void advance(double seconds)
     {
         clock += seconds;
+        landing = false;
         if (!playing) return;
         const double next = position + seconds * rate;
         if (loop && position < loop->end && next >= loop->end && finishLoopPass()) return;
@@ -162,15 +197,17 @@ public:
             emit playStateChange(MediaEnded);
         }
     }
-    void setRate(double r) override { rate = r; }
+    void setRate(double r) override
+    {
+        if (std::isfinite(r)) rate = std::clamp(r, 0.01, 100.0);
+    }
     int volume() const override { return volumeLevel; }
     void setVolume(int v) override { volumeLevel = std::clamp(v, 0, 100); }
-    void setPlayCount(int) override {}
-    void setAutoStart(bool) override {}
-    void setEnabled(bool) override {}
+    void setAutoStart(bool on) override { autoStart = on; }
     bool isFullScreen() const override { return fullScreen; }
     void setFullScreen(bool on) override
     {
+        if (on == fullScreen) return;
         fullScreen = on;
         emit fullScreenChanged(on);
     }
@@ -179,4 +216,35 @@ public:
     QString versionInfo() const override { return version; }
     QWidget* videoWidget() override { return video; }
     void setOverlay(const VideoOverlay& o) override { overlay = o; }
+
+private:
+    // Hands item `index` to the decoder; nothing of the item before carries over. One that
+    // does not open is reported once the event loop runs, as the real player's is.
+    void load(int index, bool start)
+    {
+        loop.reset();
+        ahead.clear();
+        current = index;
+        position = 0;
+        const auto found = media.constFind(url());
+        failed = found != media.cend() && !found->opens;
+        if (found != media.cend() && found->opens) {
+            length = found->length;
+            frame = found->frame;
+        }
+        playing = start && !failed;
+        if (failed)
+            QMetaObject::invokeMethod(
+                this, [this, address = url()] { emit loadFailed(address); }, Qt::QueuedConnection);
+    }
+    void unload()
+    {
+        loop.reset();
+        ahead.clear();
+        playlist.clear();
+        current = -1;
+        failed = false;
+        playing = false;
+        position = 0;
+    }
 };

@@ -1,4 +1,6 @@
-// The libmpv adapter against real clips, without video or audio output.
+// The libmpv adapter against real clips, without video or audio output: the seamless repeat,
+// what reaches mpv and what never waits for it. What the window relies on from any player is
+// the player contract's (test_player_contract.cpp), held against the fake too.
 #include "playback/mpv_player.h"
 #include "playback/mpv_position.h"
 #include "playback/player_version.h"
@@ -7,9 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMouseEvent>
 #include <QTemporaryDir>
-#include <QWidget>
 #include <gtest/gtest.h>
 #include <mpv/client.h>
 
@@ -137,77 +137,20 @@ protected:
         return waitUntil([this] { return player.currentPosition() > 0.2; });
     }
 
-    // The adapter stays usable: a good clip plays to its end and reports that once.
-    void expectGoodClipPlaysToEnd()
-    {
-        const int before = ended;
-        player.setUrl(clip("video.wmv"));
-        player.setCurrentPosition(2.5);
-        EXPECT_TRUE(waitUntil([&] { return ended == before + 1; }));
-        settle();
-        EXPECT_EQ(ended, before + 1);
-    }
-
     MpvPlayer player{true};
     int ended = 0;
 };
 
-TEST_F(MpvPlayerTest, PlaysPausesAndSeeks)
-{
-    player.setUrl(clip("video.wmv"));
-    EXPECT_EQ(player.url(), clip("video.wmv"));
-    ASSERT_TRUE(playing());
-    EXPECT_NEAR(player.duration(), 3.0, 0.2);
-
-    player.pause();
-    settle();
-    const double held = player.currentPosition();
-    settle();
-    EXPECT_DOUBLE_EQ(player.currentPosition(), held);
-
-    player.setCurrentPosition(2.0);
-    EXPECT_DOUBLE_EQ(player.currentPosition(), 2.0);
-    EXPECT_TRUE(player.isSeeking());
-    EXPECT_TRUE(waitUntil([&] { return !player.isSeeking(); })) << "the seek lands, paused too";
-    EXPECT_NEAR(player.currentPosition(), 2.0, 0.05);
-    player.play();
-    EXPECT_TRUE(waitUntil([this] { return player.currentPosition() > 2.2; }));
-    EXPECT_EQ(ended, 0);
-}
-
-// The clip runs at 25 frames a second.
-TEST_F(MpvPlayerTest, FrameStepsMoveOneFrameEachWayAndSayWhenTheyAreThere)
+// A loop set opens the item again, as a timeline: a step asked for meanwhile is made once it
+// has opened, and the frame's duration stays the item's. (Steps elsewhere are the player
+// contract's.)
+TEST_F(MpvPlayerTest, AStepAskedForWhileTheItemOpensAgainIsMadeOnceItHasOpened)
 {
     int stepped = 0;
     QObject::connect(&player, &MediaPlayer::frameStepped, [&] { ++stepped; });
-    EXPECT_EQ(player.frameDuration(), 0) << "nothing open";
     player.setUrl(clip("video.wmv"));
     ASSERT_TRUE(playing());
-    EXPECT_NEAR(player.frameDuration(), 0.04, 1e-9);
     player.pause();
-    player.setCurrentPosition(1.0);
-    settle();
-    // The container's times may sit a few milliseconds off the frame grid.
-    const double shown = player.currentPosition();
-    ASSERT_NEAR(shown, 1.0, 0.02);
-    for (const auto& [forward, frames] : {std::pair{true, 1}, {true, 2}, {false, 1}}) {
-        const int before = stepped;
-        player.stepFrame(forward);
-        ASSERT_TRUE(waitUntil([&] { return stepped == before + 1; })) << frames;
-        EXPECT_NEAR(player.currentPosition(), shown + frames * 0.04, 0.002);
-    }
-    settle();
-    EXPECT_NEAR(player.currentPosition(), shown + 0.04, 0.002) << "left paused";
-    EXPECT_EQ(stepped, 3);
-
-    // A preview lands on a keyframe at or before the time, and says nothing of a step.
-    player.previewPosition(2.3);
-    EXPECT_TRUE(waitUntil([&] { return player.currentPosition() > 1.5; }));
-    EXPECT_LE(player.currentPosition(), 2.3);
-    EXPECT_EQ(stepped, 3);
-
-    // A loop set opens the item again, as a timeline: a step asked for meanwhile is made once
-    // it has opened, and the frame's duration stays the item's.
     player.setSeamlessLoop(true);
     player.setCurrentPosition(1.0);
     settle();
@@ -217,38 +160,10 @@ TEST_F(MpvPlayerTest, FrameStepsMoveOneFrameEachWayAndSayWhenTheyAreThere)
     QCoreApplication::processEvents();
     ASSERT_EQ(reopenings, opened + 1);
     player.stepFrame(true);
-    ASSERT_TRUE(waitUntil([&] { return stepped == 4; }));
+    ASSERT_TRUE(waitUntil([&] { return stepped == 1; }));
     EXPECT_NEAR(player.currentPosition(), held + 0.04, 0.002);
     settle();
     EXPECT_NEAR(player.frameDuration(), 0.04, 1e-9);
-}
-
-TEST_F(MpvPlayerTest, EndIsReportedOnceAndPlayStartsAgainFromZero)
-{
-    player.setUrl(clip("video.wmv"));
-    player.setCurrentPosition(2.5);  // still opening: applied once the file is loaded
-    ASSERT_TRUE(waitUntil([this] { return ended == 1; }));
-    settle();
-    EXPECT_EQ(ended, 1);
-
-    player.play();
-    ASSERT_TRUE(playing());
-    EXPECT_LT(player.currentPosition(), 2.0);
-
-    player.stop();
-    EXPECT_EQ(player.currentPosition(), 0.0);
-    settle();
-    EXPECT_LT(player.currentPosition(), 0.1);
-    EXPECT_EQ(player.url(), clip("video.wmv"));
-
-    player.setCurrentPosition(2.5);
-    player.play();
-    ASSERT_TRUE(waitUntil([this] { return ended == 2; }));
-
-    player.setCurrentPosition(1.0);  // a seek from the end is kept, not replaced by a restart
-    player.play();
-    settle();
-    EXPECT_GE(player.currentPosition(), 1.0);
 }
 
 // Reads the position every few milliseconds while a loop plays, far more often than frames
@@ -277,71 +192,6 @@ struct LoopWatch {
     }
 };
 
-// The loop's rules hold alike whether each jump back is mpv's A-B loop or a boundary of the
-// timeline of its passes (seamless).
-class MpvLoopTest : public MpvPlayerTest, public ::testing::WithParamInterface<bool> {
-protected:
-    void SetUp() override
-    {
-        MpvPlayerTest::SetUp();
-        player.setSeamlessLoop(GetParam());
-    }
-};
-
-INSTANTIATE_TEST_SUITE_P(BothRoutes, MpvLoopTest, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& route) {
-                             return route.param ? "Seamless" : "Jumping";
-                         });
-
-TEST_P(MpvLoopTest, LoopedSegmentJumpsBackBeforeItsEndThenPlaysOn)
-{
-    player.setUrl(clip("video.wmv"));
-    player.setLoopSegment(0.5, 1.5, 2);
-    LoopWatch watch(player);
-    for (int jump = 1; jump <= 2; ++jump) {
-        ASSERT_TRUE(watch.until([&] { return watch.jumps == jump; }));
-        EXPECT_LT(watch.highest, 1.5) << jump;
-        EXPECT_LT(watch.atLastJump, 1.0) << jump;  // back near the start
-    }
-    EXPECT_TRUE(watch.until([&] { return player.currentPosition() > 1.7; }));
-    EXPECT_EQ(watch.jumps, 2);
-    EXPECT_TRUE(waitUntil([this] { return ended == 1; }));
-}
-
-TEST_P(MpvLoopTest, LoopUpToTheLengthRepeatsWithoutEnding)
-{
-    player.setUrl(clip("video.wmv"));
-    ASSERT_TRUE(waitUntil([this] { return player.duration() > 0; }));
-    player.setLoopSegment(2.0, player.duration(), 1);
-    player.setCurrentPosition(2.0);
-    LoopWatch watch(player);
-    ASSERT_TRUE(watch.until([&] { return watch.jumps == 1 || ended > 0; }));
-    EXPECT_EQ(ended, 0);
-    EXPECT_TRUE(waitUntil([this] { return ended == 1; }));
-    EXPECT_EQ(watch.jumps, 1);
-}
-
-TEST_P(MpvLoopTest, LoopIsGoneWhenClearedOrReplacedAndWaitsWhenOverrun)
-{
-    LoopWatch watch(player);
-    player.setUrl(clip("video.wmv"));
-    player.setLoopSegment(0.2, 0.8, 3);
-    player.clearLoopSegment();
-    EXPECT_TRUE(watch.until([&] { return player.currentPosition() > 1.0; }));
-
-    player.setLoopSegment(0.2, 0.8, 3);  // already past its end: nothing until a seek back
-    settle();
-    player.setUrl(clip("video.wmv"));  // a new item starts without it
-    EXPECT_TRUE(watch.until([&] { return player.currentPosition() > 1.0; }));
-    EXPECT_EQ(watch.jumps, 0);
-
-    player.setLoopSegment(0.2, 0.8, 1);
-    settle();
-    EXPECT_EQ(watch.jumps, 0);
-    player.setCurrentPosition(0.2);
-    EXPECT_TRUE(watch.until([&] { return watch.jumps == 1; }));
-}
-
 // A loop cleared while the GUI thread is busy is gone at once: mpv, told nothing more until the
 // thread is free again, does not jump back at the old end, and the player reports no jump of
 // a loop it no longer holds.
@@ -362,30 +212,6 @@ TEST_F(MpvPlayerTest, ALoopClearedWhileTheThreadIsBusyMakesNoJump)
     }));
     EXPECT_GT(lowest, 1.2);
     EXPECT_EQ(watch.jumps, 0);
-}
-
-// The count may change in the middle of a pass, and a seek back before the loop keeps the
-// jumps it has left: every jump comes, and none more.
-TEST_P(MpvLoopTest, TheCountStaysExactWhenItChangesOrASeekGoesBack)
-{
-    constexpr double kStart = 3.0, kEnd = 3.6;
-    player.setUrl(clip("clip.mp4"));
-    player.setCurrentPosition(kStart - 0.3);
-    player.setLoopSegment(kStart, kEnd, 5);
-    LoopWatch watch(player);
-    ASSERT_TRUE(watch.until([&] { return watch.jumps == 2; }));
-    ASSERT_TRUE(waitUntil([&] { return player.currentPosition() > kStart + 0.2; }));
-    player.setLoopSegment(kStart, kEnd, 1);
-    ASSERT_TRUE(watch.until([&] { return player.currentPosition() > kEnd + 0.3; }));
-    EXPECT_EQ(watch.jumps, 3);
-
-    player.setLoopSegment(kStart, kEnd, 2);
-    player.setCurrentPosition(kStart - 0.3);
-    watch.highest = 0;
-    ASSERT_TRUE(watch.until([&] { return watch.jumps == 5; }));
-    EXPECT_LT(watch.highest, kEnd);
-    ASSERT_TRUE(watch.until([&] { return player.currentPosition() > kEnd + 0.3; }));
-    EXPECT_EQ(watch.jumps, 5);
 }
 
 // Seamless, on clips whose keyframes are 0.4 s (WMV), 1 s and 10 s apart: every jump comes at
@@ -583,105 +409,6 @@ TEST_F(MpvPlayerTest, LeavingASeamlessLoopMidPassPlaysOnFromWhereItWas)
     EXPECT_EQ(player.currentPosition(), held);
 }
 
-TEST_F(MpvPlayerTest, ReplacingAnOpeningItemReportsOnlyTheNewOne)
-{
-    player.setUrl(clip("video.wmv"));
-    player.setUrl(clip("audio.wma"));
-    EXPECT_EQ(player.url(), clip("audio.wma"));
-    ASSERT_TRUE(waitUntil([this] { return player.duration() > 0; }));
-    EXPECT_NEAR(player.duration(), 2.0, 0.2);
-    player.setCurrentPosition(1.5);
-    EXPECT_TRUE(waitUntil([this] { return ended == 1; }));
-    settle();
-    EXPECT_EQ(ended, 1);
-}
-
-TEST_F(MpvPlayerTest, PlayableClipsEndOnce)
-{
-    player.setRate(4);
-    for (const char* name : {"video.wmv", "audio.wma", "truncated.wmv"}) {
-        SCOPED_TRACE(name);
-        const int before = ended;
-        player.setUrl(clip(name));
-        // At four times the speed the short clips are over within a second, so on a busy machine
-        // the position may already be back at 0 when first looked at.
-        EXPECT_TRUE(waitUntil([&] { return player.currentPosition() > 0.2 || ended > before; }));
-        EXPECT_TRUE(waitUntil([&] { return ended == before + 1; }));
-        settle();
-        EXPECT_EQ(ended, before + 1);
-    }
-}
-
-TEST_F(MpvPlayerTest, EmptyAddressUnloadsAndAppendedItemPlaysOnPlay)
-{
-    player.setUrl(clip("video.wmv"));
-    ASSERT_TRUE(playing());
-    player.setUrl(QString());
-    EXPECT_EQ(player.url(), QString());
-    EXPECT_EQ(player.currentPosition(), 0.0);
-    EXPECT_EQ(player.duration(), 0.0);
-    player.play();
-    player.stop();
-    settle();
-    EXPECT_EQ(player.url(), QString());
-    EXPECT_EQ(player.duration(), 0.0);
-
-    player.appendItem(clip("audio.wma"));
-    player.play();
-    EXPECT_EQ(player.url(), clip("audio.wma"));
-    EXPECT_TRUE(playing());
-
-    player.clearPlaylist();
-    EXPECT_EQ(player.url(), QString());
-    player.appendItem(clip("video.wmv"));
-    player.play();
-    EXPECT_TRUE(playing());
-    EXPECT_EQ(player.url(), clip("video.wmv"));
-}
-
-TEST_F(MpvPlayerTest, WithoutAutoStartTheItemWaitsForPlay)
-{
-    player.setAutoStart(false);
-    player.setUrl(clip("video.wmv"));
-    ASSERT_TRUE(waitUntil([this] { return player.duration() > 0; }));
-    settle();
-    const double first = player.currentPosition();  // the first frame, a few ms in
-    EXPECT_LT(first, 0.1);
-    settle();
-    EXPECT_EQ(player.currentPosition(), first);
-    player.play();
-    EXPECT_TRUE(playing());
-}
-
-TEST_F(MpvPlayerTest, UnloadableFilesAreNotEndsAndLeaveThePlayerUsable)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString cases[] = {dir.filePath("missing.wmv"), clip("empty.wmv"), clip("text.wmv"),
-                             QStringLiteral("http://127.0.0.1:9/clip.wmv")};
-    QStringList failures;
-    QObject::connect(&player, &MediaPlayer::loadFailed,
-                     [&failures](const QString& a) { failures << a; });
-    for (const QString& address : cases) {
-        SCOPED_TRACE(address.toStdString());
-        failures.clear();
-        player.setUrl(address);
-        // Reported once, as a failure and never as an end.
-        EXPECT_TRUE(waitUntil([&failures] { return !failures.isEmpty(); }));
-        EXPECT_EQ(failures, QStringList{address});
-        EXPECT_FALSE(waitUntil([this] { return ended > 0 || player.currentPosition() > 0; }, 1000));
-        EXPECT_EQ(failures.size(), 1);  // nothing tries again by itself
-        EXPECT_EQ(player.duration(), 0.0);
-        EXPECT_EQ(player.url(), address);
-        player.play();
-        player.setCurrentPosition(1);
-        settle(200);
-        EXPECT_EQ(ended, 0);
-        expectGoodClipPlaysToEnd();
-        ended = 0;
-    }
-}
-
 TEST_F(MpvPlayerTest, LocalNamesReachMpvAsFiles)
 {
     QTemporaryDir dir;
@@ -729,7 +456,8 @@ TEST_F(MpvPlayerTest, SeamlessLoopTakesAnyFileNameLiterally)
     EXPECT_EQ(watch.jumps, 2);
 }
 
-TEST_F(MpvPlayerTest, RateAndVolumeAreClampedToWhatMpvAllows)
+// The speed factor in effect, as mpv is told it. (The contract holds the speed played.)
+TEST_F(MpvPlayerTest, TheRateIsClampedToWhatMpvAllows)
 {
     const struct {
         double asked;
@@ -745,23 +473,6 @@ TEST_F(MpvPlayerTest, RateAndVolumeAreClampedToWhatMpvAllows)
         player.setRate(asked);
         EXPECT_DOUBLE_EQ(player.rate(), effective) << asked;
     }
-
-    const struct {
-        int asked;
-        int effective;
-    } volumes[] = {{150, 100}, {-5, 0}, {37, 37}, {100, 100}, {0, 0}};
-    for (const auto& [asked, effective] : volumes) {
-        player.setVolume(asked);
-        EXPECT_EQ(player.volume(), effective) << asked;
-    }
-}
-
-TEST_F(MpvPlayerTest, OnlyRatesMpvCanPlayAreAccepted)
-{
-    for (const double rate : {0.5, 0.75, 1.0, 0.01, 100.0})
-        EXPECT_TRUE(player.canPlayAtRate(rate)) << rate;
-    for (const double rate : {0.0, -1.0, 0.009, 101.0, std::numeric_limits<double>::quiet_NaN()})
-        EXPECT_FALSE(player.canPlayAtRate(rate)) << rate;
 }
 
 // The mirror asks mpv to turn the picture, before the item opens or while it plays; a paused
@@ -786,36 +497,6 @@ TEST_F(MpvPlayerTest, TheMirrorTurnsThePictureAtOpenWhilePlayingAndWhilePaused)
     player.setMirrored(true);
     EXPECT_TRUE(waitUntil([&] { return outRotation() == 180; }));
     EXPECT_NEAR(player.currentPosition(), paused, 0.05) << "the paused picture stays where it was";
-}
-
-TEST_F(MpvPlayerTest, VideoWidgetReportsLeftClicksAndFullScreenChangesAreSignalled)
-{
-    int clicks = 0;
-    int doubleClicks = 0;
-    QObject::connect(&player, &MediaPlayer::clicked, [&] { ++clicks; });
-    QObject::connect(&player, &MediaPlayer::doubleClicked, [&] { ++doubleClicks; });
-    QWidget* video = player.videoWidget();
-    ASSERT_NE(video, nullptr);
-    const QPointF at(5, 5);
-    QMouseEvent rightUp(QEvent::MouseButtonRelease, at, at, Qt::RightButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QMouseEvent leftUp(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton,
-                       Qt::NoModifier);
-    QMouseEvent leftDouble(QEvent::MouseButtonDblClick, at, at, Qt::LeftButton, Qt::LeftButton,
-                           Qt::NoModifier);
-    QApplication::sendEvent(video, &rightUp);
-    QApplication::sendEvent(video, &leftUp);
-    QApplication::sendEvent(video, &leftDouble);
-    EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(doubleClicks, 1);
-
-    QList<bool> changes;
-    QObject::connect(&player, &MediaPlayer::fullScreenChanged, [&](bool on) { changes << on; });
-    player.setFullScreen(true);
-    player.setFullScreen(true);
-    EXPECT_TRUE(player.isFullScreen());
-    player.setFullScreen(false);
-    EXPECT_EQ(changes, (QList<bool>{true, false}));
 }
 
 // mpv may wait for the video to be drawn, and the GUI thread draws it: none of the player's

@@ -1,5 +1,5 @@
 // Reading an annotation file while another program writes it: a real file, written by a
-// timeline of versions on a clock that runs only while the rule waits.
+// series of versions on a clock that runs only while the rule waits.
 #include "segments/settled_reading.h"
 
 #include <QFile>

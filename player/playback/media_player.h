@@ -72,10 +72,6 @@ public:
     virtual int volume() const = 0;
     // Clamped to 0..100; read volume() back for the effective value.
     virtual void setVolume(int volume) = 0;
-    // The window only ever asks for one play of each item and an enabled player, which is how
-    // the libmpv adapter always works, so it keeps neither setting.
-    virtual void setPlayCount(int count) = 0;
-    virtual void setEnabled(bool on) = 0;
     // Off, a new address is loaded without starting.
     virtual void setAutoStart(bool on) = 0;
 

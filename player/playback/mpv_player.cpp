@@ -218,16 +218,16 @@ void MpvPlayer::onEndFile(const mpv_event_end_file& ended)
 {
     if (ended.playlist_entry_id != entryId_) return;
     const bool failed = ended.reason == MPV_END_FILE_REASON_ERROR;
-    if (failed && switch_ != Switch::None && timeline_) {
+    if (failed && switch_ != Switch::None && passes_.timeline) {
         // The item plays as itself from here, and its loops jump as a seek does.
-        timelineFailed_ = true;
+        passes_.timelineFailed = true;
         switch_ = Switch::None;
         switchTo(std::nullopt, seekTarget_.value_or(position_.position), 0);
         return;
     }
     load_ = Load::None;
     switch_ = Switch::None;
-    timeline_.reset();
+    passes_.timeline.reset();
     seam_.reset();
     if (widget_) widget_->setShowingVideo(false);
     pendingSeek_.reset();
@@ -265,10 +265,10 @@ void MpvPlayer::onPropertyChange(uint64_t observation, const mpv_event_property&
     case TimePos: onTimePos(doubleOf(property)); break;
     case Duration:
         // A timeline's length is not the media's. Known, it lets a loop play as a timeline.
-        if (!timeline_ && switch_ == Switch::None) {
-            const bool known = duration_ > 0;
-            duration_ = doubleOf(property).value_or(0);
-            if (!known && duration_ > 0) replan();
+        if (!passes_.timeline && switch_ == Switch::None) {
+            const bool known = passes_.mediaLength > 0;
+            passes_.mediaLength = doubleOf(property).value_or(0);
+            if (!known && passes_.mediaLength > 0) replan();
         }
         break;
     case Pause:
@@ -279,7 +279,7 @@ void MpvPlayer::onPropertyChange(uint64_t observation, const mpv_event_property&
     case Volume: volume_ = doubleOf(property).value_or(volume_); break;
     case Fps:
         // A timeline has no frame rate of its own; the item's holds.
-        if (!timeline_ && switch_ == Switch::None) fps_ = doubleOf(property).value_or(0);
+        if (!passes_.timeline && switch_ == Switch::None) fps_ = doubleOf(property).value_or(0);
         break;
     default:
         if (abObservation_ && observation == abObservation_ && property.format == MPV_FORMAT_INT64)
@@ -295,7 +295,7 @@ void MpvPlayer::onTimePos(std::optional<double> seconds)
     if (!seconds) return;
     // Stopped at a seam: the position stays on the pass's last frame until the seam is taken.
     if (seam_ && *seconds >= seam_->at - 1e-6) return;
-    if (timeline_) {
+    if (passes_.timeline) {
         followTimeline(*seconds);
         return;
     }
@@ -308,17 +308,17 @@ void MpvPlayer::onTimePos(std::optional<double> seconds)
 // Crossing into the next pass is a jump back; the position reads the media's time throughout.
 void MpvPlayer::followTimeline(double seconds)
 {
-    position_ = {timeline_->mediaTime(seconds), wallSeconds()};
+    position_ = {passes_.timeline->mediaTime(seconds), wallSeconds()};
     reportStep();
     // Until a seek lands, a report may still come from before it.
     if (seekInFlight_) return;
-    const int part = timeline_->partAt(seconds);
-    const int before = std::exchange(part_, part);
+    const int part = passes_.timeline->partAt(seconds);
+    const int before = std::exchange(passes_.part, part);
     if (part == before) return;
     reportJumps(part - before);
     // The last pass of a long count's timeline needs the next one at its end; a step back into
     // the pass before leaves one more jump ahead than counted.
-    replan(Cause::Playback);
+    replan(Replan::Playback);
 }
 
 // The first position reported away from where a step began is the frame it reached; the item
@@ -334,7 +334,7 @@ void MpvPlayer::reportStep()
 void MpvPlayer::reportJumps(int jumps)
 {
     if (jumps <= 0) return;
-    if (loop_) loop_->jumpsLeft = std::max<int64_t>(loop_->jumpsLeft - jumps, 0);
+    if (passes_.loop) passes_.loop->jumps = std::max(passes_.loop->jumps - jumps, 0);
     for (int i = 0; i < jumps; ++i) emit segmentLooped();
 }
 
@@ -381,22 +381,20 @@ void MpvPlayer::onEofReached(bool reached)
 // Every drop of the count is a jump back mpv has made.
 void MpvPlayer::onLoopCount(int64_t jumpsLeft)
 {
-    if (!abCountSeen_) {
-        abCountSeen_ = jumpsLeft == loop_->jumpsLeft;
-        return;
-    }
-    const int64_t jumps = loop_->jumpsLeft - jumpsLeft;
-    loop_->jumpsLeft = jumpsLeft;
-    if (jumps <= 0) return;
+    if (!passes_.loop) return;  // of a loop gone
+    const AbCountReading reading = readAbCount(*passes_.loop, abCountSeen_, jumpsLeft);
+    abCountSeen_ = reading.seen;
+    passes_.loop->jumps = reading.jumpsLeft;
+    if (reading.jumps == 0) return;
     followOwnJump();
-    for (int64_t i = 0; i < jumps; ++i) emit segmentLooped();
+    for (int i = 0; i < reading.jumps; ++i) emit segmentLooped();
 }
 
 // mpv has gone back to the start; its reports of the new pass may come a little later.
 void MpvPlayer::followOwnJump()
 {
-    if (position_.position > loop_->start) jumpedFrom_ = position_.position;
-    position_ = {loop_->start, wallSeconds()};
+    if (position_.position > passes_.loop->start) jumpedFrom_ = position_.position;
+    position_ = {passes_.loop->start, wallSeconds()};
 }
 
 void MpvPlayer::setLoopSegment(double start, double end, int jumps)
@@ -405,33 +403,34 @@ void MpvPlayer::setLoopSegment(double start, double end, int jumps)
         clearLoopSegment();
         return;
     }
-    if (loop_ && loop_->start == start && loop_->end == end && loop_->jumpsLeft == jumps) return;
+    const PlayLoop loop{start, end, jumps};
+    if (passes_.loop == loop) return;
     clearAbLoop();
-    loop_ = Loop{start, end, jumps};
+    passes_.loop = loop;
     replanSoon();
 }
 
 void MpvPlayer::clearLoopSegment()
 {
-    if (!loop_) return;
+    if (!passes_.loop) return;
     // mpv's own loop goes with it at once, as when a loop is replaced: left armed until the
     // re-plan, mpv could still jump back, and its count would be read against no loop.
     clearAbLoop();
-    loop_.reset();
+    passes_.loop.reset();
     replanSoon();
 }
 
 void MpvPlayer::setLoopsAhead(const std::vector<PlayLoop>& loops)
 {
-    if (loops == ahead_) return;
-    ahead_ = loops;
+    if (loops == passes_.ahead) return;
+    passes_.ahead = loops;
     replanSoon();
 }
 
 void MpvPlayer::setSeamlessLoop(bool on)
 {
-    if (on == seamless_) return;
-    seamless_ = on;
+    if (on == passes_.seamless) return;
+    passes_.seamless = on;
     replanSoon();
 }
 
@@ -441,10 +440,10 @@ void MpvPlayer::armAbLoop()
     // The count goes first: mpv decides whether the position is inside the loop when a point
     // changes, and a count of 0 at that moment would leave the loop off until the next seek.
     // mpv carries out one client's requests in the order they were made.
-    int64_t count = loop_->jumpsLeft;
+    int64_t count = passes_.loop->jumps;
     mpv_set_property_async(mpv_, 0, "ab-loop-count", MPV_FORMAT_INT64, &count);
-    setDouble("ab-loop-a", loop_->start);
-    setDouble("ab-loop-b", loop_->end);
+    setDouble("ab-loop-a", passes_.loop->start);
+    setDouble("ab-loop-b", passes_.loop->end);
     // A fresh observation, counted from the count just written, so no value reported for an
     // earlier loop can pass for a jump of this one.
     abObservation_ = ++lastObservation_;
@@ -458,35 +457,6 @@ void MpvPlayer::clearAbLoop()
     mpv_unobserve_property(mpv_, std::exchange(abObservation_, 0));
     setString("ab-loop-a", "no");
     setString("ab-loop-b", "no");
-}
-
-// The loop and those ahead of it as a timeline, where one can play: a local file of known
-// length that has opened as one before, the loop inside it.
-std::optional<LoopTimeline> MpvPlayer::wantedTimeline(double media) const
-{
-    if (!seamless_ || timelineFailed_ || duration_ <= 0 || (loop_ && loop_->end > duration_)
-        || isWebAddress(url()))
-        return std::nullopt;
-    std::vector<PlayLoop> loops;
-    if (loop_)
-        loops.push_back(
-            {loop_->start, loop_->end, int(std::min<int64_t>(loop_->jumpsLeft, kMostJumpsAhead))});
-    loops.insert(loops.end(), ahead_.begin(), ahead_.end());
-    LoopTimeline timeline = LoopTimeline::of(loops, media, duration_, kMostJumpsAhead);
-    if (timeline.lastPart() == 0) return std::nullopt;
-    return timeline;
-}
-
-LoopTimeline MpvPlayer::playingTimeline() const
-{
-    return timeline_.value_or(LoopTimeline::whole(duration_));
-}
-
-// The difference lies in the loop set, or, with none set, at the next jump back.
-bool MpvPlayer::inLoopPlayingNow(const Divergence& divergence) const
-{
-    if (!loop_) return divergence.jumpsBefore == 0;
-    return divergence.jumpsBefore <= loop_->jumpsLeft && divergence.media <= loop_->end + 1e-6;
 }
 
 // The window sets a loop and the loops ahead of it, and seeks, one after the other: what mpv
@@ -503,33 +473,25 @@ void MpvPlayer::replanSoon()
         Qt::QueuedConnection);
 }
 
-// Brings what mpv plays in line with the loops wanted. A change asked for in the loop playing
-// now opens the item again at once, so that its next jump back is seamless; any other change
-// waits for the place where playback first differs, a jump back in what plays now or in what
-// is wanted, and the item opens again there.
-void MpvPlayer::replan(Cause cause)
+// Brings what mpv plays in line with the passes planned.
+void MpvPlayer::replan(Replan cause)
 {
     if (load_ != Load::Loaded || switch_ != Switch::None) return;
     const double media = currentPosition();
-    const std::optional<LoopTimeline> wanted = wantedTimeline(media);
-    if (!timeline_ && !wanted) {
+    PassPlan plan = planPasses(passes_, media, cause);
+    if (plan.step != PassPlan::Step::AbLoop) clearAbLoop();
+    switch (plan.step) {
+    case PassPlan::Step::AbLoop:
         setSeam(std::nullopt);
-        if (loop_ && !abObservation_)
+        if (passes_.loop && !abObservation_)
             armAbLoop();
-        else if (!loop_)
+        else if (!passes_.loop)
             clearAbLoop();
-        return;
+        break;
+    case PassPlan::Step::PlayOn: setSeam(std::nullopt); break;
+    case PassPlan::Step::OpenNow: switchTo(plan.next, media, 0); break;
+    case PassPlan::Step::OpenAtSeam: setSeam(std::move(plan.seam)); break;
     }
-    clearAbLoop();
-    const std::optional<Divergence> difference = firstDifference(
-        playingTimeline(), timeline_ ? part_ : 0, wanted.value_or(LoopTimeline::whole(duration_)));
-    if (!difference)
-        setSeam(std::nullopt);
-    else if (cause == Cause::Asked && inLoopPlayingNow(*difference))
-        switchTo(wanted, media, 0);
-    else
-        setSeam(
-            Seam{difference->at, wanted, difference->part, difference->resume, difference->jump});
 }
 
 // mpv stops at the seam, its end time for this item only.
@@ -547,7 +509,7 @@ void MpvPlayer::takeSeam()
     const Seam seam = *std::exchange(seam_, std::nullopt);
     switchTo(seam.next, seam.resume, seam.next ? seam.part : 0);
     if (seam.jump) reportJumps(1);
-    if (!seam.next && loop_) armAbLoop();
+    if (!seam.next && passes_.loop) armAbLoop();
 }
 
 // Opens the item again, as `next` or as itself, at media time `media` in `part` of `next`;
@@ -557,8 +519,8 @@ void MpvPlayer::switchTo(const std::optional<LoopTimeline>& next, double media, 
 {
     seam_.reset();
     clearAbLoop();
-    timeline_ = next;
-    part_ = next ? part : 0;
+    passes_.timeline = next;
+    passes_.part = next ? part : 0;
     const double at = next ? next->timelineTime(part, media) : media;
     ItemOptions options{{"start", secondsText(at).toUtf8()}};
     if (!exact) options += ItemOptions{{"hr-seek", "no"}};
@@ -651,9 +613,10 @@ double MpvPlayer::reportedPosition() const
 // A guess never passes the end, nor the end of a loop that will still jump back.
 double MpvPlayer::positionLimit() const
 {
-    double limit = duration_ > 0 ? duration_ : position_.position;
-    if (loop_ && loop_->jumpsLeft > 0 && position_.position < loop_->end)
-        limit = std::min(limit, std::nextafter(loop_->end, 0.0));
+    const std::optional<PlayLoop>& loop = passes_.loop;
+    double limit = passes_.mediaLength > 0 ? passes_.mediaLength : position_.position;
+    if (loop && loop->jumps > 0 && position_.position < loop->end)
+        limit = std::min(limit, std::nextafter(loop->end, 0.0));
     return limit;
 }
 
@@ -697,7 +660,7 @@ void MpvPlayer::stepFrame(bool forward)
 
 double MpvPlayer::duration() const
 {
-    return load_ == Load::Loaded ? duration_ : 0;
+    return load_ == Load::Loaded ? passes_.mediaLength : 0;
 }
 
 // mpv's own limits for its speed factor.
@@ -807,12 +770,13 @@ void MpvPlayer::loadItem(int index, bool start)
 {
     forgetItem();
     current_ = index;
+    passes_.webAddress = isWebAddress(url());
     endReported_ = false;
     jumpedFrom_.reset();
     position_ = {0, wallSeconds()};
     positionKnown_ = false;
     eofReached_ = false;
-    duration_ = 0;
+    passes_.mediaLength = 0;
     // Every frame of the item comes with the turn asked for before it was opened.
     turning_ = false;
     showTurn();
@@ -845,14 +809,14 @@ bool MpvPlayer::rendererMissing() const
 // Nothing of the item played before carries over: its loop, its timeline, its seeks.
 void MpvPlayer::forgetItem()
 {
-    loop_.reset();
-    ahead_.clear();
     clearAbLoop();
-    timeline_.reset();
-    part_ = 0;
+    passes_.loop.reset();
+    passes_.ahead.clear();
+    passes_.timeline.reset();
+    passes_.part = 0;
+    passes_.timelineFailed = false;
     seam_.reset();
     switch_ = Switch::None;
-    timelineFailed_ = false;
     seekInFlight_ = false;
     pendingSeek_.reset();
     pendingStep_.reset();
@@ -879,23 +843,14 @@ void MpvPlayer::seekTo(double seconds, bool exact)
         pendingSeek_ = seconds;
         return;
     }
-    const std::optional<LoopTimeline> wanted = wantedTimeline(seconds);
-    double at = seconds;
-    if (timeline_) {
-        const std::optional<int> part =
-            partPlayingOnAs(*timeline_, wanted.value_or(LoopTimeline::whole(duration_)), seconds);
-        if (!part) {
-            switchTo(wanted, seconds, 0, exact);
-            return;
-        }
-        part_ = *part;
-        at = timeline_->timelineTime(*part, seconds);
-    } else if (wanted) {
-        switchTo(wanted, seconds, 0, exact);
+    const SeekPlan plan = planSeek(passes_, seconds);
+    if (plan.opens) {
+        switchTo(plan.next, seconds, 0, exact);
         return;
     }
+    passes_.part = plan.part;
     const uint64_t reply =
-        command({QStringLiteral("seek"), secondsText(at),
+        command({QStringLiteral("seek"), secondsText(plan.at),
                  exact ? QStringLiteral("absolute+exact") : QStringLiteral("absolute+keyframes")});
     seekInFlight_ = reply != 0;
     // Where a keyframe seek lands is known only from the position mpv reports next.

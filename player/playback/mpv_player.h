@@ -1,8 +1,8 @@
 #pragma once
 
-#include "playback/loop_timeline.h"
 #include "playback/media_player.h"
 #include "playback/mpv_position.h"
+#include "playback/pass_plan.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -57,10 +57,10 @@ public:
     double duration() const override;
     double frameDuration() const override;
 
-    // Seamless, the loop and those ahead play on one timeline of their passes (see
-    // LoopTimeline), with mpv's positions mapped back to the media's own. A loop asked for that
-    // the timeline does not hold opens the item again at once, where the learner asked; one
-    // that comes out of playback (a long count's next timeline) opens at the jump back that
+    // The passes play as planPasses() says: seamless, the loop and those ahead on one timeline
+    // of their passes, with mpv's positions mapped back to the media's own; a loop asked for
+    // that the timeline does not hold opens the item again at once, where the learner asked,
+    // and one that comes out of playback (a long count's next timeline) at the jump back that
     // ends a pass, where mpv stops and the timeline takes over. Otherwise, and for web
     // addresses, each jump is mpv's A-B loop, which ends each pass like an end time: frames at
     // or after end are never shown.
@@ -75,8 +75,6 @@ public:
     double rate() const;
     int volume() const override;
     void setVolume(int volume) override;
-    void setPlayCount(int) override {}
-    void setEnabled(bool) override {}
     void setAutoStart(bool on) override;
 
     bool isFullScreen() const override { return fullScreen_; }
@@ -113,24 +111,6 @@ private:
         Fps,
         kLoopObservations = 100
     };
-    struct Loop {
-        double start;
-        double end;
-        int64_t jumpsLeft;
-    };
-    // Where mpv is told to stop, so that what it plays changes there: the item is opened again
-    // on `next` (or as itself, when none) from media time `resume` in `part`, a jump back when
-    // `jump`.
-    struct Seam {
-        double at;  // mpv's own time
-        std::optional<LoopTimeline> next;
-        int part;
-        double resume;
-        bool jump;
-    };
-    // Why what mpv plays is checked against what is wanted: something was asked for, or
-    // playback itself moved on.
-    enum class Cause { Asked, Playback };
     // Opening the item again in place of itself: reports of the one replaced are stale until
     // the new one has opened and restarted.
     enum class Switch { None, Opening, Opened };
@@ -153,11 +133,8 @@ private:
     void endTurn();
     void armAbLoop();
     void clearAbLoop();
-    std::optional<LoopTimeline> wantedTimeline(double media) const;
-    LoopTimeline playingTimeline() const;
-    bool inLoopPlayingNow(const Divergence& divergence) const;
     void replanSoon();
-    void replan(Cause cause = Cause::Asked);
+    void replan(Replan cause = Replan::Asked);
     void setSeam(std::optional<Seam> seam);
     void takeSeam();
     void switchTo(const std::optional<LoopTimeline>& next, double media, int part,
@@ -200,7 +177,6 @@ private:
     // After a jump back, reports of the pass before it may still be on their way: positions
     // from here up are taken as stale until a lower one arrives.
     std::optional<double> jumpedFrom_;
-    double duration_ = 0;  // the media's, never a timeline's
     double fps_ = 0;
     // A frame step was asked for from this position, and its frame not yet reported.
     std::optional<double> steppedFrom_;
@@ -210,20 +186,17 @@ private:
     double volume_ = 100;
     QString version_;
     bool endReported_ = false;
-    std::optional<Loop> loop_;
-    bool replanQueued_ = false;    // a comparison with what is wanted is on its way
-    std::vector<PlayLoop> ahead_;  // the loops playback meets after it, as the window expects
-    uint64_t abObservation_ = 0;   // the A-B loop's count while mpv's own loop is armed
-    bool abCountSeen_ = false;     // mpv has reported the count just written
+    // The loops asked for and what mpv plays, as the plan of the passes needs them; its media
+    // length is the media's, never a timeline's.
+    PassState passes_;
+    bool replanQueued_ = false;   // a comparison with what is wanted is on its way
+    uint64_t abObservation_ = 0;  // the A-B loop's count while mpv's own loop is armed
+    bool abCountSeen_ = false;    // mpv has reported the count just written
     uint64_t lastObservation_ = kLoopObservations;
     const char* loopCounter_ = "ab-loop-count";
-    bool seamless_ = false;
-    std::optional<LoopTimeline> timeline_;  // what mpv plays, when not the item itself
-    int part_ = 0;                          // the timeline's part the position is in
-    std::optional<Seam> seam_;
+    std::optional<Seam> seam_;  // where mpv is told to stop
     Switch switch_ = Switch::None;
-    bool seekInFlight_ = false;    // until it lands, reports may come from before the seek
-    bool timelineFailed_ = false;  // the item would not open as a timeline: its loops jump
+    bool seekInFlight_ = false;  // until it lands, reports may come from before the seek
 
     bool autoStart_ = true;
     bool fullScreen_ = false;

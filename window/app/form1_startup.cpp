@@ -162,7 +162,6 @@ void Form1::playCommandLine(const QString& commandLineText)
 void Form1::showStartupStoppedScreen()
 {
     guangaoWord.clear();
-    player.setEnabled(true);
     loadStoppedScreen();
     guangaoCount = 1;
 }

@@ -144,7 +144,6 @@ void Form1::startListedFile()
     player.clearPlaylist();
     player.stop();
     player.appendItem(nowplayfile);
-    player.setPlayCount(1);
     player.setAutoStart(true);
     player.play();
     SongLen = 0;
@@ -183,7 +182,6 @@ void Form1::startFolderEntry(const QString& entry)
     setPlayerUrl(nowplayfile);
     player.stop();
     player.appendItem(nowplayfile);
-    player.setPlayCount(1);
     player.setAutoStart(true);
     player.play();
     ismv = false;

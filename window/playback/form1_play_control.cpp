@@ -130,7 +130,6 @@ void Form1::playnum_Click()
     }
 
     player.appendItem(nowplayfile);
-    player.setPlayCount(1);
     player.setAutoStart(true);
     player.setRate(playspeed);
     applyPlayRate();
