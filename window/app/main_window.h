@@ -62,7 +62,6 @@ public:
     // (app/form1_startup.cpp).
     void startUp(const QString& commandLineText, int screenTwips);
 
-    const QString& programDirectory() const { return programDir; }
     QString panelText(const QString& key) const;  // messages/form1_status_bar.cpp
     // What is drawn over the video now: in full screen, the counter and the latest message
     // (app/form1_full_screen.cpp).
