@@ -106,7 +106,8 @@ public:
     const QString& nowtxt() const { return nowRecords.text(); }
     void setNowtxt(const QString& text) { nowRecords.setText(text); }
     // The seconds of record `index`. No index outside 0 ... allcline is ever read: one outside
-    // reads the nearest record there is, and 0 when there is none.
+    // reads the nearest record there is, and 0 when there is none
+    // (segments/form1_annotation_file.cpp).
     double recordValue(int index) const;
 
     // The stopped screen is the site's page, loaded into the player. While the build names no
@@ -403,6 +404,8 @@ public:
     void endCountIn(bool resume);
     // A speed the learner sets wins over the ladder, which goes off; the message says so.
     void learnerTakesSpeed();
+    // The speed commands' messages; after the ladder gave way to one, they say so too.
+    void showSpeedMessage(const QString& text);
     // The speed the player plays at: the ladder's step while it runs, else the learner's own.
     double playedRate() const;
 
@@ -427,8 +430,6 @@ public:
     // The speed and volume messages of the commands above.
     void showSpeed();
     void showVolume();
-    // The speed commands' messages; after the ladder gave way to one, they say so too.
-    void showSpeedMessage(const QString& text);
 
     // Layout, the banner and the window's size: app/form1_layout_pass.cpp.
     void jjmode_Click();
