@@ -640,12 +640,11 @@ private:
     CurrentSegment currentSegment;
 
 public:
-    const int& allnowline = currentSegment.recordIndex();  // record that ends the current segment
+    const int& allnowline = currentSegment.recordIndex();    // record that ends the current segment
     const double& NowLine1 = currentSegment.startSeconds();  // its start, seconds
     const double& NowLine2 = currentSegment.endSeconds();    // its end, seconds
 
 private:
-
     // Layout: app/form1_layout_pass.cpp.
     WindowState layoutState() const;
     double outerWidthTwips() const;

@@ -70,8 +70,7 @@ void Form1::leftlist_DblClick(int row)
             caption.startsWith("Part:") && numbered ? number - 1 : nowPage1InAll + row;
         NowLine = row;
         // The row itself is the lit one.
-        makeSegmentCurrent(index, segmentStart(index), recordSeconds(caption).value_or(0),
-                           caption);
+        makeSegmentCurrent(index, segmentStart(index), recordSeconds(caption).value_or(0), caption);
         player.pause();
         player.setCurrentPosition(NowLine1);
         player.play();
