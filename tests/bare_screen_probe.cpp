@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QScreen>
 
-#include <clocale>
 #include <cstdio>
 
 #include "app/main_window.h"
@@ -38,12 +37,8 @@ bool fillsTheScreen(const Form1& w, const MpvPlayer& player)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: bare_screen_probe <demo video> <full-screen.png>\n");
-        return 2;
-    }
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    if (!calledAsUsageSays(argc, "bare_screen_probe <demo video> <full-screen.png>")) return 2;
+    ProbeApplication app(argc, argv);
     const QFileInfo demo(QString::fromLocal8Bit(argv[1]));
 
     const DemoProgramFolder programDir(

@@ -5,7 +5,6 @@
 //
 //   drop_probe <media file> <dragging.png> <playing.png>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -14,32 +13,23 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
-#include <clocale>
 #include <cstdio>
-#include <functional>
 
 #include "app/main_window.h"
 #include "playback/mpv_player.h"
 #include "scripted_dialogs.h"
+#include "wait_until.h"
+
+#include "window_probe.h"
+
+using namespace window_probe;
 
 namespace {
-
-// Runs the event loop until done() holds; false if it never does.
-bool waitUntil(const std::function<bool()>& done)
-{
-    const QDeadlineTimer deadline(30000);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return true;
-}
 
 // Lets the window paint what it shows now, then saves the screen's picture of it.
 bool savePicture(Form1& window, const QString& path)
 {
-    const QDeadlineTimer settle(500);
-    while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    settle(500);
     return window.screen()->grabWindow(window.winId()).save(path);
 }
 
@@ -53,12 +43,8 @@ int fail(const char* what)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: drop_probe <media file> <dragging.png> <playing.png>\n");
-        return 2;
-    }
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    if (!calledAsUsageSays(argc, "drop_probe <media file> <dragging.png> <playing.png>")) return 2;
+    ProbeApplication app(argc, argv);
     const QString media = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
 
     QTemporaryDir programDir;
@@ -69,7 +55,8 @@ int main(int argc, char* argv[])
     Form1 window(player, dialogs, shell, programDir.path());
     window.startUp(QString(), 1920 * 15);
     window.show();
-    if (!waitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }))
+    if (!waitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); },
+                   2 * kPatience))
         return fail("the window never showed");
 
     QMimeData data;
@@ -93,7 +80,8 @@ int main(int argc, char* argv[])
     QApplication::sendEvent(&window, &drop);
     if (!drop.isAccepted() || drop.dropAction() != Qt::CopyAction)
         return fail("the drop was not taken as a copy");
-    if (!waitUntil([&] { return player.url() == media && player.currentPosition() > 2.0; }))
+    if (!waitUntil([&] { return player.url() == media && player.currentPosition() > 2.0; },
+                   2 * kPatience))
         return fail("the dropped file did not play");
     if (target->isVisible() || window.windowTitle() != QFileInfo(media).fileName())
         return fail("the window does not show the dropped file");

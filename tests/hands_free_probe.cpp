@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <clocale>
 #include <cstdio>
 
 #include "app/click_label.h"
@@ -40,12 +39,8 @@ bool playing(const Form1& w, const MpvPlayer& player)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: hands_free_probe <demo video> <full-screen.png>\n");
-        return 2;
-    }
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    if (!calledAsUsageSays(argc, "hands_free_probe <demo video> <full-screen.png>")) return 2;
+    ProbeApplication app(argc, argv);
     const QFileInfo demo(QString::fromLocal8Bit(argv[1]));
 
     const DemoProgramFolder programDir(

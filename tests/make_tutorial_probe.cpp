@@ -19,7 +19,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <clocale>
 #include <cstdio>
 
 #include "app/click_label.h"
@@ -67,12 +66,9 @@ bool gbkWithCrLf(const QByteArray& bytes, int records)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: make_tutorial_probe <clip.mp4> <clip.ts> <progress.png>\n");
+    if (!calledAsUsageSays(argc, "make_tutorial_probe <clip.mp4> <clip.ts> <progress.png>"))
         return 2;
-    }
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    ProbeApplication app(argc, argv);
 
     QTemporaryDir programDir;
     QDir(programDir.path()).mkpath("MV");

@@ -14,7 +14,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -91,12 +90,8 @@ bool turnsTo(const Form1& w, Label corner)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: mirror_probe <demo video>\n");
-        return 2;
-    }
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    if (!calledAsUsageSays(argc, "mirror_probe <demo video>")) return 2;
+    ProbeApplication app(argc, argv);
     const QFileInfo demo(QString::fromLocal8Bit(argv[1]));
 
     const DemoProgramFolder programDir(demo.absoluteFilePath(), QByteArray());

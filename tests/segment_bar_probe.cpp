@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 
@@ -50,12 +49,9 @@ QString to(QPoint p)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: segment_bar_probe <demo video> <window.png> <full-screen.png>\n");
+    if (!calledAsUsageSays(argc, "segment_bar_probe <demo video> <window.png> <full-screen.png>"))
         return 2;
-    }
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    ProbeApplication app(argc, argv);
     const QFileInfo demo(QString::fromLocal8Bit(argv[1]));
 
     const DemoProgramFolder programDir(

@@ -128,6 +128,37 @@ TEST_F(AnnotationUndoTest, TheCurrentSegmentFollowsTheRecordsAnUndoBringsBack)
     EXPECT_EQ(player.loop, (FakePlayer::Loop{10, 20, 2}));
 }
 
+// An undo that takes back a point before the segment being repeated only renumbers that
+// segment: its plays go on, so the counter carries on and no play is added.
+TEST_F(AnnotationUndoTest, AnUndoBeforeTheRepeatedLastSegmentLeavesItsPlaysAlone)
+{
+    Form1& w = startTutorial(recordsAt({"10", "20", "30"}), true, 3, 40);
+    real_input::showActive(w);
+    dialogs.answers = {true};
+    player.position = 15;
+    w.addpart_Click();  // which switches repeat off
+    w.partreplay_Click();
+    w.playnum_Click();
+    for (int step = 0; step < 3; ++step) real_input::key(&w, Qt::Key_PageDown);
+    ASSERT_EQ(w.allnowline, 4);
+    ASSERT_EQ(w.NowLine1, 30);
+    player.advance(10);  // the first jump back
+    player.advance(1);
+    ASSERT_EQ(w.replayok, 2);
+
+    undo();
+    EXPECT_EQ(w.allcline, 2);
+    EXPECT_EQ(w.allnowline, 3);
+    EXPECT_EQ(w.NowLine1, 30);
+    EXPECT_EQ(w.NowLine2, 40);
+    EXPECT_EQ(w.replayok, 2);
+    w.Timer3_Timer();
+    EXPECT_EQ(player.loop, (FakePlayer::Loop{30, 40, 1}));
+    player.advance(9);  // the last jump back
+    EXPECT_EQ(w.Label5->text(), "3");
+    EXPECT_FALSE(player.loop);  // the third play was the last
+}
+
 // Deleting stops playback; the learner can still take it back, and playing again keeps what
 // can be undone.
 TEST_F(AnnotationUndoTest, ADeleteThatStoppedPlaybackCanBeUndoneBeforeAndAfterPlayingAgain)

@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "app/click_label.h"
+#include "playback/overlay_font.h"
 #include "real_input.h"
 #include "wait_until.h"
 

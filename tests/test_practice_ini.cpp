@@ -73,7 +73,6 @@ TEST_F(PracticeIniTest, ValuesComeBackUnderTheKeysTheyWereWrittenWith)
 
     PracticeIni read;
     read.read(programDir());
-    EXPECT_FALSE(read.wasDamaged());
     for (const QString& name : names)
         EXPECT_EQ(read.value("mirror", name), "on") << name.toStdString();
     EXPECT_EQ(read.value("tools", "speedLadder"), "50,75,100");
@@ -113,7 +112,6 @@ TEST_F(PracticeIniTest, TheFileIsTheToolkitsIniInBothDirections)
     }
     PracticeIni read;
     read.read(programDir());
-    EXPECT_FALSE(read.wasDamaged());
     for (qsizetype i = 0; i < kAwkwardKeys.size(); ++i)
         EXPECT_EQ(read.value("last-segment", kAwkwardKeys[i]),
                   kAwkwardValues[(i + 1) % kAwkwardValues.size()])
@@ -131,7 +129,6 @@ TEST_F(PracticeIniTest, AHandEditedFileReadsAsTheToolkitReadsIt)
     const QSettings settings(PracticeIni::pathIn(programDir()), QSettings::IniFormat);
     PracticeIni ini;
     ini.read(programDir());
-    EXPECT_FALSE(ini.wasDamaged());
     const std::pair<const char*, const char*> keys[] = {
         {"tools/countIn", "3"},    {"tools/speedLadder", "50,75,100"},
         {"tools/buildUp", "all"},  {"mirror/class one.wmv", "on"},
@@ -206,7 +203,6 @@ TEST_F(PracticeIniTest, ADamagedFileReadsAsEmptyAndIsWrittenAfresh)
         writeFile("practice.ini", bytes);
         PracticeIni ini;
         ini.read(programDir());
-        EXPECT_TRUE(ini.wasDamaged());
         EXPECT_EQ(ini.value("tools", "countIn"), "");
         ini.setValue("tools", "buildUp", "2");
         ASSERT_TRUE(ini.write());
@@ -221,7 +217,6 @@ TEST_F(PracticeIniTest, AFileThatCannotBeReadOrWrittenIsDamagedAndTheWriteSaysSo
     QDir(programDir()).mkdir("practice.ini");
     PracticeIni ini;
     ini.read(programDir());
-    EXPECT_TRUE(ini.wasDamaged());
     ini.setValue("tools", "countIn", "3");
     EXPECT_FALSE(ini.write());
     EXPECT_TRUE(QFileInfo(PracticeIni::pathIn(programDir())).isDir());

@@ -1,7 +1,9 @@
 #pragma once
 
-// What the probes of the real window on a virtual display share: their patience, their checks,
-// xdotool, and a program folder holding a copy of the demo tutorial.
+// What the probes of the real window on a virtual display share: the start of their main(),
+// their patience, their checks, xdotool, and a program folder holding a copy of the demo
+// tutorial.
+#include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -11,9 +13,12 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
@@ -22,6 +27,25 @@
 #include "wait_until.h"
 
 namespace window_probe {
+
+// A probe takes an argument for each <...> of its usage, "name <this> <that>"; called otherwise,
+// it says its usage on standard error, and this is false.
+inline bool calledAsUsageSays(int argc, std::string_view usage)
+{
+    if (argc == std::count(usage.begin(), usage.end(), '<') + 1) return true;
+    std::fprintf(stderr, "usage: %.*s\n", int(usage.size()), usage.data());
+    return false;
+}
+
+// A probe's application. libmpv works only with the C number format, which the application
+// has just taken from the environment.
+class ProbeApplication : public QApplication {
+public:
+    ProbeApplication(int& argc, char** argv) : QApplication(argc, argv)
+    {
+        std::setlocale(LC_NUMERIC, "C");
+    }
+};
 
 // How long a step may take before it counts as never coming, on a slow (sanitized) build.
 inline constexpr int kPatience = 15000;

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "playback/overlay_font.h"
 #include "playback/segment_bar_geometry.h"
-#include "playback/video_overlay.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "playback/overlay_font.h"
 #include "playback/segment_bar_geometry.h"
 
 namespace {
@@ -107,14 +108,6 @@ QStringList echoCutShort(const QString& text, const QFontMetrics& metrics, int w
 }
 
 }  // namespace
-
-QFont overlayTextFont(int pixelHeight)
-{
-    QFont font("Noto Sans CJK SC");
-    font.setFamilies({"Noto Sans CJK SC", "Noto Sans", "DejaVu Sans"});
-    font.setPixelSize(std::max(1, pixelHeight));
-    return font;
-}
 
 int overlayCounterPixelHeight(const QSize& area)
 {

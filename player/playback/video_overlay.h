@@ -7,7 +7,6 @@
 
 #include "playback/segment_bar_overlay.h"
 
-class QFont;
 class QPainter;
 
 // What is drawn over the video after the player's frame. The main window derives it from its
@@ -40,7 +39,5 @@ struct EchoLayout {
     QStringList lines;
 };
 EchoLayout overlayEchoLayout(const QSize& area, const QString& text);
-// The face of text over the video, CJK first.
-QFont overlayTextFont(int pixelHeight);
 
 void paintVideoOverlay(QPainter& painter, const QSize& area, const VideoOverlay& overlay);

@@ -24,17 +24,13 @@ void PracticeIni::read(const QString& programDir)
 {
     path_ = pathIn(programDir);
     values_.clear();
-    damaged_ = false;
     if (!QFileInfo::exists(path_)) return;
     QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) {
-        damaged_ = true;
-        return;
-    }
+    if (!file.open(QIODevice::ReadOnly)) return;
     IniContents contents = parseIni(file.readAll());
-    damaged_ = contents.damaged || file.error() != QFileDevice::NoError;
     // Half a damaged file is not trusted either: every tool starts off.
-    if (!damaged_) values_ = std::move(contents.values);
+    if (!contents.damaged && file.error() == QFileDevice::NoError)
+        values_ = std::move(contents.values);
 }
 
 QString PracticeIni::value(const QString& group, const QString& key) const

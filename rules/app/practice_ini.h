@@ -13,10 +13,9 @@ class PracticeIni {
 public:
     static QString pathIn(const QString& programDir);
 
-    // Reads practice.ini of the program directory; without one everything is empty.
+    // Reads practice.ini of the program directory; without one, or with one that cannot be
+    // read or understood, everything is empty.
     void read(const QString& programDir);
-    // The file was there but could not be read or understood; it was taken as empty.
-    bool wasDamaged() const { return damaged_; }
 
     // Empty when absent.
     QString value(const QString& group, const QString& key) const;
@@ -31,5 +30,4 @@ public:
 private:
     QString path_;
     QMap<QString, QString> values_;  // by group, "/" and key
-    bool damaged_ = false;
 };

@@ -65,8 +65,7 @@ void Form1::startUp(const QString& commandLineText, int screenTwips)
         arrow->setEnabled(false);
     }
 
-    NowLine1 = 0;
-    NowLine2 = 0;
+    clearCurrentSegment();
 
     // Unread volume and speed take the player's own values, so a first run does not save
     // a muted, stopped-still state.

@@ -62,13 +62,14 @@ public:
     // (app/form1_startup.cpp).
     void startUp(const QString& commandLineText, int screenTwips);
 
-    const QString& programDirectory() const { return programDir; }
     QString panelText(const QString& key) const;  // messages/form1_status_bar.cpp
     // What is drawn over the video now: in full screen, the counter and the latest message
     // (app/form1_full_screen.cpp).
     VideoOverlay videoOverlay() const;
 
-    // Shared variables, which the commands of every subsystem read and set.
+    // Shared variables, which the commands of every subsystem read and set. The current
+    // segment, allnowline, NowLine1 and NowLine2, follows the repeat engine below: only the
+    // segment's moves set it.
     QString SoftVer1;          // program version, "1.71"
     bool replaymode = false;   // repeat mode is on
     int replaynumber = 0;      // plays of each segment in repeat mode; kEndlessRepeatCount: endless
@@ -80,7 +81,6 @@ public:
     QString nowPlayfile2;      // the media Stop replaced with the stopped-screen page
     QString CanOpenExt;        // file patterns the folder scan takes
     bool OpenFullScr = false;  // the learner asked for full screen
-    int allnowline = 0;        // record that ends the current segment
     int allcline = 0;          // records of the open tutorial less one; -1 for none
     int nowPage1InAll = 0;     // record shown in the list's first row
     QString nowPlayNow;        // the lit point; after its "/", the current segment end's seconds
@@ -92,8 +92,6 @@ public:
     QString openfoldpath;      // the folder play list's folder, ending in "/"
     QString nowplayfile;       // path of the media to play, or playing
     bool pressctrl = false;    // Ctrl is held, as this window saw it
-    double NowLine1 = 0;       // the current segment's start, seconds
-    double NowLine2 = 0;       // the current segment's end, seconds
     double SongLen = 0;        // media length in seconds; 0 until the player knows it
     double SongDo = 0;         // playing position in seconds
     QString sl2;               // the length as shown
@@ -108,7 +106,8 @@ public:
     const QString& nowtxt() const { return nowRecords.text(); }
     void setNowtxt(const QString& text) { nowRecords.setText(text); }
     // The seconds of record `index`. No index outside 0 ... allcline is ever read: one outside
-    // reads the nearest record there is, and 0 when there is none.
+    // reads the nearest record there is, and 0 when there is none
+    // (segments/form1_annotation_file.cpp).
     double recordValue(int index) const;
 
     // The stopped screen is the site's page, loaded into the player. While the build names no
@@ -403,6 +402,8 @@ public:
     void endCountIn(bool resume);
     // A speed the learner sets wins over the ladder, which goes off; the message says so.
     void learnerTakesSpeed();
+    // The speed commands' messages; after the ladder gave way to one, they say so too.
+    void showSpeedMessage(const QString& text);
     // The speed the player plays at: the ladder's step while it runs, else the learner's own.
     double playedRate() const;
 
@@ -427,8 +428,6 @@ public:
     // The speed and volume messages of the commands above.
     void showSpeed();
     void showVolume();
-    // The speed commands' messages; after the ladder gave way to one, they say so too.
-    void showSpeedMessage(const QString& text);
 
     // Layout, the banner and the window's size: app/form1_layout_pass.cpp.
     void jjmode_Click();
@@ -595,12 +594,16 @@ private:
     bool placeInTutorialFolder(const QString& video, const QString& target);
     bool writeEmptyAnnotation(const QString& video);
 
-    // Repeat engine: segments/form1_repeat_engine.cpp. Every move of the current segment goes
-    // through makeSegmentCurrent.
+    // Repeat engine: segments/form1_repeat_engine.cpp.
     void followPlayback();
     void takeMediaLength();
     void lightNextSegmentEnd();
+    // The current segment's moves. Only setCurrentSegment writes currentSegment below; the
+    // others are built on it.
     void makeSegmentCurrent(int index, double start, double end);
+    void makeSegmentCurrent(int index, double start, double end, const QString& litPoint);
+    void setCurrentSegment(int index, double start, double end);
+    void clearCurrentSegment();
     double segmentStart(int index) const;
     double segmentEnd(int index) const;
     std::optional<RepeatJumps> jumpsLeft() const;
@@ -618,6 +621,28 @@ private:
     static constexpr int kCounterPoints = 36;
     void endRepeatMode();
 
+    // The current segment: the record that ends it and its bounds. Nothing but
+    // setCurrentSegment can change it; everyone reads it as allnowline, NowLine1 and NowLine2.
+    class CurrentSegment {
+    public:
+        const int& recordIndex() const { return index; }
+        const double& startSeconds() const { return start; }
+        const double& endSeconds() const { return end; }
+
+    private:
+        friend void Form1::setCurrentSegment(int, double, double);
+        int index = 0;
+        double start = 0;
+        double end = 0;
+    };
+    CurrentSegment currentSegment;
+
+public:
+    const int& allnowline = currentSegment.recordIndex();    // record that ends the current segment
+    const double& NowLine1 = currentSegment.startSeconds();  // its start, seconds
+    const double& NowLine2 = currentSegment.endSeconds();    // its end, seconds
+
+private:
     // Layout: app/form1_layout_pass.cpp.
     WindowState layoutState() const;
     double outerWidthTwips() const;

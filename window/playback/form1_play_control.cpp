@@ -44,7 +44,8 @@ void Form1::playnum_Click()
         return;
     }
 
-    allnowline = 0;
+    // A new media starts at 0:00; the end of its first segment comes with its file's first point.
+    setCurrentSegment(0, 0, NowLine2);
     joinedPlay = 0;
     if (isplaying) {
         player.stop();
@@ -111,7 +112,6 @@ void Form1::playnum_Click()
         if (replaymode) replayok = 1;
     }
 
-    NowLine1 = 0;
     NowLine = 0;
     PartPage = 1;
     nowPage1InAll = 0;
@@ -125,7 +125,6 @@ void Form1::playnum_Click()
             Timer5->start();
             updateVideoOverlay();
         }
-        allnowline = 0;
         FlashRL();
     }
 
@@ -208,11 +207,10 @@ void Form1::P3_2()
     Timer3->stop();
     Timer6->stop();
 
-    NowLine1 = NowLine2 = 0;
+    clearCurrentSegment();
     NowLine = 0;
     SongLen = SongDo = 0;
     PartPage = 0;
-    allnowline = 0;
     sl2 = "0";
     sd2 = "0";
     allcline = -1;

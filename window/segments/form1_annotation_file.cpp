@@ -56,9 +56,10 @@ void Form1::loadAnnotation()
     adoptAnnotationFile(read);
     if (read.records.allcline >= 0) {
         nowPlayNow = read.records.nowPlayNow;
-        NowLine2 = read.records.NowLine2;
+        // The first tick hands the first segment to the player, which does not have the media
+        // yet.
+        setCurrentSegment(0, 0, read.records.NowLine2);
     }
-    NowLine1 = 0;
     nowtxtWritable = ismv && isWritable(read.encoding);
     if (ismv && !nowtxtWritable)
         showMessage(tr("系统提示：段落文件是 UTF-16 编码，可以照常复读，但本程序不会改写该文件。"));

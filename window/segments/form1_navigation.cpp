@@ -69,8 +69,8 @@ void Form1::leftlist_DblClick(int row)
         const int index =
             caption.startsWith("Part:") && numbered ? number - 1 : nowPage1InAll + row;
         NowLine = row;
-        makeSegmentCurrent(index, segmentStart(index), recordSeconds(caption).value_or(0));
-        nowPlayNow = caption;  // the row itself is the lit one
+        // The row itself is the lit one.
+        makeSegmentCurrent(index, segmentStart(index), recordSeconds(caption).value_or(0), caption);
         player.pause();
         player.setCurrentPosition(NowLine1);
         player.play();

@@ -87,19 +87,39 @@ void Form1::lightNextSegmentEnd()
 }
 
 // The segment from `start` to `end`, which ends at record `index`, becomes the current one at
-// its first play. The player holds it from now on, not from the next tick: every move of the
-// current segment comes through here.
+// its first play, its end the lit point. The player holds it from now on, not from the next
+// tick: every move to a segment comes through here.
 void Form1::makeSegmentCurrent(int index, double start, double end)
 {
+    makeSegmentCurrent(index, start, end, "/" + numberText(end));
+}
+
+// The same, with the lit point given as the list or the file writes it.
+void Form1::makeSegmentCurrent(int index, double start, double end, const QString& litPoint)
+{
     endCountIn(true);
-    allnowline = index;
-    NowLine1 = start;
-    NowLine2 = end;
-    nowPlayNow = "/" + numberText(end);
+    setCurrentSegment(index, start, end);
+    nowPlayNow = litPoint;
     replayok = 1;
     joinedPlay = 0;
     applyPlayRate();
     armSegmentLoop();
+}
+
+// The current segment as it stands, and nothing more: no play begins, the point lit stays and
+// the player is not told. For the segment of a media the player does not have yet, of one
+// stopped, and of one the file's points changed around.
+void Form1::setCurrentSegment(int index, double start, double end)
+{
+    currentSegment.index = index;
+    currentSegment.start = start;
+    currentSegment.end = end;
+}
+
+// No segment is current: before the first media and once one has stopped.
+void Form1::clearCurrentSegment()
+{
+    setCurrentSegment(0, 0, 0);
 }
 
 // Where the segment that ends at record `index` starts: the record before it, or 0:00.

@@ -143,7 +143,8 @@ void Form1::alldelpart_Click()
     if (!rewriteAnnotation([](const QString&) { return std::optional(QString()); })) return;
     clearRL();
     setNowtxt(QString());
-    allnowline = 0;
+    // What played runs on to its end, as a stretch no point numbers.
+    setCurrentSegment(0, NowLine1, NowLine2);
     allcline = -1;
     nowPage1InAll = -1;
     nowPlayNow = "/0";

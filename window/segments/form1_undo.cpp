@@ -44,11 +44,12 @@ void Form1::restoreAnnotation(const std::optional<QByteArray>& bytes, bool undoi
     }
     if (allcline < 0) {
         // No point is left, as after deleting all.
-        allnowline = 0;
+        setCurrentSegment(0, NowLine1, NowLine2);
         nowPlayNow = "/0";
         armSegmentLoop();
     } else {
-        allnowline = std::clamp(allnowline, 0, allcline + 1);
+        // The segment that plays keeps its plays; its number follows the file.
+        setCurrentSegment(std::clamp(allnowline, 0, allcline + 1), NowLine1, NowLine2);
         followSeekInTutorial(player.currentPosition());
     }
     FlashRL();
