@@ -166,12 +166,14 @@ TEST(RepeatPlan, BuildUpJoinsTheStretchAfterTheSegmentsPlays)
             EXPECT_EQ(plays[k].end, 20) << c.what;
             EXPECT_EQ(plays[k].firstSegment, c.firstSegment) << c.what;
             EXPECT_EQ(plays[k].lastSegment, 4) << c.what;
+            for (int record = 0; record <= 4; ++record)
+                EXPECT_EQ(plays[k].joinsRecord(record), record >= c.firstSegment) << c.what;
         }
+        EXPECT_FALSE(plays[1].joinsRecord(4)) << c.what;
         const RepeatPlan intoStretch = planRepeat(at(4, {2, 0}, 2, tools(c.buildUp)));
         EXPECT_EQ(intoStretch.loop, (PlayLoop{c.stretchStart, 20, 2})) << c.what;
         EXPECT_TRUE(intoStretch.jump->stretchBegins) << c.what;
-        EXPECT_FALSE(planRepeat(at(4, {2, 1}, 2, tools(c.buildUp))).jump->stretchBegins)
-            << c.what;
+        EXPECT_FALSE(planRepeat(at(4, {2, 1}, 2, tools(c.buildUp))).jump->stretchBegins) << c.what;
     }
     EXPECT_EQ(playsFrom(at(0, {}, 2, tools(kFromFirst))).size(), 2u)
         << "the first segment has no stretch before it";
@@ -209,8 +211,7 @@ TEST(RepeatPlan, TheLadderGivesEachPlayItsStep)
             percents.push_back(play.ladderPercent);
         EXPECT_EQ(percents, c.percents) << "ladder " << c.ladder << ", count " << c.count;
     }
-    EXPECT_EQ(passNow(at(2, {0, 0}, kEndlessRepeatCount, tools(0, kLadder50)))->ladderPercent,
-              100)
+    EXPECT_EQ(passNow(at(2, {0, 0}, kEndlessRepeatCount, tools(0, kLadder50)))->ladderPercent, 100)
         << "the endless count's play after its wrap";
 }
 
@@ -302,11 +303,11 @@ TEST(RepeatPlan, TheLoopsAheadFollowTheSegmentsInTurn)
         {"with their stretches",
          at(2, {}, 2, tools(kLastTwo)),
          {{4, 9, 2}, {9, 14, 1}, {5, 14, 2}, {14, 20, 1}, {9, 20, 2}}},
-        {"in the stretch", at(2, {2, 1}, 2, tools(kLastTwo)), {{9, 14, 1}, {5, 14, 2},
-                                                              {14, 20, 1}, {9, 20, 2}}},
+        {"in the stretch",
+         at(2, {2, 1}, 2, tools(kLastTwo)),
+         {{9, 14, 1}, {5, 14, 2}, {14, 20, 1}, {9, 20, 2}}},
         {"a single play", at(2, {}, 1), {}},
-        {"a single play and its stretch", at(2, {}, 1, tools(kLastTwo)),
-         {{5, 14, 1}, {9, 20, 1}}},
+        {"a single play and its stretch", at(2, {}, 1, tools(kLastTwo)), {{5, 14, 1}, {9, 20, 1}}},
     };
     for (const auto& c : cases) EXPECT_EQ(planRepeat(c.state).ahead, c.ahead) << c.what;
 }

@@ -111,13 +111,14 @@ RepeatPlan planRepeat(const RepeatState& state)
         return plan;
     }
     const RepeatPass next = passIn(state, afterJump(state.phase, state.count, joins));
-    plan.jump = RepeatJump{{next.start, state.end, jumps->jumps}, next,
+    plan.jump = RepeatJump{{next.start, state.end, jumps->jumps},
+                           next,
                            state.phase.joinedPlay == 0 && next.phase.joinedPlay > 0};
     if (state.start < state.end) plan.loop = plan.jump->loop;
     // The player jumps back at the exact end by itself. The tick only sends back a position it
     // reads past the end, which the player's loop cannot catch; one counted while the media's
     // length is not known is a guess.
-    plan.atSegmentEnd = state.segments.mediaLength == 0 && plan.loop ? AtSegmentEnd::Wait
-                                                                     : AtSegmentEnd::JumpBack;
+    plan.atSegmentEnd =
+        state.segments.mediaLength == 0 && plan.loop ? AtSegmentEnd::Wait : AtSegmentEnd::JumpBack;
     return plan;
 }

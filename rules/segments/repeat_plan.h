@@ -41,6 +41,11 @@ struct RepeatPass {
     bool joined = false;               // a play of the joined stretch
     std::optional<int> ladderPercent;  // the speed ladder's step for it, while the ladder runs
     int countInSeconds = 0;            // the count-in its first frame waits for; 0: none
+    // Whether it is a joined play through the segment that ends at record `record`.
+    bool joinsRecord(int record) const
+    {
+        return joined && record >= firstSegment && record <= lastSegment;
+    }
     bool operator==(const RepeatPass&) const = default;
 };
 
