@@ -21,11 +21,11 @@
 #include "playback/play_loop.h"
 #include "playback/segment_bar_geometry.h"
 #include "playback/video_overlay.h"
-#include "practice/build_up.h"
 #include "practice/practice_tools.h"
 #include "segments/annotation_codec.h"
 #include "segments/annotation_history.h"
 #include "segments/annotation_reading.h"
+#include "segments/repeat_plan.h"
 #include "segments/settled_reading.h"
 #include "segments/tutorial_records.h"
 
@@ -105,9 +105,8 @@ public:
     // the parsed records beside them always agree.
     const QString& nowtxt() const { return nowRecords.text(); }
     void setNowtxt(const QString& text) { nowRecords.setText(text); }
-    // The seconds of record `index`. No index outside 0 ... allcline is ever read: one outside
-    // reads the nearest record there is, and 0 when there is none
-    // (segments/form1_annotation_file.cpp).
+    // The seconds of record `index`, as the tutorial's segments read it
+    // (segments/tutorial_segments.h; the body in segments/form1_annotation_file.cpp).
     double recordValue(int index) const;
 
     // The stopped screen is the site's page, loaded into the player. While the build names no
@@ -604,15 +603,14 @@ private:
     void makeSegmentCurrent(int index, double start, double end, const QString& litPoint);
     void setCurrentSegment(int index, double start, double end);
     void clearCurrentSegment();
+    TutorialSegments tutorialSegments() const;
     double segmentStart(int index) const;
     double segmentEnd(int index) const;
-    std::optional<RepeatJumps> jumpsLeft() const;
-    double jumpTarget(const RepeatJumps& jumps) const;
-    bool segmentLoops() const;
-    std::vector<PlayLoop> loopsAhead() const;
+    // What the plan of the repeat is made from (segments/repeat_plan.h).
+    RepeatState repeatState() const;
     void armSegmentLoop();
     void WindowsMediaPlayer1_SegmentLooped();
-    void countPass();
+    void countPass(const RepeatJump& jump);
     void showFirstPlay();
     void showRepeatCounter();
     QString repeatCounterCaption() const;
@@ -758,14 +756,8 @@ private:
     bool savePracticeIni();
     void writePracticeIni();
     void mirrorFor(const QString& media);
-    bool joinsStretch() const;
-    bool joinsStretchAt(int index, double start, double end) const;
-    double stretchStart() const;
-    double stretchStartAt(int index) const;
-    bool inJoinedStretch(int recordIndex) const;
-    std::optional<int> ladderStep() const;
     void applyPlayRate();
-    bool beginCountIn(double start);
+    bool beginCountIn(const RepeatPass& pass);
     void countInNewSegment();
     // The ladder's speed the player runs at now, in percent; none while the learner's own
     // speed plays.

@@ -192,10 +192,10 @@ QString Form1::pointerText(double seconds) const
     return text;
 }
 
+// The play running: a joined build-up play runs from the stretch's first segment.
 std::optional<TimeSpan> Form1::repeatStretch() const
 {
-    if (!replaymode || !ismv || allcline <= 0) return std::nullopt;
-    // A joined build-up play runs from the stretch's first segment.
-    if (joinedPlay > 0 && joinsStretch()) return TimeSpan{stretchStart(), NowLine2};
-    return TimeSpan{NowLine1, NowLine2};
+    const std::optional<RepeatPass> pass = passNow(repeatState());
+    if (!pass) return std::nullopt;
+    return TimeSpan{pass->start, pass->end};
 }

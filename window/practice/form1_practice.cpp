@@ -1,5 +1,5 @@
-// Form1's practice tools: the 练习 menu's commands, the count-in, the speed ladder and the
-// build-up stretch the repeat engine asks about, and practice.ini.
+// Form1's practice tools: the 练习 menu's commands, the count-in and the speed ladder as the
+// plan of the repeat gives them to each play, and practice.ini.
 #include <QFileInfo>
 
 #include <utility>
@@ -10,7 +10,7 @@
 #include "input/arrow_commands.h"
 #include "playback/media_player.h"
 #include "practice/count_in.h"
-#include "practice/speed_ladder.h"
+#include "segments/repeat_plan.h"
 
 namespace {
 
@@ -149,51 +149,13 @@ void Form1::mirrorFor(const QString& media)
     showPracticeChoices();
 }
 
-// Build-up practice follows the current segment's plays: from the second segment on, in repeat
-// mode over a tutorial with segments, when the stretch is longer than the segment itself.
-bool Form1::joinsStretch() const
-{
-    return joinsStretchAt(allnowline, NowLine1, NowLine2);
-}
-
-// Whether the segment from `start` to `end`, ending at record `index`, has a joined stretch.
-bool Form1::joinsStretchAt(int index, double start, double end) const
-{
-    return kBuildUpWidths[practice.buildUp] != 0 && replaymode && ismv && allcline > 0 && index >= 1
-        && start < end && stretchStartAt(index) < start;
-}
-
-double Form1::stretchStart() const
-{
-    return stretchStartAt(allnowline);
-}
-
-double Form1::stretchStartAt(int index) const
-{
-    return segmentStart(stretchFirstSegment(index, kBuildUpWidths[practice.buildUp]));
-}
-
-// Whether the record ends a segment of the joined stretch that is playing now.
-bool Form1::inJoinedStretch(int recordIndex) const
-{
-    return joinedPlay > 0 && joinsStretch()
-        && recordIndex >= stretchFirstSegment(allnowline, kBuildUpWidths[practice.buildUp])
-        && recordIndex <= allnowline;
-}
-
-// The ladder's step for the running play, while it runs: in repeat mode over a tutorial with
-// segments. Otherwise the learner's own speed plays.
-std::optional<int> Form1::ladderStep() const
-{
-    if (practice.ladder == 0 || !replaymode || !ismv || allcline <= 0) return std::nullopt;
-    return ::ladderPercent(kSpeedLadders[practice.ladder], joinedPlay > 0 ? joinedPlay : replayok);
-}
-
-// The player runs at the ladder's step while it runs, and at the learner's own speed, which
-// the ladder never changes, once it stops; a speed the player refuses falls back to 100 %.
+// The player runs at the ladder's step for the play running, while the ladder runs, and at the
+// learner's own speed, which the ladder never changes, once it stops; a speed the player
+// refuses falls back to 100 %.
 void Form1::applyPlayRate()
 {
-    const std::optional<int> step = ladderStep();
+    const std::optional<RepeatPass> pass = passNow(repeatState());
+    const std::optional<int> step = pass ? pass->ladderPercent : std::nullopt;
     const std::optional<int> before = ladderPercent;
     if (step) {
         ladderPercent = player.canPlayAtRate(*step / 100.0) ? *step : 100;
@@ -231,15 +193,14 @@ void Form1::showSpeedMessage(const QString& text)
     showMessage(text.isEmpty() ? ended : text + tr("，") + ended);
 }
 
-// Playback waits on the first frame of the pass that starts at `start` while the countdown
-// runs; the jump back has been counted already, so the count-in never adds or loses a play.
-bool Form1::beginCountIn(double start)
+// Playback waits on the first frame of the play while the countdown runs, where the plan gives
+// it one; the jump back has been counted already, so the count-in never adds or loses a play.
+bool Form1::beginCountIn(const RepeatPass& pass)
 {
-    const int seconds = kCountInSeconds[practice.countIn];
-    if (!countsIn(seconds, NowLine2 - start) || !isplaying || !P2->isHidden()) return false;
+    if (pass.countInSeconds == 0 || !isplaying || !P2->isHidden()) return false;
     player.pause();
-    player.setCurrentPosition(start);
-    countInLength = seconds;
+    player.setCurrentPosition(pass.start);
+    countInLength = pass.countInSeconds;
     countInStartedAt = monotonicSeconds();
     // The counter stays up through the count-in, and for its usual time once the play starts.
     Timer5->stop();
@@ -251,7 +212,7 @@ bool Form1::beginCountIn(double start)
 // tutorial, begins with a count-in in repeat mode.
 void Form1::countInNewSegment()
 {
-    if (replaymode && ismv && allcline > 0) beginCountIn(NowLine1);
+    if (const std::optional<RepeatPass> pass = passNow(repeatState())) beginCountIn(*pass);
 }
 
 // Woken when the digit is due to change; measuring from the start keeps late wake-ups from

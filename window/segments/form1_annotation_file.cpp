@@ -1,6 +1,4 @@
 // Form1 bodies: loading and writing the open tutorial's annotation file.
-#include <algorithm>
-
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -242,6 +240,5 @@ void Form1::AddPart2txt(double& Ptime)
 
 double Form1::recordValue(int index) const
 {
-    const int last = std::min(allcline, nowRecords.count() - 1);
-    return last < 0 ? 0 : nowRecords.seconds(std::clamp(index, 0, last));
+    return tutorialSegments().point(index);
 }

@@ -2,7 +2,6 @@
 #include <QFontMetrics>
 
 #include <algorithm>
-#include <utility>
 
 #include "app/click_label.h"
 #include "app/main_window.h"
@@ -11,6 +10,7 @@
 #include "playback/time_text.h"
 #include "segments/annotation_format.h"
 #include "segments/repeat_count.h"
+#include "segments/repeat_plan.h"
 #include "segments/tutorial_position.h"
 
 // Whatever a tick decided, the player's own loop holds the current segment afterwards.
@@ -43,15 +43,11 @@ void Form1::followPlayback()
 
     if (SongDo < NowLine2 || SongDo < NowLine1) return;
 
-    if (const auto jumps = jumpsLeft()) {
-        // Without two records there is no segment to play again, and the point waits.
-        if (allcline <= 0) return;
-        // The player jumps back at the exact end by itself. The tick only sends back a position
-        // it reads past the end, which the player's loop cannot catch; a counted one is a guess.
-        if (SongLen == 0 && segmentLoops()) return;
-        const double start = jumpTarget(*jumps);
-        countPass();
-        if (!beginCountIn(start)) player.setCurrentPosition(start);
+    const RepeatPlan plan = planRepeat(repeatState());
+    if (plan.atSegmentEnd == AtSegmentEnd::Wait) return;
+    if (plan.atSegmentEnd == AtSegmentEnd::JumpBack) {
+        countPass(*plan.jump);
+        if (!beginCountIn(plan.jump->next)) player.setCurrentPosition(plan.jump->loop.start);
         return;
     }
 
@@ -122,101 +118,64 @@ void Form1::clearCurrentSegment()
     setCurrentSegment(0, 0, 0);
 }
 
-// Where the segment that ends at record `index` starts: the record before it, or 0:00.
+// The open tutorial's segments, as the repeat and the steps from segment to segment take them.
+TutorialSegments Form1::tutorialSegments() const
+{
+    return {*nowRecords.marks(), allcline, SongLen};
+}
+
 double Form1::segmentStart(int index) const
 {
-    return index < 1 ? 0 : recordValue(index - 1);
+    return tutorialSegments().start(index);
 }
 
-// Where the segment that ends at record `index` ends: that record, or the end of the media
-// after the last one.
 double Form1::segmentEnd(int index) const
 {
-    return index > allcline ? SongLen : recordValue(index);
+    return tutorialSegments().end(index);
 }
 
-// The jumps back still to come in repeat mode, to the current segment's start or, with
-// build-up practice, to the joined stretch's; none with repeat off. The endless count needs no
-// case of its own: its plays left grow again when it wraps.
-std::optional<RepeatJumps> Form1::jumpsLeft() const
+RepeatState Form1::repeatState() const
 {
-    if (!replaymode) return std::nullopt;
-    return repeatJumps({replayok, joinedPlay}, replaynumber, joinsStretch());
+    return {.repeatMode = replaymode,
+            .tutorial = ismv,
+            .segments = tutorialSegments(),
+            .index = allnowline,
+            .start = NowLine1,
+            .end = NowLine2,
+            .phase = {replayok, joinedPlay},
+            .count = replaynumber,
+            .tools = practice};
 }
 
-double Form1::jumpTarget(const RepeatJumps& jumps) const
-{
-    return jumps.target == RepeatTarget::Segment ? NowLine1 : stretchStart();
-}
-
-// The current segment has jumps left, and the player makes them without the tick.
-bool Form1::segmentLoops() const
-{
-    return ismv && allcline > 0 && NowLine1 < NowLine2 && jumpsLeft();
-}
-
-// The loops playback meets after the current one when it runs on: the rest of this segment's
-// plays, then the plays of each segment after it, as far as a player lays loops out ahead.
-std::vector<PlayLoop> Form1::loopsAhead() const
-{
-    std::vector<PlayLoop> ahead;
-    if (!replaymode || !ismv || allcline <= 0) return ahead;
-    int budget = kMostJumpsAhead;
-    const auto add = [&](RepeatPhase phase, bool joins, double start, double stretch, double end,
-                         bool armed) {
-        for (const RepeatJumps& turn : jumpsInTurn(phase, replaynumber, joins, budget)) {
-            budget -= turn.jumps;
-            if (std::exchange(armed, false)) continue;
-            ahead.push_back(
-                {turn.target == RepeatTarget::Segment ? start : stretch, end, turn.jumps});
-        }
-    };
-    // The current segment's first turn of jumps is the loop the player holds already.
-    if (NowLine1 < NowLine2)
-        add({replayok, joinedPlay}, joinsStretch(), NowLine1, stretchStart(), NowLine2, true);
-    const int last = std::min(allcline + 1, allnowline + kMostJumpsAhead);
-    for (int index = allnowline + 1; index <= last && budget > 0; ++index) {
-        const double start = segmentStart(index);
-        const double end = segmentEnd(index);
-        if (start < end)
-            add({}, joinsStretchAt(index, start, end), start, stretchStartAt(index), end, false);
-    }
-    return ahead;
-}
-
-// Hands the player the stretch to repeat, up to the current segment's end, for its jumps left,
-// or takes the loop away; then what follows it.
+// Hands the player the loop the plan gives it, or takes its loop away; then what follows it.
 void Form1::armSegmentLoop()
 {
-    const auto jumps = segmentLoops() ? jumpsLeft() : std::nullopt;
-    if (jumps)
-        player.setLoopSegment(jumpTarget(*jumps), NowLine2, jumps->jumps);
+    const RepeatPlan plan = planRepeat(repeatState());
+    if (plan.loop)
+        player.setLoopSegment(plan.loop->start, plan.loop->end, plan.loop->jumps);
     else
         player.clearLoopSegment();
-    player.setLoopsAhead(loopsAhead());
+    player.setLoopsAhead(plan.ahead);
 }
 
-// The player went back by itself.
+// The player went back by itself, as the loop it holds made it.
 void Form1::WindowsMediaPlayer1_SegmentLooped()
 {
-    if (const auto jumps = segmentLoops() ? jumpsLeft() : std::nullopt) {
-        const double start = jumpTarget(*jumps);
-        countPass();
-        beginCountIn(start);
+    if (const RepeatPlan plan = planRepeat(repeatState()); plan.loop) {
+        countPass(*plan.jump);
+        beginCountIn(plan.jump->next);
     }
     armSegmentLoop();
 }
 
-// Another play starts: of the current segment, or of the joined stretch ending with it.
-void Form1::countPass()
+// The jump's play starts: of the current segment, or of the joined stretch ending with it.
+void Form1::countPass(const RepeatJump& jump)
 {
-    const RepeatPhase next = afterJump({replayok, joinedPlay}, replaynumber, joinsStretch());
-    const bool stretchBegins = joinedPlay == 0 && next.joinedPlay > 0;
-    replayok = next.play;
-    joinedPlay = next.joinedPlay;
+    replayok = jump.next.phase.play;
+    joinedPlay = jump.next.phase.joinedPlay;
     applyPlayRate();
     showRepeatCounter();
-    if (stretchBegins) FlashRL();
+    if (jump.stretchBegins) FlashRL();
 }
 
 // A segment's first play shows its counter, in repeat mode over a tutorial with segments.

@@ -46,6 +46,8 @@ void Form1::FlashRL()
     clearRL();
     int row = -1;
     if (ismv) {
+        // The rows of the joined stretch playing now are lit beside the current one.
+        const std::optional<RepeatPass> pass = passNow(repeatState());
         if (nowPage1InAll < 0) nowPage1InAll = 0;
         const QString current = secondsField(nowPlayNow);
         for (int index = nowPage1InAll; index < nowRecords.count() && row < kLastListRow; ++index) {
@@ -53,7 +55,7 @@ void Form1::FlashRL()
             if (!record.contains(':')) continue;
             ClickLabel* label = leftlist[++row];
             if (secondsField(record).contains(current, Qt::CaseInsensitive)
-                || inJoinedStretch(index))
+                || (pass && pass->joinsRecord(index)))
                 label->setForeColor(kBrightGreen);
             label->setToolTip(record.mid(record.indexOf('/') + 1));
             label->setText(rowCaption(record, index));
