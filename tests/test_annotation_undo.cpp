@@ -27,6 +27,19 @@ protected:
     void undo() { real_input::key(form.get(), Qt::Key_Z, Qt::ControlModifier); }
     void redo() { real_input::key(form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
 
+    // Points at 10, 20 and 30 with one inserted at 15, and the repeat on again, playing.
+    Form1& repeatingAfterAPointAt15()
+    {
+        Form1& w = startTutorial(recordsAt({"10", "20", "30"}), true, 3, 40);
+        real_input::showActive(w);
+        dialogs.answers = {true};
+        player.position = 15;
+        w.addpart_Click();  // which switches repeat off
+        w.partreplay_Click();
+        w.playnum_Click();
+        return w;
+    }
+
     QStringList rows() const
     {
         QStringList shown;
@@ -111,13 +124,7 @@ TEST_F(AnnotationUndoTest, EveryChangeUndoesToTheBytesBeforeItAndRedoesToTheByte
 // current segment, and the player's loop holds the segment as it is now.
 TEST_F(AnnotationUndoTest, TheCurrentSegmentFollowsTheRecordsAnUndoBringsBack)
 {
-    Form1& w = startTutorial(recordsAt({"10", "20", "30"}), true, 3, 40);
-    real_input::showActive(w);
-    dialogs.answers = {true};
-    player.position = 15;
-    w.addpart_Click();  // which switches repeat off
-    w.partreplay_Click();
-    w.playnum_Click();
+    Form1& w = repeatingAfterAPointAt15();
     ASSERT_EQ(w.NowLine1, 10);
     ASSERT_EQ(w.NowLine2, 15);
     player.position = 17;
@@ -132,13 +139,7 @@ TEST_F(AnnotationUndoTest, TheCurrentSegmentFollowsTheRecordsAnUndoBringsBack)
 // segment: its plays go on, so the counter carries on and no play is added.
 TEST_F(AnnotationUndoTest, AnUndoBeforeTheRepeatedLastSegmentLeavesItsPlaysAlone)
 {
-    Form1& w = startTutorial(recordsAt({"10", "20", "30"}), true, 3, 40);
-    real_input::showActive(w);
-    dialogs.answers = {true};
-    player.position = 15;
-    w.addpart_Click();  // which switches repeat off
-    w.partreplay_Click();
-    w.playnum_Click();
+    Form1& w = repeatingAfterAPointAt15();
     for (int step = 0; step < 3; ++step) real_input::key(&w, Qt::Key_PageDown);
     ASSERT_EQ(w.allnowline, 4);
     ASSERT_EQ(w.NowLine1, 30);
