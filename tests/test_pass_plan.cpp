@@ -1,5 +1,7 @@
 #include "playback/pass_plan.h"
 
+#include "segments/annotation_format.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -240,4 +242,33 @@ TEST(PassPlan, CountsTheABLoopsJumpsOnlyFromTheCountItWasArmedWith)
     }
 }
 
+// mpv shows a frame while its time is below B, and reads the time as ticks times the rounded
+// inverse of the time base. A loop ending on a frame's time shows the frames before that one,
+// and never that one, whether the point was typed or taken from a frame's time and written.
+TEST(PassPlan, TheABLoopEndsBeforeTheFrameAtItsEndAndAfterTheOneBefore)
+{
+    const struct {
+        const char* what;
+        int ticksPerSecond;
+        int ticksPerFrame;
+        int frame;  // the frame whose time is the loop's end
+    } cases[] = {
+        {"MP4 at 30 fps, 13.3 s, read short of 13.3", 15360, 512, 399},
+        {"MP4 at 30 fps, 24.2 s, read as 24.2", 15360, 512, 726},
+        {"MP4 at 30 fps, 0.7666… s", 15360, 512, 23},
+        {"MPEG-TS at 25 fps", 90000, 3600, 251},
+        {"Matroska at 25 fps, whole milliseconds", 1000, 40, 333},
+    };
+    for (const auto& c : cases) {
+        const double tick = 1.0 / c.ticksPerSecond;
+        const auto mpvTime = [&](int frame) { return double(frame) * c.ticksPerFrame * tick; };
+        const double exact = double(c.frame) * c.ticksPerFrame / c.ticksPerSecond;
+        for (const double end : {exact, numberText(exact).toDouble()}) {
+            EXPECT_GE(mpvTime(c.frame), abLoopEnd(end)) << c.what << ": the frame at " << end;
+            EXPECT_LT(mpvTime(c.frame - 1), abLoopEnd(end)) << c.what << ": the one before";
+        }
+    }
+}
+
 }  // namespace
+

@@ -151,6 +151,69 @@ TEST_F(VideoSurfaceProbe, NoDrawWaitsForAFramesDisplayTime)
     EXPECT_EQ(std::count(renderWaits.begin(), renderWaits.end(), true), 0);
 }
 
+// mpv's renders from now on, once it has stopped drawing on its own.
+std::size_t rendersOnceStill()
+{
+    std::size_t renders = 0;
+    for (int tries = 0; tries < 20 && renders != renderWaits.size(); ++tries) {
+        renders = renderWaits.size();
+        settle(300);
+    }
+    EXPECT_EQ(renderWaits.size(), renders) << "mpv goes on drawing while paused";
+    return renders;
+}
+
+// What is drawn over a still picture changes without mpv drawing that picture again: the
+// picture is kept, and only what lies over it is painted anew.
+TEST_F(VideoSurfaceProbe, AChangeOverAStillPictureDrawsNoFrameAgain)
+{
+    player.setUrl(clip("video.wmv"));
+    ASSERT_TRUE(shows(videoShows)) << "no frame on the screen";
+    player.pause();
+    VideoOverlay overlay;
+    overlay.counter = "1";
+    player.setOverlay(overlay);
+    const std::size_t renders = rendersOnceStill();
+
+    for (const char* text : {"22", "3", "44", "5"}) {
+        overlay.counter = text;
+        player.setOverlay(overlay);
+        const QImage shown = screen();
+        ASSERT_TRUE(shows([&](const QImage& image) { return image != shown; }))
+            << "the counter " << text << " is not drawn";
+    }
+    EXPECT_TRUE(videoShows(screen())) << "the picture under the counter is lost";
+    EXPECT_EQ(renderWaits.size(), renders) << "mpv drew the same frame again";
+}
+
+// The window painting what changed beside the video leaves the video alone.
+TEST(VideoSurfaceWindow, PaintingBesideTheVideoDrawsNoFrame)
+{
+    MpvPlayer player(false);
+    QWidget window;
+    window.resize(400, 300);
+    QWidget holder(&window);
+    holder.setGeometry(0, 0, 400, 240);
+    QWidget* video = player.videoWidget();
+    video->setParent(&holder);
+    video->setGeometry(holder.rect());
+    QLabel status("0", &window);
+    status.setGeometry(0, 250, 400, 40);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return window.windowHandle()->isExposed(); }));
+    player.setUrl(clip("video.wmv"));
+    ASSERT_TRUE(waitUntil([&] { return player.duration() > 0; }, 20000));
+    settle(500);
+    player.pause();
+    const std::size_t renders = rendersOnceStill();
+
+    for (int second = 1; second <= 5; ++second) {
+        status.setText(QString::number(second));
+        settle(100);
+    }
+    EXPECT_EQ(renderWaits.size(), renders) << "a paint of the window drew the video again";
+}
+
 // The tutorial named on the command line is opened while the window is still being made, so its
 // first frame is ready by the time the window shows.
 TEST(VideoSurfaceStart, AnItemOpensBeforeTheWindowShows)

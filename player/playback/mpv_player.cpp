@@ -443,7 +443,7 @@ void MpvPlayer::armAbLoop()
     int64_t count = passes_.loop->jumps;
     mpv_set_property_async(mpv_, 0, "ab-loop-count", MPV_FORMAT_INT64, &count);
     setDouble("ab-loop-a", passes_.loop->start);
-    setDouble("ab-loop-b", passes_.loop->end);
+    setDouble("ab-loop-b", abLoopEnd(passes_.loop->end));
     // A fresh observation, counted from the count just written, so no value reported for an
     // earlier loop can pass for a jump of this one.
     abObservation_ = ++lastObservation_;

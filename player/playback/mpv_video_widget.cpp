@@ -62,10 +62,12 @@ void MpvVideoWidget::setOverlay(const VideoOverlay& overlay)
 {
     if (overlay == overlay_) return;
     overlay_ = overlay;
-    if (surface_)
+    if (surface_) {
+        surface_->keepPicture(!overlay_.isEmpty());
         surface_->redraw();
-    else
+    } else {
         update();
+    }
 }
 
 void MpvVideoWidget::paintEvent(QPaintEvent*)
@@ -172,7 +174,10 @@ bool MpvVideoWidget::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (!watched->isWidgetType()) return false;
+    // The window is watched for its native window alone: its own painting, for whatever
+    // changed in it, leaves the video as it is.
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->parentWidget() != watchedParent_)
+        return false;
     switch (event->type()) {
     case QEvent::Paint:
         if (takingPicture_) break;

@@ -2,7 +2,8 @@
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QOpenGLFunctions>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLFramebufferObject>
 #include <QOpenGLPaintDevice>
 #include <mpv/render_gl.h>
 
@@ -68,7 +69,13 @@ void VideoSurface::setUpsideDown(bool upsideDown)
 {
     if (upsideDown == upsideDown_) return;
     upsideDown_ = upsideDown;
+    pictureStale_ = true;
     redraw();
+}
+
+void VideoSurface::keepPicture(bool keep)
+{
+    keepPicture_ = keep;
 }
 
 void VideoSurface::holdPicture(bool hold)
@@ -159,6 +166,7 @@ void VideoSurface::releaseRenderContext()
     }
     mpv_render_context_free(render_);
     render_ = nullptr;
+    picture_.reset();
     gl_->doneCurrent();
 }
 
@@ -172,24 +180,32 @@ void VideoSurface::drawFrame()
     createRenderContext();
     const qreal ratio = devicePixelRatio();
     const QSize pixels = size() * ratio;
-    QOpenGLFunctions* functions = gl_->functions();
+    QOpenGLExtraFunctions* functions = gl_->extraFunctions();
     functions->glViewport(0, 0, pixels.width(), pixels.height());
     std::chrono::microseconds wait{0};
-    if (render_ && showingVideo_) {
+    bool rendered = false;
+    if (render_ && showingVideo_ && keepPicture_ && canKeepPicture()) {
+        if (mpv_render_context_update(render_) & MPV_RENDER_UPDATE_FRAME) pictureStale_ = true;
+        if (!picture_ || picture_->size() != pixels) {
+            picture_ = std::make_unique<QOpenGLFramebufferObject>(pixels);
+            pictureStale_ = true;
+        }
+        if (pictureStale_) {
+            wait = untilDue();
+            renderPicture(picture_->handle(), pixels);
+            pictureStale_ = false;
+            rendered = true;
+        }
+        showPicture(pixels);
+    } else if (render_ && showingVideo_) {
+        // Straight into the window's frame: the copy a kept picture costs is dearer than
+        // mpv's own redraw of the rare change over a picture that is not kept.
+        picture_.reset();
         wait = untilDue();
-        mpv_opengl_fbo fbo{static_cast<int>(gl_->defaultFramebufferObject()), pixels.width(),
-                           pixels.height(), 0};
-        // GL counts rows from the bottom, so the upright picture is the flipped one.
-        int flipY = upsideDown_ ? 0 : 1;
-        int holdUntilDue = 0;
-        mpv_render_param params[] = {
-            {MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
-            {MPV_RENDER_PARAM_FLIP_Y, &flipY},
-            {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &holdUntilDue},
-            {MPV_RENDER_PARAM_INVALID, nullptr},
-        };
-        mpv_render_context_render(render_, params);
+        renderPicture(gl_->defaultFramebufferObject(), pixels);
+        rendered = true;
     } else {
+        picture_.reset();
         functions->glClearColor(0, 0, 0, 1);
         functions->glClear(GL_COLOR_BUFFER_BIT);
     }
@@ -198,10 +214,45 @@ void VideoSurface::drawFrame()
         device.setDevicePixelRatio(ratio);
         paintOver_(device, size());
     }
+    swapReported_ = rendered;
     if (wait >= std::chrono::milliseconds(1))
         presentTimer_.start(std::chrono::duration_cast<std::chrono::milliseconds>(wait));
     else
         present();
+}
+
+void VideoSurface::renderPicture(GLuint framebuffer, const QSize& pixels)
+{
+    mpv_opengl_fbo fbo{static_cast<int>(framebuffer), pixels.width(), pixels.height(), 0};
+    // GL counts rows from the bottom, so the upright picture is the flipped one.
+    int flipY = upsideDown_ ? 0 : 1;
+    int holdUntilDue = 0;
+    mpv_render_param params[] = {
+        {MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
+        {MPV_RENDER_PARAM_FLIP_Y, &flipY},
+        {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &holdUntilDue},
+        {MPV_RENDER_PARAM_INVALID, nullptr},
+    };
+    mpv_render_context_render(render_, params);
+}
+
+bool VideoSurface::canKeepPicture()
+{
+    static const bool canBlit = QOpenGLFramebufferObject::hasOpenGLFramebufferBlit();
+    return canBlit;
+}
+
+// The kept picture, copied to the window's frame, which is left bound for what paints over it.
+void VideoSurface::showPicture(const QSize& pixels)
+{
+    QOpenGLExtraFunctions* functions = gl_->extraFunctions();
+    const auto window = static_cast<GLuint>(gl_->defaultFramebufferObject());
+    functions->glDisable(GL_SCISSOR_TEST);
+    functions->glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_->handle());
+    functions->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window);
+    functions->glBlitFramebuffer(0, 0, pixels.width(), pixels.height(), 0, 0, pixels.width(),
+                                 pixels.height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    functions->glBindFramebuffer(GL_FRAMEBUFFER, window);
 }
 
 // How long before the frame mpv hands over now is due on the screen; zero for a frame to show
@@ -221,7 +272,8 @@ void VideoSurface::present()
 {
     if (makeCurrent()) {
         gl_->swapBuffers(this);
-        if (render_) mpv_render_context_report_swap(render_);
+        // mpv times its frames by the swaps of the frames it drew, not of the overlay's.
+        if (render_ && swapReported_) mpv_render_context_report_swap(render_);
     }
     if (std::exchange(drawAgain_, false)) drawFrame();
 }

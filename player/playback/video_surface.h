@@ -6,8 +6,10 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 
 class QOpenGLContext;
+class QOpenGLFramebufferObject;
 class QPaintDevice;
 struct mpv_handle;
 struct mpv_render_context;
@@ -42,6 +44,11 @@ public:
     // mpv's picture drawn upside down. The player turns the picture half a turn itself for a
     // mirror, and upside down on top of that, left and right come out swapped.
     void setUpsideDown(bool upsideDown);
+    // While kept, mpv's picture is drawn into a framebuffer of its own and copied to the
+    // screen, so that what is painted over it can change often (a segment bar following the
+    // position, a countdown) without mpv drawing the same frame again for each change. Not
+    // kept, mpv draws straight to the screen, and draws again for a change over the picture.
+    void keepPicture(bool keep);
     // Nothing is drawn while held: the screen keeps the last picture.
     void holdPicture(bool hold);
     // A new native window in place of one lost with its parent's; mpv's render context and the
@@ -61,6 +68,9 @@ private:
     void createRenderContext();
     void releaseRenderContext();
     void drawFrame();
+    static bool canKeepPicture();
+    void renderPicture(unsigned framebuffer, const QSize& pixels);
+    void showPicture(const QSize& pixels);
     std::chrono::microseconds untilDue() const;
     void present();
 
@@ -68,6 +78,10 @@ private:
     Painter paintOver_;
     QOpenGLContext* gl_ = nullptr;
     mpv_render_context* render_ = nullptr;
+    bool keepPicture_ = false;
+    std::unique_ptr<QOpenGLFramebufferObject> picture_;  // mpv's last picture, while kept
+    bool pictureStale_ = true;
+    bool swapReported_ = false;  // the frame being presented has a picture mpv drew for it
     bool showingVideo_ = false;
     std::atomic<bool> drawQueued_{false};
     QTimer drawTimer_;

@@ -73,3 +73,8 @@ AbCountReading readAbCount(const PlayLoop& loop, bool seen, int64_t reported)
     if (!seen) return {reported == loop.jumps, loop.jumps, 0};
     return {true, narrowed(reported), narrowed(std::max<int64_t>(loop.jumps - reported, 0))};
 }
+
+double abLoopEnd(double end)
+{
+    return end - 1e-6;
+}

@@ -86,3 +86,10 @@ struct AbCountReading {
     int jumps;      // jumps back made since the report before
 };
 AbCountReading readAbCount(const PlayLoop& loop, bool seen, int64_t reported);
+
+// Where mpv's A-B loop is told to end a loop that ends at `end`. mpv shows every frame whose
+// time is below its B, and it reads a frame's time as the frame's ticks times the rounded
+// inverse of the time base, which can fall a hair short of the point set on that frame: B at
+// the point itself would show that frame, the next movement's first, at every jump back. A
+// microsecond before the point is far below any frame's length and any time base's tick.
+double abLoopEnd(double end);
