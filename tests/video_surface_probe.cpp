@@ -163,26 +163,27 @@ std::size_t rendersOnceStill()
     return renders;
 }
 
-// What is drawn over a still picture changes without mpv drawing that picture again: the
-// picture is kept, and only what lies over it is painted anew.
-TEST_F(VideoSurfaceProbe, AChangeOverAStillPictureDrawsNoFrameAgain)
+// The segment bar follows the position over a still picture without mpv drawing that picture
+// again: the picture is kept, and only what lies over it is painted anew.
+TEST_F(VideoSurfaceProbe, ASegmentBarMovingOverAStillPictureDrawsNoFrameAgain)
 {
     player.setUrl(clip("video.wmv"));
     ASSERT_TRUE(shows(videoShows)) << "no frame on the screen";
     player.pause();
     VideoOverlay overlay;
-    overlay.counter = "1";
+    overlay.segmentBar.opacity = 1;
+    overlay.segmentBar.length = 3;
     player.setOverlay(overlay);
     const std::size_t renders = rendersOnceStill();
 
-    for (const char* text : {"22", "3", "44", "5"}) {
-        overlay.counter = text;
+    for (const double position : {0.5, 1.0, 1.5, 2.0}) {
+        overlay.segmentBar.position = position;
         player.setOverlay(overlay);
         const QImage shown = screen();
         ASSERT_TRUE(shows([&](const QImage& image) { return image != shown; }))
-            << "the counter " << text << " is not drawn";
+            << "the segment bar at " << position << " is not drawn";
     }
-    EXPECT_TRUE(videoShows(screen())) << "the picture under the counter is lost";
+    EXPECT_TRUE(videoShows(screen())) << "the picture under the segment bar is lost";
     EXPECT_EQ(renderWaits.size(), renders) << "mpv drew the same frame again";
 }
 

@@ -63,7 +63,7 @@ void MpvVideoWidget::setOverlay(const VideoOverlay& overlay)
     if (overlay == overlay_) return;
     overlay_ = overlay;
     if (surface_) {
-        surface_->keepPicture(!overlay_.isEmpty());
+        surface_->keepPicture(overlay_.changesOften());
         surface_->redraw();
     } else {
         update();

@@ -22,6 +22,10 @@ struct VideoOverlay {
     {
         return counter.isEmpty() && echo.isEmpty() && countdown.isEmpty() && !segmentBar.isShown();
     }
+    // What changes several times a second while it shows: the segment bar follows the
+    // position, and a count-in's digit counts down over a held picture. The counter and the
+    // echo change a few times a minute.
+    bool changesOften() const { return !countdown.isEmpty() || segmentBar.isShown(); }
 };
 
 // Where the parts go on a video area of the given size: the counter about a tenth of the

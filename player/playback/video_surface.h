@@ -47,7 +47,8 @@ public:
     // While kept, mpv's picture is drawn into a framebuffer of its own and copied to the
     // screen, so that what is painted over it can change often (a segment bar following the
     // position, a countdown) without mpv drawing the same frame again for each change. Not
-    // kept, mpv draws straight to the screen, and draws again for a change over the picture.
+    // kept, mpv draws straight to the screen, which is cheaper for each new frame, and draws
+    // again for the rare change over the picture.
     void keepPicture(bool keep);
     // Nothing is drawn while held: the screen keeps the last picture.
     void holdPicture(bool hold);
